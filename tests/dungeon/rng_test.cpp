@@ -103,8 +103,7 @@ TEST(NormalTable, AnchorsAndOrder) {
 
 // Finds a state whose next uniform(32767) draw is u, so a test can steer rng_normal.
 int32_t state_before_draw(int u) {
-    // rng_uniform(32767) = state' % 32767 + 1 with state' = step(state); walk the inverse
-    // direction is awkward, so search forward from a fixed seed.
+    // walk the sequence from state 1 until the next draw is u
     int32_t s = 1;
     for (int i = 0; i < 50000000; ++i) {
         rng_state = s;

@@ -1,0 +1,178 @@
+#include "console/keyboard.h"
+
+#include <cstring>
+
+#include "actions/activity.h"
+#include "console/message_line.h"
+#include "console/screen_output.h"
+#include "data/keypad_tables.h"
+#include "game/game_state.h"
+#include "game/startup.h"
+#include "platform/platform.h"
+
+bool ibmbios_keypad;
+bool raw_input_setting;
+
+namespace {
+
+// Input that has ended reads as escape this many times while an unsaved character plays.
+constexpr int END_OF_INPUT_ESCAPES = 100;
+
+int keypad_key(int scan_code) {
+    int column = platform_numlock_on() ? 2 : platform_key_shifted() ? 1 : 0;
+    const auto& table = rogue_key_set ? rogue_keypad_table : original_keypad_table;
+    return table[scan_code - KEYPAD_FIRST_SCAN_CODE][column];
+}
+
+int next_key() {
+    int key = platform_read_key();
+    if (key != 0) return key;
+    int scan_code = platform_read_key();
+    if (ibmbios_keypad && scan_code >= KEYPAD_FIRST_SCAN_CODE && scan_code < KEYPAD_FIRST_SCAN_CODE + KEYPAD_KEYS)
+        return keypad_key(scan_code);
+    return scan_code;
+}
+
+// Escape for a live game so every command unwinds and the game gets saved; otherwise, or
+// when that has not helped a hundred times, the game ends.
+int end_of_input() {
+    ++end_of_input_count;
+    message_pending = 0;
+    window_flush();
+    if (character_exists && !game_saved) {
+        interrupt_activity(false, false);
+        if (end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;
+        saved_in_panic = 1;
+        std::strcpy(death_cause, "(end of input: panic saved)");
+        bool saved = false;
+        // SAVE CALL SITE: saved = save_game(); once the save file exists
+        if (!saved) {
+            std::strcpy(death_cause, "panic: unexpected eof");
+            character_dead = 1;
+        }
+        shut_down();
+    }
+    shut_down();
+}
+
+} // namespace
+
+int read_key() {
+    screen_changed = 1;
+    window_flush();
+    repeat_count = 0;
+    for (;;) {
+        int key = next_key();
+        if (key == PLATFORM_END_OF_INPUT) return end_of_input();
+        if (key == KEY_CODE_REDRAW) {
+            window_flush();
+            terminal_ready = 1;
+            platform_set_echo(false);
+            continue;
+        }
+        return key;
+    }
+}
+
+void flush_input() {
+    while (platform_key_waiting()) platform_read_key();
+}
+
+bool ask_yes_no(const char* question) {
+    show_at(question, 0, 0);
+    if (current_window != nullptr && current_window->cursor % SCREEN_WIDTH > 73) window_move(0, 73);
+    int column = current_window != nullptr ? static_cast<int>(current_window->cursor % SCREEN_WIDTH) : 0;
+    put_buffer(" [y/n]", 0, column);
+    int key;
+    do key = read_key();
+    while (key == ' ');
+    if (message_pending) print_message(nullptr);
+    clear_line_from(0, 0);
+    return key == 'y' || key == 'Y';
+}
+
+bool ask_command_key(const char* prompt, int& key) {
+    if (prompt != nullptr) {
+        clear_line_from(0, 0);
+        put_buffer(prompt, 0, 0);
+    }
+    key = read_key();
+    clear_line_from(0, 0);
+    return key != KEY_CODE_ESCAPE;
+}
+
+namespace {
+
+// Printable in the game's 8-bit character set (ISO 8859-1).
+bool printable(int key) { return (key >= 32 && key < 127) || (key >= 160 && key < 256); }
+
+// One cell of the field, drawn as a character rather than a text so that the field may reach
+// the last column of the screen.
+void show_field_cell(int key, int row, int column) {
+    window_move(row, column);
+    window_add_char(key);
+}
+
+} // namespace
+
+bool read_text_field(char* buffer, int row, int column, int length) {
+    window_move(row, column);
+    for (int i = 0; i < length; ++i) window_add_char(' ');
+    window_move(row, column);
+    const int last_column = column + length - 1 < SCREEN_WIDTH - 1 ? column + length - 1 : SCREEN_WIDTH - 1;
+    int c = column;
+    int end = 0;
+    buffer[0] = 0;
+    for (;;) {
+        int key = read_key();
+        if (key == 8 || key == 127) {
+            if (c > column) {
+                --c;
+                show_field_cell(' ', row, c);
+                window_move(row, c);
+                buffer[--end] = 0;
+            }
+        } else if (key == '\n' || key == '\r') {
+            while (end > 0 && buffer[end - 1] == ' ') --end;
+            buffer[end] = 0;
+            return true;
+        } else if (key == KEY_CODE_ESCAPE) {
+            return false;
+        } else if (printable(key) && c <= last_column) {
+            show_field_cell(key, row, c);
+            buffer[end++] = static_cast<char>(key);
+            buffer[end] = 0;
+            ++c;
+        } else {
+            ring_bell();
+        }
+    }
+}
+
+void wait_for_key_line(int row) {
+    show_at("[Press any key to continue.]", row, 23);
+    read_key();
+    clear_line_from(row, 0);
+}
+
+void wait_or_quit() {
+    show_at("[Press any key to continue, or Q to exit.]", 23, 10);
+    if (read_key() == 'Q') {
+        window_move(23, 0);
+        window_clear_to_eol();
+        delay(2);
+        shut_down();
+    }
+    clear_line_from(23, 0);
+}
+
+void delay(int seconds) {
+    const uint32_t start = platform_ticks_ms();
+    const uint32_t wait = static_cast<uint32_t>(seconds) * 1000u;
+    while (platform_ticks_ms() - start < wait) platform_sleep_ms(10);
+}
+
+void reset_keyboard_state() {
+    ibmbios_keypad = false;
+    raw_input_setting = false;
+}

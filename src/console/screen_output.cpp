@@ -1,0 +1,164 @@
+#include "console/screen_output.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "console/keyboard.h"
+#include "console/message_line.h"
+#include "dungeon/map_view.h"
+#include "game/interrupts.h"
+#include "game/startup.h"
+#include "platform/platform.h"
+
+int screen_changed;
+int terminal_ready;
+screen_window save_area;
+bool beep_for_invalid_character = true;
+
+namespace {
+
+// A write that does not fit the screen changes nothing but this report on row 0; play goes on.
+void report_screen_error(const char* format, int row, int column) {
+    if (current_window == nullptr) return; // nowhere to show it
+    char text[MESSAGE_LENGTH];
+    std::snprintf(text, sizeof text, format, row, column);
+    show_at(text, 0, 0);
+    screen_changed = 1;
+    window_flush();
+    if (beep_for_invalid_character) platform_write_bell();
+    delay(2);
+}
+
+void acknowledge_before_row_zero(int row) {
+    if (row == 0 && message_pending) print_message(nullptr);
+}
+
+int map_screen_row(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
+int map_screen_col(int x) { return x - panel_left + PANEL_SCREEN_LEFT; }
+
+} // namespace
+
+void screen_setup() {
+    bool too_small = false;
+    if (console_open(too_small) == nullptr) {
+        platform_write_stdout(too_small ? "Screen too small for vorda.\n" : "Error allocating screen in curses package.\n");
+        platform_exit(1);
+    }
+    if (window_rows(main_window) < SCREEN_HEIGHT || main_window.width < SCREEN_WIDTH) {
+        platform_close_screen();
+        platform_write_stdout("Screen too small for vorda.\n");
+        platform_exit(1);
+    }
+    if (!window_create(save_area, SCREEN_WIDTH, SCREEN_HEIGHT)) {
+        platform_write_stdout("Out of memory in starting up curses.\n");
+        shut_down();
+    }
+    window_erase(0);
+    window_flush();
+    terminal_ready = 1;
+    platform_set_echo(false);
+}
+
+void restore_console() {
+    if (!terminal_ready) return;
+    flush_output();
+    delay(2); // the last screen stays on view long enough to be read
+    platform_close_screen();
+    std::fflush(stdout);
+    terminal_ready = 0;
+}
+
+void put_buffer(const char* text, int row, int column) {
+    if (column > SCREEN_WIDTH - 1) column = SCREEN_WIDTH - 1;
+    bool written = false;
+    if (column >= 0 && row >= 0 && text != nullptr) {
+        char line[SCREEN_WIDTH];
+        std::size_t room = static_cast<std::size_t>(SCREEN_WIDTH - 1 - column);
+        std::size_t n = std::strlen(text);
+        if (n > room) n = room;
+        std::memcpy(line, text, n);
+        line[n] = 0;
+        written = window_move(row, column) && window_add_text(line);
+    }
+    if (written || current_window == nullptr) return;
+    message_pending = 0;
+    report_screen_error("error in put_buffer, row = %d col = %d\n", row, column);
+}
+
+void show_at(const char* text, int row, int column) {
+    acknowledge_before_row_zero(row);
+    if (window_move(row, column)) window_clear_to_eol();
+    put_buffer(text, row, column);
+}
+
+void clear_line_from(int row, int column) {
+    acknowledge_before_row_zero(row);
+    if (window_move(row, column)) window_clear_to_eol();
+}
+
+void clear_screen_all() {
+    if (message_pending) print_message(nullptr);
+    window_erase(0);
+}
+
+void print_map_char(int ch, int y, int x) {
+    int row = map_screen_row(y), col = map_screen_col(x);
+    if (window_move(row, col) && window_add_char(ch)) return;
+    message_pending = 0;
+    report_screen_error("error in print, row = %d col = %d\n", row, col);
+}
+
+void move_cursor_relative(int y, int x) {
+    int row = map_screen_row(y), col = map_screen_col(x);
+    if (window_move(row, col)) return;
+    if (message_pending) print_message(nullptr);
+    report_screen_error("error in move_cursor_relative, row = %d col = %d\n", row, col);
+}
+
+void flush_output() {
+    screen_changed = 1;
+    window_flush();
+}
+
+void ring_bell() {
+    flush_output();
+    if (beep_for_invalid_character) platform_write_bell();
+}
+
+void screen_to_save_area() { window_copy(save_area, main_window); }
+
+void screen_from_save_area() {
+    window_copy(main_window, save_area);
+    window_flush();
+}
+
+void shell_escape() {
+    screen_to_save_area();
+    clear_screen_all();
+    put_buffer("[Entering shell, type 'exit' to resume your game.]\n", 0, 0);
+    flush_output();
+    platform_set_echo(true);
+    platform_ignore_signal(SIGNAL_INTERRUPT);
+    if (!platform_run_shell()) {
+        clear_screen_all();
+        show_at("M:\\> ", 0, 0);
+        while (read_key() != '!') {
+        }
+    }
+    platform_catch_signal(SIGNAL_INTERRUPT, on_signal);
+    screen_from_save_area();
+    platform_set_echo(false);
+    flush_output();
+}
+
+void reset_console_state() {
+    reset_screen_window_state();
+    reset_message_line_state();
+    reset_keyboard_state();
+    save_area.cells.clear();
+    save_area.width = 0;
+    save_area.cursor = 0;
+    screen_changed = 0;
+    terminal_ready = 0;
+    beep_for_invalid_character = true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The game's screen vocabulary on top of the main window: text at a row and column, map
+// symbols at dungeon positions, clearing, the bell, a kept copy of the screen, the reduced
+// map and the shell escape. Row 0 is the message line (console/message_line.h).
+#include "console/screen_window.h"
+
+// Set by flush_output, ring_bell and read_key; other parts clear it and test it.
+extern int screen_changed;
+// The console has been set up and not yet given back.
+extern int terminal_ready;
+// A copy of the whole screen kept while something else is shown.
+extern screen_window save_area;
+// "Beep for invalid character": the options screen owns this setting.
+extern bool beep_for_invalid_character;
+
+// Opens the console and both windows; a terminal that cannot be had or is too small ends
+// the program with status 1.
+void screen_setup();
+// Shows the last screen for two seconds and hands the terminal back.
+void restore_console();
+
+// Writes text at (row, column), cut at column 79; a text that does not fit is refused and
+// reported on the message line.
+void put_buffer(const char* text, int row, int column);
+// Clears the line from (row, column), then writes text there; on row 0 a pending message
+// is first acknowledged.
+void show_at(const char* text, int row, int column);
+void clear_line_from(int row, int column);
+void clear_screen_all();
+
+// Map cell (y, x) is drawn at screen row y - panel_top + 1, column x - panel_left + 13.
+void print_map_char(int ch, int y, int x);
+void move_cursor_relative(int y, int x);
+
+void flush_output();
+void ring_bell();
+void screen_to_save_area();
+void screen_from_save_area();
+
+// The whole level shrunk by three each way, until a key is pressed.
+void show_reduced_map();
+// Runs the player's shell ($SHELL) and comes back to the game.
+void shell_escape();
+
+// Main window, save area, message line and flags back to their start values.
+void reset_console_state();

@@ -1,0 +1,22 @@
+#pragma once
+// The optional configuration file VORDA.CNF: map glyphs, save and score file names, the key
+// set and the keypad settings. Where it is found is where the score and save files live.
+#include <cstdio>
+
+inline constexpr int FILE_NAME_LENGTH = 96; // 95 characters and the terminator
+inline constexpr char CONFIGURATION_FILE_NAME[] = "VORDA.CNF";
+
+extern char score_file_name[FILE_NAME_LENGTH];
+extern char default_save_name[FILE_NAME_LENGTH];
+
+// Reads the file, first thing at start-up; every problem is only a warning.
+void read_configuration();
+// Opens VORDA.CNF in the current directory or else along PATH; prefix gets the directory it
+// was found in, with its trailing "/", or "" (also when nothing was found). nullptr when not found.
+std::FILE* find_configuration_file(char* prefix, int prefix_size);
+// "Vorda warning: " and the formatted text on the standard error stream.
+void config_warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// One line of the file (its line break included).
+void apply_configuration_line(const char* line);
+
+void reset_configuration_state();

@@ -1,0 +1,26 @@
+#include "persist/news_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "console/keyboard.h"
+#include "console/message_line.h"
+#include "console/screen_output.h"
+
+void show_news() {
+    std::FILE* file = std::fopen(NEWS_FILE_NAME, "r");
+    if (file == nullptr) return;
+    print_message(nullptr);
+    clear_screen_all();
+    // One screen, no paging: rows 0..22 hold the news and row 23 the prompt, so a longer file
+    // is cut off there.
+    char line[80];
+    for (int row = 0; row < 23 && std::fgets(line, sizeof line, file) != nullptr; ++row) {
+        line[std::strcspn(line, "\r\n")] = 0;
+        put_buffer(line, row, 0);
+    }
+    show_at("[Press any key to continue.]", 23, 23);
+    read_key();
+    clear_line_from(23, 0);
+    std::fclose(file);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A pretend terminal for tests: keys come from a queue (an empty queue is end of input),
+// the last presented screen can be read back, the clock is a counter that sleeping
+// advances, and the process exit is thrown as platform_exit_event.
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+// What the next platform_open_screen reports.
+extern open_result headless_open_result;
+// What platform_run_shell reports.
+extern bool headless_shell_works;
+extern int headless_shell_runs;
+
+extern int headless_bell_count;
+extern int headless_present_count;
+extern int headless_cursor_row, headless_cursor_col; // as last presented
+extern bool headless_screen_open;
+extern bool headless_echo_on;
+extern uint32_t headless_ticks;   // milliseconds; advanced only by platform_sleep_ms
+extern int64_t headless_clock_seconds;
+extern std::string headless_stdout, headless_stderr;
+
+void headless_push_key(int key, bool shifted = false);
+void headless_push_end_of_input();
+int headless_keys_waiting();
+
+// The last presented screen, one row: code points below 256 as the byte of that value,
+// others as '?', 0 cells as blanks; trailing blanks kept.
+std::string headless_presented_row(int row);
+
+// Whether a text appeared within one row of any of the last 256 presented screens; prompts
+// that are gone again by the time a call returns can be checked this way.
+bool headless_text_was_shown(const std::string& text);
+
+// What the handler for a signal is: 0 default, 1 ignored, 2 caught by handler.
+int headless_signal_disposition(int sig);
+platform_signal_handler headless_signal_handler(int sig);
+
+void reset_headless_state();
+
+// The backend itself, called through platform.h.
+int headless_read_key();
+void headless_present(const uint16_t* cells, int cursor_row, int cursor_col);
+extern bool headless_last_key_shifted;

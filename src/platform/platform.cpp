@@ -1,0 +1,220 @@
+#include "platform/platform.h"
+
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/headless.h"
+#include "platform/terminal.h"
+
+namespace {
+
+platform_backend active_backend = platform_backend::headless;
+
+bool is_terminal() { return active_backend == platform_backend::terminal; }
+
+constexpr int MAX_SIGNAL = 65;
+
+// What the game asked for each signal. On the terminal the break key is not run inside the
+// signal itself: it is noted and served between two key reads, so the handler never cuts into
+// the middle of a screen update.
+enum disposition { DISPOSITION_DEFAULT, DISPOSITION_IGNORED, DISPOSITION_CAUGHT };
+disposition dispositions[MAX_SIGNAL];
+platform_signal_handler handlers[MAX_SIGNAL];
+volatile sig_atomic_t break_pending;
+
+void note_break(int) { break_pending = 1; }
+
+// A signal whose default action ends the process: give the terminal back first.
+void die_cleanly(int sig) {
+    terminal_close();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void install_real(int sig, void (*action)(int)) {
+    struct sigaction sa{};
+    sa.sa_handler = action;
+    sigemptyset(&sa.sa_mask);
+    // File reads and writes carry on across a signal; the key wait (poll) comes back anyway
+    // and serves the break at once.
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, nullptr);
+}
+
+void run_break_handler() {
+    break_pending = 0;
+    switch (dispositions[SIGINT]) {
+    case DISPOSITION_CAUGHT:
+        handlers[SIGINT](SIGINT);
+        break;
+    case DISPOSITION_DEFAULT:
+        if (is_terminal()) die_cleanly(SIGINT);
+        platform_exit(128 + SIGINT);
+    case DISPOSITION_IGNORED:
+        break;
+    }
+}
+
+int read_backend_key() { return is_terminal() ? terminal_read_key() : headless_read_key(); }
+
+} // namespace
+
+const int SIGNAL_INTERRUPT = SIGINT;
+const int SIGNAL_FLOATING_POINT = SIGFPE;
+
+void platform_use_backend(platform_backend backend) { active_backend = backend; }
+platform_backend platform_current_backend() { return active_backend; }
+
+open_result platform_open_screen() {
+    if (is_terminal()) return terminal_open();
+    headless_screen_open = headless_open_result == open_result::ok;
+    return headless_open_result;
+}
+
+void platform_close_screen() {
+    if (is_terminal())
+        terminal_close();
+    else
+        headless_screen_open = false;
+}
+
+void platform_present(const uint16_t* cells, int cursor_row, int cursor_col) {
+    if (is_terminal()) {
+        terminal_present(cells, cursor_row, cursor_col);
+        return;
+    }
+    headless_present(cells, cursor_row, cursor_col);
+}
+
+int platform_read_key() {
+    for (;;) {
+        if (break_pending) run_break_handler();
+        int key = read_backend_key();
+        if (key == -2) continue; // interrupted by a signal: serve it and read again
+        // With the terminal in raw mode the break key arrives as ^C; it acts as the
+        // interrupt signal does.
+        if (key == 3) {
+            run_break_handler();
+            continue;
+        }
+        return key;
+    }
+}
+
+bool platform_key_shifted() {
+    if (is_terminal()) return terminal_key_shifted();
+    return headless_last_key_shifted;
+}
+
+bool platform_numlock_on() { return false; }
+
+bool platform_key_waiting() { return is_terminal() ? terminal_key_waiting() : headless_keys_waiting() > 0; }
+
+void platform_set_echo(bool on) {
+    if (is_terminal())
+        terminal_set_echo(on);
+    else
+        headless_echo_on = on;
+}
+
+uint32_t platform_ticks_ms() {
+    if (!is_terminal()) return headless_ticks;
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint32_t>(static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u);
+}
+
+void platform_sleep_ms(int milliseconds) {
+    if (milliseconds <= 0) return;
+    if (!is_terminal()) {
+        headless_ticks += static_cast<uint32_t>(milliseconds);
+        return;
+    }
+    timespec ts{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (nanosleep(&ts, &ts) != 0) {
+    }
+}
+
+int64_t platform_time_seconds() { return is_terminal() ? static_cast<int64_t>(time(nullptr)) : headless_clock_seconds; }
+
+bool platform_run_shell() {
+    if (is_terminal()) return terminal_run_shell();
+    ++headless_shell_runs;
+    return headless_shell_works;
+}
+
+void platform_write_bell() {
+    if (!is_terminal()) {
+        ++headless_bell_count;
+        return;
+    }
+    ssize_t written = write(STDOUT_FILENO, "\a", 1);
+    (void)written;
+}
+
+void platform_write_stdout(const char* text) {
+    if (!is_terminal()) {
+        headless_stdout += text;
+        return;
+    }
+    terminal_write_plain(text, false);
+}
+
+void platform_write_stderr(const char* text) {
+    if (!is_terminal()) {
+        headless_stderr += text;
+        return;
+    }
+    terminal_write_plain(text, true);
+}
+
+void platform_catch_signal(int sig, platform_signal_handler handler) {
+    if (sig <= 0 || sig >= MAX_SIGNAL) return;
+    dispositions[sig] = DISPOSITION_CAUGHT;
+    handlers[sig] = handler;
+    if (!is_terminal()) return;
+    if (sig == SIGINT)
+        install_real(sig, note_break);
+    else
+        install_real(sig, handler); // the floating-point fault cannot wait: it is served where it happens
+}
+
+void platform_ignore_signal(int sig) {
+    if (sig <= 0 || sig >= MAX_SIGNAL) return;
+    dispositions[sig] = DISPOSITION_IGNORED;
+    if (is_terminal()) install_real(sig, SIG_IGN);
+}
+
+void platform_default_signal(int sig) {
+    if (sig <= 0 || sig >= MAX_SIGNAL) return;
+    dispositions[sig] = DISPOSITION_DEFAULT;
+    if (is_terminal()) install_real(sig, die_cleanly);
+}
+
+int headless_signal_disposition(int sig) {
+    if (sig <= 0 || sig >= MAX_SIGNAL) return 0;
+    return static_cast<int>(dispositions[sig]);
+}
+
+platform_signal_handler headless_signal_handler(int sig) {
+    if (sig <= 0 || sig >= MAX_SIGNAL || dispositions[sig] != DISPOSITION_CAUGHT) return nullptr;
+    return handlers[sig];
+}
+
+void platform_exit(int status) {
+    if (!is_terminal()) throw platform_exit_event{status};
+    std::exit(status); // the terminal is given back by the exit handler
+}
+
+void reset_platform_state() {
+    for (int i = 0; i < MAX_SIGNAL; ++i) {
+        dispositions[i] = DISPOSITION_DEFAULT;
+        handlers[i] = nullptr;
+    }
+    break_pending = 0;
+    reset_headless_state();
+}

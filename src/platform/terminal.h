@@ -1,0 +1,16 @@
+#pragma once
+// The real terminal through ncursesw. Only platform.cpp calls these.
+#include <cstdint>
+
+#include "platform/platform.h"
+
+open_result terminal_open();
+void terminal_close();
+void terminal_present(const uint16_t* cells, int cursor_row, int cursor_col);
+int terminal_read_key();
+bool terminal_key_shifted();
+bool terminal_key_waiting();
+void terminal_set_echo(bool on);
+bool terminal_run_shell();
+// Text for the plain console; held back while the game has the screen.
+void terminal_write_plain(const char* text, bool error_stream);

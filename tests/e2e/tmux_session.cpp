@@ -1,0 +1,171 @@
+#include "tmux_session.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#ifndef VORDA_BINARY
+#error "VORDA_BINARY must name the game executable"
+#endif
+#ifndef VORDA_LIB_DIR
+#error "VORDA_LIB_DIR must name the folder of the game's lib files"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int session_counter;
+
+std::string make_temp_dir(const char* stem) {
+    std::string templ = std::string("/tmp/") + stem + "-XXXXXX";
+    std::vector<char> buffer(templ.begin(), templ.end());
+    buffer.push_back(0);
+    const char* made = mkdtemp(buffer.data());
+    return made != nullptr ? made : "";
+}
+
+} // namespace
+
+std::string shell_quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+tmux_session::tmux_session(int w, int h) : width(w), height(h) {
+    game_dir = make_temp_dir("vorda-e2e-game");
+    server_dir = make_temp_dir("vorda-e2e-tmux");
+    server_name = "vorda-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++session_counter);
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(VORDA_LIB_DIR, ignored)) {
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(game_dir) / entry.path().filename(), ignored);
+    }
+}
+
+tmux_session::~tmux_session() {
+    std::error_code ignored;
+    if (started) {
+        tmux({"kill-server"});
+    }
+    fs::remove_all(server_dir, ignored); // the socket with it
+    fs::remove_all(game_dir, ignored);
+}
+
+int tmux_session::tmux(const std::vector<std::string>& arguments, std::string* output) const {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return -1;
+    pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        // the server's socket goes in the private folder, never beside a player's own
+        setenv("TMUX_TMPDIR", server_dir.c_str(), 1);
+        unsetenv("TMUX");
+        dup2(pipe_fds[1], STDOUT_FILENO);
+        close(pipe_fds[0]);
+        close(pipe_fds[1]);
+        std::vector<std::string> words = {"tmux", "-L", server_name, "-f", "/dev/null"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        execvp("tmux", argv.data());
+        _exit(127);
+    }
+    close(pipe_fds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    close(pipe_fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (output != nullptr) *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool tmux_session::start_command(const std::string& command) {
+    const std::string environment = "env -u VORDA_SAV HOME=" + shell_quote(game_dir) + " TERM=screen ";
+    // the options are set before the pane's command runs, so even a command that ends at once
+    // leaves its pane to be read
+    int status = tmux({"start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";", "set-option", "-g", "status",
+                       "off", ";", "new-session", "-d", "-s", "game", "-x", std::to_string(width), "-y",
+                       std::to_string(height), "-c", game_dir, environment + command});
+    started = status == 0;
+    return started;
+}
+
+bool tmux_session::start_shell() {
+    const std::string shell = std::string("env PS1=") + shell_quote(PROMPT) + " bash --norc --noprofile";
+    return start_command(shell) && wait_for(PROMPT_SEEN);
+}
+
+std::string tmux_session::game_command(const std::string& arguments) const {
+    return shell_quote(VORDA_BINARY) + (arguments.empty() ? "" : " " + arguments);
+}
+
+void tmux_session::type(const std::string& text) { tmux({"send-keys", "-t", "game", "-l", text}); }
+
+void tmux_session::type_line(const std::string& text) {
+    type(text);
+    press("Enter");
+}
+
+void tmux_session::press(const std::string& key_name) { tmux({"send-keys", "-t", "game", key_name}); }
+
+std::string tmux_session::capture() const {
+    std::string text;
+    tmux({"capture-pane", "-p", "-t", "game"}, &text);
+    return text;
+}
+
+bool tmux_session::wait_for(const std::string& text, int timeout_ms) const {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        if (capture().find(text) != std::string::npos) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool tmux_session::wait_for_gone(const std::string& text, int timeout_ms) const {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        if (capture().find(text) == std::string::npos) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+std::string tmux_session::shell_output(const std::string& command, int timeout_ms) {
+    static int marker_counter;
+    const std::string marker = "@@" + std::to_string(++marker_counter) + "@@";
+    // The markers are printed with a quote in between so that the typed command line never
+    // matches, and the status of the command before is kept for the command given here.
+    const std::string quoted_marker = marker.substr(0, 1) + "''" + marker.substr(1);
+    type_line("vorda_status=$?; printf '%s\\n' '" + quoted_marker + "begin'; (exit $vorda_status); " + command +
+              "; printf '%s\\n' '" + quoted_marker + "end'");
+    const std::string begin = marker + "begin\n", end = marker + "end";
+    if (!wait_for(end, timeout_ms)) return "";
+    std::string screen = capture();
+    size_t from = screen.rfind(begin);
+    size_t to = screen.rfind(end);
+    if (from == std::string::npos || to == std::string::npos || to < from) return "";
+    from += begin.size();
+    return screen.substr(from, to - from);
+}
+
+int tmux_session::pane_pid() const {
+    std::string text;
+    tmux({"display-message", "-p", "-t", "game", "#{pane_pid}"}, &text);
+    return std::atoi(text.c_str());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Drives the real game in a detached tmux session on a private server, so that end-to-end
+// tests see exactly what a player's terminal would show and never touch a player's own tmux.
+//
+//   tmux_session s;                       // 80 x 24, a fresh game folder holding lib/
+//   s.start_shell();                      // a plain bash prompt in the game folder
+//   s.type_line(s.game_command("-n"));    // run the game as the player would
+//   ASSERT_TRUE(s.wait_for("Welcome"));
+//   s.press("C-c");
+//
+// The destructor kills the server, removes its socket and the game folder.
+#include <string>
+#include <vector>
+
+struct tmux_session {
+    explicit tmux_session(int width = 80, int height = 24);
+    ~tmux_session();
+    tmux_session(const tmux_session&) = delete;
+    tmux_session& operator=(const tmux_session&) = delete;
+
+    // Starts the session with a bash shell (no rc files, prompt PROMPT) in the game folder.
+    bool start_shell();
+    // Starts the session running one command in the game folder; the pane stays after it ends.
+    bool start_command(const std::string& command);
+
+    // The shell command line that runs the game binary with these arguments.
+    std::string game_command(const std::string& arguments = "") const;
+
+    // Typed literally, as the player would.
+    void type(const std::string& text);
+    // A line for the shell: the text and Enter.
+    void type_line(const std::string& text);
+    // tmux key names: "Enter", "Escape", "C-c", "Up", "NPage" and the like.
+    void press(const std::string& key_name);
+
+    // What the pane shows now, one line per row.
+    std::string capture() const;
+    // Polls the pane until the text appears (true) or the time runs out (false).
+    bool wait_for(const std::string& text, int timeout_ms = 10000) const;
+    // Polls until the text is gone from the pane.
+    bool wait_for_gone(const std::string& text, int timeout_ms = 10000) const;
+    // Runs a shell command in the pane and waits for its marked output; returns that output.
+    std::string shell_output(const std::string& command, int timeout_ms = 10000);
+
+    // Process id of whatever runs in the pane (the shell, or the started command).
+    int pane_pid() const;
+
+    static constexpr const char* PROMPT = "vorda-test$ ";
+    // The prompt as a capture shows it: the pane's trailing blanks are not kept.
+    static constexpr const char* PROMPT_SEEN = "vorda-test$";
+
+    std::string game_dir;    // working directory of the game: news, VORDA.CNF, saves, scores
+    std::string server_dir;  // the private tmux socket lives here
+    std::string server_name;
+    int width, height;
+    bool started = false;
+
+    // Runs tmux with the private server and these arguments; returns its exit status.
+    int tmux(const std::vector<std::string>& arguments, std::string* output = nullptr) const;
+};
+
+// A string safe to put on a shell command line.
+std::string shell_quote(const std::string& text);

@@ -1,0 +1,55 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "platform/headless.h"
+#include "test_support.h"
+
+namespace {
+
+struct Platform : game_test {};
+
+int breaks_seen;
+void count_break(int) { ++breaks_seen; }
+
+TEST_F(Platform, BreakKeyRunsTheInterruptHandlerAndIsNotAKey) {
+    breaks_seen = 0;
+    platform_catch_signal(SIGNAL_INTERRUPT, count_break);
+    type_keys("a\x03" "b");
+    EXPECT_EQ(platform_read_key(), 'a');
+    EXPECT_EQ(platform_read_key(), 'b');
+    EXPECT_EQ(breaks_seen, 1);
+}
+
+TEST_F(Platform, BreakKeyIgnoredIsSwallowed) {
+    platform_ignore_signal(SIGNAL_INTERRUPT);
+    type_keys("\x03z");
+    EXPECT_EQ(platform_read_key(), 'z');
+}
+
+TEST_F(Platform, BreakKeyWithTheDefaultActionEndsTheProgram) {
+    platform_default_signal(SIGNAL_INTERRUPT);
+    type_keys("\x03");
+    EXPECT_EQ(expect_exit([] { platform_read_key(); }), 128 + SIGNAL_INTERRUPT);
+}
+
+TEST_F(Platform, HeadlessClockOnlyMovesWhenSleeping) {
+    const uint32_t start = platform_ticks_ms();
+    EXPECT_EQ(platform_ticks_ms(), start);
+    platform_sleep_ms(25);
+    EXPECT_EQ(platform_ticks_ms() - start, 25u);
+}
+
+TEST_F(Platform, ScreensShownAreRemembered) {
+    uint16_t cells[SCREEN_ROWS * SCREEN_COLUMNS] = {};
+    const char* text = "gone again";
+    for (int i = 0; text[i] != 0; ++i) cells[5 * SCREEN_COLUMNS + 3 + i] = static_cast<uint16_t>(text[i]);
+    platform_present(cells, 5, 3);
+    cells[5 * SCREEN_COLUMNS + 3] = 0;
+    platform_present(cells, 0, 0);
+    EXPECT_EQ(headless_presented_row(5).substr(0, 13), "    one again");
+    EXPECT_TRUE(headless_text_was_shown("   gone again"));
+}
+
+} // namespace

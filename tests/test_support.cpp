@@ -1,0 +1,88 @@
+#include "test_support.h"
+
+#include "console/screen_output.h"
+#include "game/game_state.h"
+
+void game_test::SetUp() {
+    platform_use_backend(platform_backend::headless);
+    reset_game_state();
+    screen_setup();
+}
+
+void type_keys(const std::string& keys) {
+    for (char c : keys) headless_push_key(static_cast<unsigned char>(c));
+}
+
+void type_key(int key) { headless_push_key(key); }
+
+void type_scan_code(int scan_code, bool shifted) {
+    headless_push_key(0, shifted);
+    headless_push_key(scan_code, shifted);
+}
+
+void type_end_of_input() { headless_push_end_of_input(); }
+
+std::string screen_row(int row) {
+    std::string line;
+    if (row < 0 || row >= SCREEN_HEIGHT || main_window.cells.size() < SCREEN_WIDTH * SCREEN_HEIGHT) return line;
+    for (int col = 0; col < SCREEN_WIDTH; ++col) {
+        uint16_t c = main_window.cells[row * SCREEN_WIDTH + col];
+        line += c == 0 ? ' ' : c < 256 ? static_cast<char>(c) : '?';
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+std::string screen_text() {
+    std::string text;
+    for (int row = 0; row < SCREEN_HEIGHT; ++row) {
+        if (row > 0) text += '\n';
+        text += screen_row(row);
+    }
+    return text;
+}
+
+int cursor_row() { return main_window.width ? static_cast<int>(main_window.cursor / main_window.width) : 0; }
+int cursor_col() { return main_window.width ? static_cast<int>(main_window.cursor % main_window.width) : 0; }
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+temp_directory::temp_directory() {
+    char templ[] = "/tmp/vorda-test-XXXXXX";
+    const char* made = mkdtemp(templ);
+    path = made != nullptr ? made : "";
+    previous = std::filesystem::current_path().string();
+    if (!path.empty()) std::filesystem::current_path(path);
+}
+
+temp_directory::~temp_directory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous, ignored);
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+void write_file(const std::string& name, const std::string& text) {
+    std::ofstream out(name, std::ios::binary);
+    out << text;
+}
+
+scoped_env::scoped_env(const char* variable, const char* value) : name(variable) {
+    const char* old = std::getenv(variable);
+    had_value = old != nullptr;
+    if (had_value) old_value = old;
+    if (value != nullptr)
+        setenv(variable, value, 1);
+    else
+        unsetenv(variable);
+}
+
+scoped_env::~scoped_env() {
+    if (had_value)
+        setenv(name.c_str(), old_value.c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
