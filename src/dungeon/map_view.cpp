@@ -1,8 +1,200 @@
 #include "dungeon/map_view.h"
 
+#include "actions/running.h"
+#include "console/screen_output.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/rng.h"
+#include "items/item_record.h"
+#include "player/player_record.h"
+
 int panel_y, panel_x;
-int panel_y_limit, panel_x_limit;
+int panel_y_limit = 4, panel_x_limit = 4;
 int panel_top, panel_bottom, panel_left, panel_right;
 
 unsigned char floor_symbol = '.';
 unsigned char wall_symbol = '#';
+
+bool carried_light_shown;
+bool player_has_light;
+
+namespace {
+
+// What the view reads of the player's other state, each in one place.
+bool player_is_blind() { return (player.status_flags & STATUS_BLIND) != 0; }
+bool player_can_see() { return player.blind_turns <= 0; }
+bool player_hallucinates() { return player.hallucination_turns > 0; }
+// A run without "print self during run" hides the player and the carried light.
+bool hiding_self_while_running() { return run_active() && !option_print_self_during_run; }
+// "Highlight and notice mineral seams" is read here once the options screen holds it; until
+// then it keeps its start value, off.
+bool highlight_mineral_seams() { return false; }
+void stop_run_on_sector_change() {
+    if (option_stop_on_sector_change) stop_run();
+}
+
+inline int screen_row_of(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
+
+bool on_panel(int y, int x) { return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right; }
+
+// Doors, staircases, visible traps, rubble and shop entrances stay drawn once seen.
+bool is_notable_feature(uint8_t tval) { return tval >= TV_VIS_TRAP && tval <= TV_STORE_DOOR; }
+
+bool holds_notable_feature(const map_cell& cell) {
+    return cell.item_slot != 0 && is_notable_feature(item_pool[cell.item_slot].tval);
+}
+
+int clamp_panel(int value, int limit) {
+    if (value < 0) return 0;
+    return value > limit ? limit : value;
+}
+
+void set_panel_bounds() {
+    panel_top = 11 * panel_y;
+    panel_bottom = panel_top + PANEL_HEIGHT - 1;
+    panel_left = 33 * panel_x;
+    panel_right = panel_left + PANEL_WIDTH - 1;
+}
+
+void draw_on_panel(int y, int x) { print_map_char(cell_symbol(y, x), y, x); }
+
+} // namespace
+
+void reset_map_view_state() {
+    panel_y = panel_x = 0;
+    panel_y_limit = panel_x_limit = 4;
+    panel_top = panel_bottom = panel_left = panel_right = 0;
+    floor_symbol = '.';
+    wall_symbol = '#';
+    carried_light_shown = false;
+    player_has_light = false;
+}
+
+bool adjust_panel(int y, int x, bool force) {
+    int new_y = panel_y;
+    int new_x = panel_x;
+    if (force || y < panel_top + 2 || y > panel_bottom - 2) new_y = clamp_panel((y - 5) / 11, panel_y_limit);
+    if (force || x < panel_left + 3 || x > panel_right - 3) new_x = clamp_panel((x - 16) / 33, panel_x_limit);
+    if (new_y == panel_y && new_x == panel_x) return false;
+    panel_y = new_y;
+    panel_x = new_x;
+    set_panel_bounds();
+    stop_run_on_sector_change();
+    return true;
+}
+
+int cell_symbol(int y, int x) {
+    const map_cell& cell = dungeon_map[y][x];
+    if (cell.creature_slot == 1 && !hiding_self_while_running()) return '@';
+    if (player_is_blind()) return ' ';
+    if (player_hallucinates() && rng_uniform(12) == 1) return rng_uniform(95) + 31;
+    // a visible monster shows its kind's symbol here once the monster population exists
+    if ((cell.cell_flags & CELL_SEEN_BITS) == 0) return ' ';
+    if (cell.item_slot != 0 && item_pool[cell.item_slot].tval != TV_INVIS_TRAP) return item_pool[cell.item_slot].tchar;
+    if (cell.floor_type <= FLOOR_BLOCKED) return floor_symbol;
+    if (cell.floor_type == FLOOR_GRANITE || cell.floor_type == FLOOR_PERMANENT) return wall_symbol;
+    return highlight_mineral_seams() ? '%' : wall_symbol;
+}
+
+void draw_map() {
+    for (int y = panel_top; y <= panel_bottom; ++y) {
+        clear_line_from(screen_row_of(y), PANEL_SCREEN_LEFT);
+        for (int x = panel_left; x <= panel_right; ++x) {
+            int symbol = cell_symbol(y, x);
+            if (symbol != ' ') print_map_char(symbol, y, x);
+        }
+    }
+}
+
+void redraw_cell(int y, int x) {
+    if (on_panel(y, x)) draw_on_panel(y, x);
+}
+
+void illuminate_room_block(int y, int x) {
+    const int top = (y / 11) * 11;
+    const int left = (x / 33) * 33;
+    for (int row = top; row <= top + 10; ++row)
+        for (int col = left; col <= left + 32; ++col) {
+            if (!inside_level(row, col)) continue;
+            map_cell& cell = dungeon_map[row][col];
+            if ((cell.cell_flags & CELL_ROOM) == 0 || (cell.cell_flags & CELL_LIT) != 0) continue;
+            cell.cell_flags |= CELL_LIT;
+            if (cell.floor_type == FLOOR_DARK_ROOM) cell.floor_type = FLOOR_LIT_ROOM;
+            if ((cell.cell_flags & CELL_REMEMBERED) == 0 && holds_notable_feature(cell))
+                cell.cell_flags |= CELL_REMEMBERED;
+            redraw_cell(row, col);
+        }
+}
+
+void update_carried_light(int y1, int x1, int y2, int x2) {
+    if (!carried_light_shown) {
+        if (!hiding_self_while_running()) carried_light_shown = true;
+    } else {
+        for (int y = y1 - 1; y <= y1 + 1; ++y)
+            for (int x = x1 - 1; x <= x1 + 1; ++x) dungeon_map[y][x].cell_flags &= ~CELL_TEMP_LIT;
+        if (hiding_self_while_running()) carried_light_shown = false;
+    }
+    for (int y = y2 - 1; y <= y2 + 1; ++y)
+        for (int x = x2 - 1; x <= x2 + 1; ++x) {
+            map_cell& cell = dungeon_map[y][x];
+            if (carried_light_shown) cell.cell_flags |= CELL_TEMP_LIT;
+            if (cell.floor_type < MIN_WALL) {
+                if ((cell.cell_flags & CELL_REMEMBERED) == 0 && holds_notable_feature(cell))
+                    cell.cell_flags |= CELL_REMEMBERED;
+            } else {
+                cell.cell_flags |= CELL_LIT; // walls stay known once lit
+            }
+        }
+    const int top = (y1 < y2 ? y1 : y2) - 1;
+    const int bottom = (y1 > y2 ? y1 : y2) + 1;
+    const int left = (x1 < x2 ? x1 : x2) - 1;
+    const int right = (x1 > x2 ? x1 : x2) + 1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) redraw_cell(y, x);
+}
+
+void update_view_unlit(int y1, int x1, int y2, int x2) {
+    if (!carried_light_shown) {
+        if (!hiding_self_while_running()) redraw_cell(y1, x1);
+    } else {
+        for (int y = y1 - 1; y <= y1 + 1; ++y)
+            for (int x = x1 - 1; x <= x1 + 1; ++x) {
+                dungeon_map[y][x].cell_flags &= ~CELL_TEMP_LIT;
+                redraw_cell(y, x);
+            }
+        carried_light_shown = false;
+    }
+    if (!hiding_self_while_running() && on_panel(y2, x2)) print_map_char('@', y2, x2);
+}
+
+void update_view_after_step(int y1, int x1, int y2, int x2) {
+    if (player_can_see() && player_has_light)
+        update_carried_light(y1, x1, y2, x2);
+    else
+        update_view_unlit(y1, x1, y2, x2);
+}
+
+void refresh_view() {
+    const int y = player_row;
+    const int x = player_col;
+    if (adjust_panel(y, x, false)) draw_map();
+    update_view_after_step(y, x, y, x);
+
+    const map_cell& here = dungeon_map[y][x];
+    if (here.floor_type == FLOOR_LIT_ROOM) {
+        if (player_can_see() && (here.cell_flags & CELL_LIT) == 0) illuminate_room_block(y, x);
+    } else if ((here.cell_flags & CELL_ROOM) != 0 && player_can_see()) {
+        // standing in a doorway: light the lit room beside it
+        for (int row = y - 1; row <= y + 1; ++row)
+            for (int col = x - 1; col <= x + 1; ++col) {
+                const map_cell& cell = dungeon_map[row][col];
+                if (cell.floor_type == FLOOR_LIT_ROOM && (cell.cell_flags & CELL_LIT) == 0)
+                    illuminate_room_block(row, col);
+            }
+    }
+}
+
+void move_creature_slot(int y1, int x1, int y2, int x2) {
+    uint8_t creature = dungeon_map[y1][x1].creature_slot;
+    dungeon_map[y1][x1].creature_slot = 0;
+    dungeon_map[y2][x2].creature_slot = creature;
+}

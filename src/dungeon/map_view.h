@@ -9,3 +9,41 @@ extern int panel_top, panel_bottom, panel_left, panel_right;
 // Display characters of walls and floors; the configuration file may change them.
 extern unsigned char floor_symbol;
 extern unsigned char wall_symbol;
+
+// Whether the cells around the player currently carry CELL_TEMP_LIT.
+extern bool carried_light_shown;
+// Set by the turn loop each turn: the light source in the light slot still has turns left.
+extern bool player_has_light;
+
+inline constexpr int PANEL_HEIGHT = 22;
+inline constexpr int PANEL_WIDTH = 66;
+inline constexpr int PANEL_SCREEN_TOP = 1;   // map panel starts below the message line
+inline constexpr int PANEL_SCREEN_LEFT = 13; // columns 0..12 hold the status display
+
+// Chooses the panel that shows (y, x); true (and all panel globals updated) when it changed.
+bool adjust_panel(int y, int x, bool force);
+
+// Character shown for the map cell.
+int cell_symbol(int y, int x);
+
+// Redraws the whole panel.
+void draw_map();
+// Draws the cell when it lies on the panel; cells off the panel are left alone.
+void redraw_cell(int y, int x);
+
+// Lights the room cells of the 11 x 33 block holding (y, x).
+void illuminate_room_block(int y, int x);
+
+// Lighting and display after the player stepped from (y1, x1) to (y2, x2), with and without
+// a usable light; update_view_after_step chooses.
+void update_carried_light(int y1, int x1, int y2, int x2);
+void update_view_unlit(int y1, int x1, int y2, int x2);
+void update_view_after_step(int y1, int x1, int y2, int x2);
+
+// Re-centres the panel on the player and relights around the player.
+void refresh_view();
+
+// Moves the creature slot value of (y1, x1) to (y2, x2) and clears the old cell.
+void move_creature_slot(int y1, int x1, int y2, int x2);
+
+void reset_map_view_state();

@@ -1,0 +1,85 @@
+#include "dungeon/town_generator.h"
+
+#include "dungeon/dungeon_map.h"
+#include "dungeon/level_generator.h"
+#include "dungeon/rng.h"
+#include "game/game_state.h"
+#include "items/item_creation.h"
+#include "items/item_pool.h"
+#include "items/item_record.h"
+
+bool town_is_daytime() { return (game_turn / 5000) % 2 == 0; }
+
+void build_shop(int s, int i, int j) {
+    const int yc = 10 * i + 5;
+    const int xc = 16 * j + 16;
+    int y1 = yc - rng_uniform(3);
+    int y2 = yc + rng_uniform(4);
+    int x1 = xc - rng_uniform(6);
+    int x2 = xc + rng_uniform(6);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) dungeon_map[y][x].floor_type = FLOOR_PERMANENT;
+
+    // the entrance is never in the last row or column of its side
+    int ey;
+    int ex;
+    switch (rng_uniform(4)) {
+    case 1:
+        ey = y1 + rng_uniform(y2 - y1) - 1;
+        ex = x1;
+        break;
+    case 2:
+        ey = y1 + rng_uniform(y2 - y1) - 1;
+        ex = x2;
+        break;
+    case 3:
+        ey = y2;
+        ex = x1 + rng_uniform(x2 - x1) - 1;
+        break;
+    default:
+        ey = y1;
+        ex = x1 + rng_uniform(x2 - x1) - 1;
+        break;
+    }
+    map_cell& entrance = dungeon_map[ey][ex];
+    entrance.floor_type = FLOOR_CORRIDOR;
+    int slot = new_item_slot();
+    entrance.item_slot = static_cast<uint8_t>(slot);
+    copy_item_kind(item_pool[slot], KIND_FIRST_STORE_DOOR + s);
+}
+
+void generate_town() {
+    // buildings, entrances and the staircase come from the town seed alone, so they stand
+    // in the same places on every visit
+    const int32_t saved_state = rng_state;
+    rng_set_seed(town_layout_seed);
+
+    int shops_left[TOWN_SHOP_COUNT];
+    int left = TOWN_SHOP_COUNT;
+    for (int s = 0; s < TOWN_SHOP_COUNT; ++s) shops_left[s] = s;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) {
+            int k = rng_uniform(left) - 1;
+            build_shop(shops_left[k], i, j);
+            for (int n = k; n < left - 1; ++n) shops_left[n] = shops_left[n + 1];
+            --left;
+        }
+    fill_undefined_rock(FLOOR_DARK_ROOM);
+    wall_boundary();
+    put_staircases(1, STAIRS_DOWN, 0);
+
+    rng_set_seed(static_cast<uint32_t>(saved_state));
+    place_player_randomly();
+
+    // by night the open ground, and the staircase on it, lie in the dark
+    const bool day = town_is_daytime();
+    for (int y = 0; y < level_height; ++y)
+        for (int x = 0; x < level_width; ++x) {
+            map_cell& cell = dungeon_map[y][x];
+            if (day || cell.floor_type != FLOOR_DARK_ROOM) cell.cell_flags |= CELL_LIT;
+        }
+
+    // The inhabitants (4 by day, 8 by night, asleep, at least 3 from the player) are placed
+    // here by the monster population once it exists.
+    // The shops' stock is turned over here once the store stock exists.
+}

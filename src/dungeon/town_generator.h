@@ -1,0 +1,12 @@
+#pragma once
+// The town at depth 0: six shops and a down staircase rebuilt from the town seed on every
+// visit, so they never move during a game; the arrival point, the light and the people do.
+
+inline constexpr int TOWN_SHOP_COUNT = 6;
+
+void generate_town();
+// Shop s (0 General Store .. 5 Magic Shop) as a solid block with one entrance, in building
+// slot (i, j) of the 2 x 3 grid.
+void build_shop(int s, int i, int j);
+// Day while game turn / 5000 is even.
+bool town_is_daytime();

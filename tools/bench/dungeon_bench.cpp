@@ -1,0 +1,49 @@
+// Whole-level generation and a full redraw of the map panel.
+#include <benchmark/benchmark.h>
+
+#include "dungeon/dungeon_map.h"
+#include "dungeon/level_generator.h"
+#include "dungeon/map_view.h"
+#include "dungeon/rng.h"
+#include "game/game_state.h"
+#include "console/screen_output.h"
+#include "platform/platform.h"
+
+namespace {
+
+void generate_at(benchmark::State& state, int depth) {
+    reset_game_state();
+    uint32_t seed = 1;
+    game_turn = 1;
+    for (auto _ : state) {
+        rng_set_seed(seed++);
+        town_layout_seed = seed;
+        dungeon_level = static_cast<int16_t>(depth);
+        generate_level();
+        benchmark::DoNotOptimize(dungeon_map[player_row][player_col]);
+    }
+}
+
+void BM_GenerateDungeonLevel(benchmark::State& state) { generate_at(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_GenerateDungeonLevel)->Arg(1)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true)->Repetitions(5);
+
+void BM_GenerateTown(benchmark::State& state) { generate_at(state, 0); }
+BENCHMARK(BM_GenerateTown)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true)->Repetitions(5);
+
+void BM_DrawMap(benchmark::State& state) {
+    reset_game_state();
+    platform_use_backend(platform_backend::headless);
+    screen_setup();
+    rng_set_seed(42u);
+    dungeon_level = 10;
+    generate_level();
+    // everything known, so every cell of the panel is drawn
+    for (int y = 0; y < level_height; ++y)
+        for (int x = 0; x < level_width; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+    panel_y = panel_x = -1;
+    adjust_panel(player_row, player_col, true);
+    for (auto _ : state) draw_map();
+}
+BENCHMARK(BM_DrawMap)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true)->Repetitions(5);
+
+} // namespace

@@ -1,0 +1,58 @@
+// Prints a generated level as text, everything revealed: level_printer seed depth.
+// Depth 0 prints the town built from that seed.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "dungeon/dungeon_map.h"
+#include "dungeon/level_generator.h"
+#include "dungeon/rng.h"
+#include "game/game_state.h"
+#include "items/item_record.h"
+
+namespace {
+
+bool parse_number(const char* text, long low, long high, long& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
+}
+
+char revealed_symbol(int y, int x) {
+    const map_cell& cell = dungeon_map[y][x];
+    if (y == player_row && x == player_col) return '@';
+    if (cell.item_slot != 0) return static_cast<char>(item_pool[cell.item_slot].tchar);
+    if (cell.floor_type <= FLOOR_BLOCKED) return '.';
+    if (cell.floor_type == FLOOR_MAGMA || cell.floor_type == FLOOR_QUARTZ) return '%';
+    return '#';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    long seed = 0;
+    long depth = 0;
+    if (argc != 3 || !parse_number(argv[1], 0, 4294967295L, seed) || !parse_number(argv[2], 0, 32767, depth)) {
+        std::fprintf(stderr, "Usage: level_printer seed depth\n");
+        return 1;
+    }
+    reset_game_state();
+    game_turn = 1;
+    rng_set_seed(static_cast<uint32_t>(seed));
+    town_layout_seed = static_cast<uint32_t>(seed);
+    dungeon_level = static_cast<int16_t>(depth);
+    generate_level();
+
+    char line[MAX_LEVEL_WIDTH + 2];
+    for (int y = 0; y < level_height; ++y) {
+        int x = 0;
+        for (; x < level_width; ++x) line[x] = revealed_symbol(y, x);
+        line[x++] = '\n';
+        line[x] = '\0';
+        std::fputs(line, stdout);
+    }
+    std::printf("depth %ld, seed %ld: player at %d,%d, %d items, %d abandoned tunnels\n", depth, seed, player_row,
+                player_col, item_pool_count - 1, abandoned_tunnel_count);
+    return 0;
+}
