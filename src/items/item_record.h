@@ -58,6 +58,29 @@ enum : uint8_t {
     KNOWN_STORE_BOUGHT = 0x10, KNOWN_SHOW_HIT_DAM = 0x20, KNOWN_NO_P1 = 0x40, KNOWN_SHOW_P1 = 0x80,
 };
 
+// Flag bits of wearable items: weapons, armour, jewellery, lights and diggers. For food,
+// potions, scrolls, wands, staffs and books the word holds effect or spell numbers instead,
+// and for chests the lock, the traps and what the chest holds.
+enum : uint32_t {
+    IF_STR = 0x00000001, IF_INT = 0x00000002, IF_WIS = 0x00000004, IF_DEX = 0x00000008,
+    IF_CON = 0x00000010, IF_CHR = 0x00000020, IF_SEARCH = 0x00000040, IF_SLOW_DIGEST = 0x00000080,
+    IF_STEALTH = 0x00000100, IF_AGGRAVATE = 0x00000200, IF_TELEPORT = 0x00000400,
+    IF_REGENERATE = 0x00000800, IF_SPEED = 0x00001000, IF_SLAY_DRAGON = 0x00002000,
+    IF_SLAY_ANIMAL = 0x00004000, IF_SLAY_EVIL = 0x00008000, IF_SLAY_UNDEAD = 0x00010000,
+    IF_FROST_BRAND = 0x00020000, IF_FIRE_BRAND = 0x00040000, IF_RES_FIRE = 0x00080000,
+    IF_RES_ACID = 0x00100000, IF_RES_COLD = 0x00200000, IF_SUSTAIN = 0x00400000,
+    IF_FREE_ACTION = 0x00800000, IF_SEE_INVISIBLE = 0x01000000, IF_RES_LIGHTNING = 0x02000000,
+    IF_FEATHER_FALL = 0x04000000, IF_BLINDNESS = 0x08000000, IF_FEAR = 0x10000000,
+    IF_TUNNEL = 0x20000000, IF_INFRAVISION = 0x40000000, IF_CURSED = 0x80000000,
+};
+
+// Chest flag bits: the lock and the traps; bits 23..30 say what the chest holds, with the
+// meanings of a monster's treasure bits.
+enum : uint32_t {
+    CHEST_LOCKED = 0x001, CHEST_LOSE_STR = 0x010, CHEST_POISON = 0x020, CHEST_PARALYSE = 0x040,
+    CHEST_EXPLODE = 0x080, CHEST_SUMMON = 0x100, CHEST_TRAPS = 0x1f0,
+};
+
 // Fixed rows of item_kinds that code names.
 enum : uint16_t {
     KIND_OPEN_DOOR = 367, KIND_CLOSED_DOOR = 368, KIND_SECRET_DOOR = 369,

@@ -1,0 +1,59 @@
+#pragma once
+// What the player carries: 22 pack slots kept sorted and without gaps, stacks of like
+// items sharing a slot, then 12 equipment slots; the weight carried, the slowness an
+// overloaded pack brings and the penalty of a weapon too heavy to wield.
+#include <cstdint>
+
+#include "items/item_record.h"
+#include "items/item_tests.h"
+
+inline constexpr int MAX_PACK_SLOTS = 22;
+inline constexpr int INVENTORY_SIZE = 34;
+
+// Equipment slots.
+enum : int {
+    SLOT_WEAPON = 22, SLOT_HEAD = 23, SLOT_NECK = 24, SLOT_BODY = 25, SLOT_ARM = 26,
+    SLOT_HANDS = 27, SLOT_RIGHT_RING = 28, SLOT_LEFT_RING = 29, SLOT_FEET = 30,
+    SLOT_CLOAK = 31, SLOT_LIGHT = 32, SLOT_SPARE_WEAPON = 33,
+};
+
+// Pack slots 0..21, then the equipment; an empty slot holds the "nothing" record.
+extern item_record inventory[INVENTORY_SIZE];
+extern int16_t pack_count;      // occupied pack slots, always 0..pack_count - 1
+extern int16_t equipment_count; // occupied equipment slots
+extern int16_t pack_weight;     // everything carried and worn, tenths of a pound
+extern int16_t pack_slowness;   // speed penalty now applied for overloading
+extern int16_t heavy_weapon_flag; // the wielded weapon is too heavy for the player's strength
+
+// Whether two items may share one pack slot: same category and sub-kind of a stacking kind
+// (subval 64 and up; from 192 the p1 must match too), at most 255 together, and both of
+// known or both of unknown kind.
+bool items_can_stack(const item_record& held, const item_record& item);
+
+// Puts the item into the pack, into a stack it can join or at its sorted place; returns the
+// pack slot, or -1 (nothing changed) when the pack has no room for it.
+int carry_item(const item_record& item);
+bool pack_has_room_for(const item_record& item);
+
+// One item less in the pack slot; the last one, or a stack of missiles, takes the slot.
+void remove_one_from_pack(int slot);
+// Drops a pack item (one, or the whole stack) or an equipment item onto the player's cell;
+// whatever already lay there is destroyed.
+void drop_item(int slot, bool whole_stack);
+// Empties an equipment slot and says so, naming the pack letter when the caller moved the
+// item into the pack (pack_slot -1: it went elsewhere).
+void take_off_slot(int equipment_slot, int pack_slot);
+
+// Elemental harm to the pack: each item the test accepts is destroyed with the percent
+// chance. Returns how many were destroyed; the caller tells the player.
+int damage_pack(item_test test, int percent);
+
+// Tenths of a pound the player can carry without slowing down.
+int carry_capacity();
+// Whether picking up the item would leave the overload slowness as it is.
+bool pickup_keeps_speed(const item_record& item);
+// Heavy-weapon state and overload slowness brought up to date, with messages.
+void check_pack_weight();
+
+// Empty pack and equipment, no weight, no penalties.
+void reset_inventory_state();

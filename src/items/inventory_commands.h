@@ -1,0 +1,35 @@
+#pragma once
+// The inventory command: one overlay on the map that lists the pack, the equipment or its
+// own help, and from which the player wears and wields, takes off, drops and exchanges
+// weapons. An action that takes a turn while a list is shown pauses the command; the turn
+// loop lets the turn pass and calls it again with inventory_follow_key, so the same list
+// comes back. Also the inscription command.
+#include <cstdint>
+
+// 0, or the key the inventory command continues with on the next player turn (space when
+// only the list is to come back).
+extern uint8_t inventory_follow_key;
+
+// Which list is shown: LIST_NONE, LIST_EQUIPMENT, LIST_PACK, LIST_WEARABLE, LIST_HELP;
+// LIST_REDRAW forces the next show_inventory_list to draw even the same list again.
+enum : int { LIST_NONE = 0, LIST_EQUIPMENT = 1, LIST_PACK = 2, LIST_WEARABLE = 3, LIST_HELP = 4, LIST_REDRAW = 5 };
+extern int list_state;
+extern int list_column; // where the shown list starts: 50 at first, lists only move it left
+extern int list_bottom; // screen row just below the shown list
+extern int wear_first;  // pack slots bounding the wearable items
+extern int wear_last;
+
+// Draws the list for the state unless it is already shown, clearing what a longer old list
+// leaves behind.
+void show_inventory_list(int state);
+
+// The inscription command ("{"): a note of up to 12 characters on a pack or worn item.
+// Takes no game time.
+void inscribe_item();
+
+// The inventory command for the keys "i" (pack), "e" (equipment), "w" (wear or wield),
+// "t" (take off), "d" (drop), "x" (exchange weapons) and "?" (help), capitals alike; the
+// store screen uses it too. Sets no_time_taken unless an action took a turn.
+void inventory_command(int key);
+
+void reset_inventory_commands_state();

@@ -1,0 +1,140 @@
+#include "items/item_pool.h"
+
+#include "console/message_line.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "dungeon/rng.h"
+
+item_record item_pool[MAX_ITEM_POOL];
+int16_t item_pool_count = 1;
+
+namespace {
+
+// The widest distance from the player at which compaction starts deleting.
+constexpr int COMPACT_START_LIMIT = 66;
+constexpr int COMPACT_LIMIT_STEP = 6;
+
+// How likely compaction is to delete a far item of this category, in percent.
+// Staircases and shop entrances are never deleted: the level needs them.
+int compaction_chance(uint8_t tval) {
+    switch (tval) {
+    case TV_INVIS_TRAP:
+    case TV_RUBBLE:
+    case TV_OPEN_DOOR:
+    case TV_CLOSED_DOOR: return 5;
+    case TV_VIS_TRAP: return 15;
+    case TV_UP_STAIR:
+    case TV_DOWN_STAIR:
+    case TV_STORE_DOOR: return 0;
+    case TV_SECRET_DOOR: return 3;
+    default: return 10;
+    }
+}
+
+// One pass over the level at the given distance limit; returns the number deleted and
+// counts the items it looked at.
+int compaction_pass(int limit, int& items_seen) {
+    int deleted = 0;
+    items_seen = 0;
+    for (int y = 0; y < level_height; ++y) {
+        for (int x = 0; x < level_width; ++x) {
+            int slot = dungeon_map[y][x].item_slot;
+            if (slot == 0) continue;
+            ++items_seen;
+            if (grid_distance(y, x, player_row, player_col) <= limit) continue;
+            if (rng_uniform(100) <= compaction_chance(item_pool[slot].tval)) {
+                remove_cell_item(y, x);
+                ++deleted;
+            }
+        }
+    }
+    return deleted;
+}
+
+// Chance has failed at every distance: take the first item that compaction may delete at
+// all, or, when only staircases and entrances are left, the first of those, rather than
+// let the pool overflow.
+void force_one_deletion() {
+    int first_y = -1, first_x = -1;
+    for (int y = 0; y < level_height; ++y) {
+        for (int x = 0; x < level_width; ++x) {
+            int slot = dungeon_map[y][x].item_slot;
+            if (slot == 0) continue;
+            if (compaction_chance(item_pool[slot].tval) > 0) {
+                remove_cell_item(y, x);
+                return;
+            }
+            if (first_y < 0) first_y = y, first_x = x;
+        }
+    }
+    if (first_y >= 0) remove_cell_item(first_y, first_x);
+}
+
+void place_new_item(int y, int x, int kind_index) {
+    int slot = new_item_slot();
+    copy_item_kind(item_pool[slot], kind_index);
+    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+}
+
+} // namespace
+
+int new_item_slot() {
+    if (item_pool_count >= MAX_ITEM_POOL) compact_items();
+    return item_pool_count++;
+}
+
+void free_item_slot(int i) {
+    int last = item_pool_count - 1;
+    if (i != last) {
+        item_pool[i] = item_pool[last];
+        for (int y = 0; y < level_height; ++y)
+            for (int x = 0; x < level_width; ++x)
+                if (dungeon_map[y][x].item_slot == last) dungeon_map[y][x].item_slot = static_cast<uint8_t>(i);
+    }
+    --item_pool_count;
+    copy_item_kind(item_pool[item_pool_count], KIND_NOTHING);
+}
+
+void compact_items() {
+    print_message("Compacting objects...");
+    int limit = COMPACT_START_LIMIT;
+    for (;;) {
+        int items_seen = 0;
+        if (compaction_pass(limit, items_seen) > 0) break;
+        if (items_seen == 0) {
+            // No cell refers to any pool record, so none of them is in use.
+            item_pool_count = 1;
+            break;
+        }
+        limit -= COMPACT_LIMIT_STEP;
+        if (limit < 0) {
+            force_one_deletion();
+            break;
+        }
+    }
+    if (limit < COMPACT_START_LIMIT) draw_map();
+}
+
+void put_trap(int y, int x, int t) { place_new_item(y, x, KIND_FIRST_TRAP + t); }
+
+void put_rubble(int y, int x) {
+    place_new_item(y, x, KIND_RUBBLE);
+    dungeon_map[y][x].floor_type = FLOOR_BLOCKED;
+}
+
+bool remove_cell_item(int y, int x) {
+    map_cell& cell = dungeon_map[y][x];
+    bool was_seen = (cell.cell_flags & CELL_SEEN_BITS) != 0;
+    if (cell.floor_type == FLOOR_BLOCKED) cell.floor_type = FLOOR_CORRIDOR;
+    int slot = cell.item_slot;
+    cell.item_slot = 0;
+    cell.cell_flags &= static_cast<uint8_t>(~CELL_REMEMBERED);
+    if (slot != 0) free_item_slot(slot);
+    redraw_cell(y, x);
+    return was_seen;
+}
+
+void reset_item_pool_state() {
+    for (item_record& record : item_pool) copy_item_kind(record, KIND_NOTHING);
+    item_pool_count = 1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The items lying on the current level: taking and releasing pool slots, making room when
+// the pool is full, and putting traps and rubble on cells. A cell refers to its item only
+// through `item_slot`, so moving a record inside the pool means fixing that cell too.
+#include <cstdint>
+
+#include "items/item_record.h"
+
+// Next free pool index. Compacts the pool first when all 174 usable slots are taken, so it
+// never refuses.
+int new_item_slot();
+
+// Releases pool index i: the last record moves into i (and the cell that held it is
+// pointed at i), the freed last record becomes "nothing".
+void free_item_slot(int i);
+
+// Deletes items far from the player, at chances by category, until at least one slot is free.
+void compact_items();
+
+// Trap number t (0..17) on the cell; the cell's floor code stays as it is.
+void put_trap(int y, int x, int t);
+// Rubble on the cell, which becomes blocked floor.
+void put_rubble(int y, int x);
+
+// Takes the item off its cell: blocked floor opens to corridor, the pool slot is released,
+// the cell is forgotten and redrawn. True when the player could see the cell (remembered,
+// lit or lit by the carried light) before the change.
+bool remove_cell_item(int y, int x);
+
+// A new level: the whole pool is "nothing" and the next free index is 1.
+void reset_item_pool_state();

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "console/message_line.h"
+#include "dungeon/dungeon_map.h"
+#include "items/identification.h"
+#include "items/inventory.h"
+#include "items/item_pool.h"
+#include "items/item_tests.h"
+#include "player/player_record.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int KIND_RATION = 21;
+constexpr int KIND_STILETTO = 30;
+constexpr int KIND_ARROW = 80;
+constexpr int KIND_SOFT_LEATHER = 103;
+constexpr int KIND_CLOAK = 123;
+constexpr int KIND_RING_OF_STRENGTH = 132;
+constexpr int KIND_CURE_LIGHT_WOUNDS = 237;
+constexpr int KIND_LOSE_EXPERIENCE = 254;
+constexpr int KIND_FLASK_OF_OIL = 268;
+constexpr int KIND_SHOP_TORCH = 365;
+
+item_record make(int kind, int number = 1) {
+    item_record item;
+    copy_item_kind(item, kind);
+    item.number = static_cast<uint8_t>(number);
+    return item;
+}
+
+// The player stands on open floor of a small room.
+struct Inventory : game_test {
+    void SetUp() override {
+        game_test::SetUp();
+        for (int y = 1; y < 10; ++y)
+            for (int x = 1; x < 10; ++x) dungeon_map[y][x].floor_type = FLOOR_DARK_ROOM;
+        player_row = 5;
+        player_col = 5;
+        dungeon_map[5][5].creature_slot = 1;
+        player.weight_pounds = 180;
+        for (int stat = 0; stat < STAT_COUNT; ++stat) player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
+    }
+
+    static std::string newest_message() { return message_history[last_message]; }
+};
+
+struct stack_case {
+    const char* what;
+    item_record held, item;
+    bool stacks;
+};
+
+TEST_F(Inventory, StackingFollowsSubvalPowerAndKnowledge) {
+    item_record arrows_a = make(KIND_ARROW, 10), arrows_b = make(KIND_ARROW, 10);
+    arrows_a.p1 = 1;
+    arrows_b.p1 = 2;
+    item_record potion_a = make(KIND_CURE_LIGHT_WOUNDS), potion_b = make(KIND_CURE_LIGHT_WOUNDS);
+    potion_b.p1 = 999;
+    item_record bought = make(KIND_CURE_LIGHT_WOUNDS);
+    mark_store_bought(bought);
+    item_record many = make(KIND_CURE_LIGHT_WOUNDS, 200), more = make(KIND_CURE_LIGHT_WOUNDS, 55);
+    item_record too_many = make(KIND_CURE_LIGHT_WOUNDS, 56);
+    const stack_case cases[] = {
+        {"daggers never stack", make(KIND_STILETTO), make(KIND_STILETTO), false},
+        {"arrows of one find", arrows_a, arrows_a, true},
+        {"arrows of two finds", arrows_a, arrows_b, false},
+        {"potions whatever their p1", potion_a, potion_b, true},
+        {"bought and found of an unknown kind", bought, potion_a, false},
+        {"up to 255 together", many, more, true},
+        {"not past 255", many, too_many, false},
+        {"different kinds", make(KIND_CURE_LIGHT_WOUNDS), make(KIND_LOSE_EXPERIENCE), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(items_can_stack(c.held, c.item), c.stacks) << c.what;
+
+    learn_flavour(potion_a);
+    EXPECT_TRUE(items_can_stack(bought, potion_a)) << "once the kind is known they merge";
+}
+
+TEST_F(Inventory, PackStaysSortedByCategoryThenSubval) {
+    carry_item(make(KIND_STILETTO));                 // 23
+    carry_item(make(KIND_RATION));                   // 80
+    carry_item(make(KIND_LOSE_EXPERIENCE));          // 76, flavoured
+    carry_item(make(KIND_CURE_LIGHT_WOUNDS));        // 75, flavoured
+    carry_item(make(KIND_SOFT_LEATHER));             // 36
+    carry_item(make(28));                            // 23, the Main Gauche: subval 1 before 3
+    ASSERT_EQ(pack_count, 6);
+    const int expected[] = {KIND_RATION, KIND_LOSE_EXPERIENCE, KIND_CURE_LIGHT_WOUNDS, KIND_SOFT_LEATHER, 28, KIND_STILETTO};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(inventory[i].kind_index, expected[i]) << "slot " << i;
+    EXPECT_EQ(inventory[6].tval, TV_NOTHING);
+}
+
+TEST_F(Inventory, FlavouredKindsKeepPickUpOrder) {
+    // Two unknown potion kinds of one category: sorting by subval would tell them apart.
+    item_record later = make(KIND_CURE_LIGHT_WOUNDS);
+    item_record earlier = make(KIND_CURE_LIGHT_WOUNDS);
+    earlier.subval = 90;
+    carry_item(earlier);
+    carry_item(later);
+    EXPECT_EQ(inventory[0].subval, 90);
+    EXPECT_EQ(inventory[1].subval, 79);
+}
+
+TEST_F(Inventory, SeparatelyFoundArrowsTakeTheirOwnSlotNextToTheFirst) {
+    item_record first = make(KIND_ARROW, 12), second = make(KIND_ARROW, 8);
+    first.p1 = 1;
+    second.p1 = 2;
+    carry_item(make(KIND_RATION));
+    carry_item(first);
+    int slot = carry_item(second);
+    EXPECT_EQ(pack_count, 3);
+    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(inventory[1].number, 12);
+    EXPECT_EQ(inventory[2].number, 8);
+}
+
+TEST_F(Inventory, AFullPackTakesOnlyWhatJoinsAStack) {
+    carry_item(make(KIND_CURE_LIGHT_WOUNDS, 3));
+    for (int i = 1; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
+    ASSERT_EQ(pack_count, MAX_PACK_SLOTS);
+    int weight = pack_weight;
+
+    item_record potion = make(KIND_CURE_LIGHT_WOUNDS, 2);
+    EXPECT_TRUE(pack_has_room_for(potion));
+    EXPECT_EQ(carry_item(potion), 0);
+    EXPECT_EQ(inventory[0].number, 5);
+
+    item_record dagger = make(KIND_STILETTO);
+    EXPECT_FALSE(pack_has_room_for(dagger));
+    EXPECT_EQ(carry_item(dagger), -1);
+    EXPECT_EQ(pack_count, MAX_PACK_SLOTS);
+    EXPECT_EQ(inventory[SLOT_WEAPON].tval, TV_NOTHING) << "nothing spills into the equipment";
+    EXPECT_EQ(pack_weight, weight + 2 * potion.weight);
+}
+
+TEST_F(Inventory, WeightFollowsEveryChange) {
+    carry_item(make(KIND_FLASK_OF_OIL, 5)); // 10 each, slot 0
+    carry_item(make(KIND_SOFT_LEATHER));    // 80, slot 1
+    EXPECT_EQ(pack_weight, 130);
+    remove_one_from_pack(0); // one flask
+    EXPECT_EQ(pack_weight, 120);
+    EXPECT_EQ(inventory[0].number, 4);
+    remove_one_from_pack(1); // the armour, whole
+    EXPECT_EQ(pack_weight, 40);
+    EXPECT_EQ(pack_count, 1);
+    EXPECT_EQ(inventory[0].kind_index, KIND_FLASK_OF_OIL);
+    EXPECT_EQ(inventory[1].tval, TV_NOTHING) << "the freed last slot is emptied";
+    remove_one_from_pack(0);
+    remove_one_from_pack(0);
+    remove_one_from_pack(0);
+    remove_one_from_pack(0);
+    EXPECT_EQ(pack_count, 0) << "the last flask takes the slot";
+    EXPECT_EQ(pack_weight, 0);
+    EXPECT_TRUE(player.status_flags & STATUS_RECHECK_WEIGHT);
+}
+
+TEST_F(Inventory, RemovingFromAMissileStackTakesTheWholeSlot) {
+    carry_item(make(KIND_ARROW, 20));
+    remove_one_from_pack(0);
+    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(pack_weight, 0);
+}
+
+TEST_F(Inventory, DroppingOneOfAStackLeavesTheRest) {
+    carry_item(make(KIND_CURE_LIGHT_WOUNDS, 5));
+    drop_item(0, false);
+    EXPECT_EQ(inventory[0].number, 4);
+    EXPECT_EQ(pack_weight, 16);
+    const item_record& floor = item_pool[dungeon_map[5][5].item_slot];
+    EXPECT_EQ(floor.kind_index, KIND_CURE_LIGHT_WOUNDS);
+    EXPECT_EQ(floor.number, 1);
+    EXPECT_EQ(newest_message().rfind("Dropped ", 0), 0u) << newest_message();
+}
+
+TEST_F(Inventory, DroppingOntoAnItemDestroysWhatLayThere) {
+    put_rubble(3, 3);
+    int slot = new_item_slot();
+    copy_item_kind(item_pool[slot], KIND_STILETTO);
+    dungeon_map[5][5].item_slot = static_cast<uint8_t>(slot);
+    carry_item(make(KIND_RATION));
+    drop_item(0, true);
+    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(item_pool_count, 3) << "the dagger's slot was given back";
+    EXPECT_EQ(item_pool[dungeon_map[5][5].item_slot].kind_index, KIND_RATION);
+    EXPECT_EQ(item_pool[dungeon_map[3][3].item_slot].kind_index, KIND_RUBBLE);
+}
+
+TEST_F(Inventory, TakingOffNamesTheSlotAndThePackLetter) {
+    struct take_off_case {
+        int slot;
+        int pack_slot;
+        const char* prefix;
+        const char* ending;
+    };
+    const take_off_case cases[] = {
+        {SLOT_WEAPON, 2, "Was wielding ", " (c)"},
+        {SLOT_SPARE_WEAPON, -1, "Was wielding ", "."},
+        {SLOT_LIGHT, 0, "Light source was ", " (a)"},
+        {SLOT_BODY, -1, "Was wearing ", "."},
+    };
+    for (const auto& c : cases) {
+        inventory[c.slot] = make(KIND_CLOAK);
+        equipment_count = 1;
+        pack_weight = 10;
+        message_pending = 0;
+        take_off_slot(c.slot, c.pack_slot);
+        std::string message = newest_message();
+        EXPECT_EQ(message.rfind(c.prefix, 0), 0u) << message;
+        EXPECT_EQ(message.substr(message.size() - std::strlen(c.ending)), c.ending) << message;
+        EXPECT_EQ(inventory[c.slot].tval, TV_NOTHING);
+        EXPECT_EQ(equipment_count, 0);
+        EXPECT_EQ(pack_weight, 0);
+    }
+}
+
+TEST_F(Inventory, PackDamageSkipsTheSlotThatMovesDown) {
+    carry_item(make(KIND_CURE_LIGHT_WOUNDS));
+    item_record other = make(KIND_CURE_LIGHT_WOUNDS);
+    other.subval = 80; // another potion kind
+    carry_item(other);
+    carry_item(make(KIND_RATION));
+    // Every potion is hit: the first goes, the second moves into its slot and is not looked at again.
+    EXPECT_EQ(damage_pack(shattered_by_cold, 100), 1);
+    EXPECT_EQ(pack_count, 2);
+    EXPECT_EQ(inventory[1].tval, TV_POTION1);
+    EXPECT_EQ(damage_pack(shattered_by_cold, 0), 0) << "a zero chance never hits";
+}
+
+TEST_F(Inventory, CapacityGrowsWithStrengthUpToAFixedMost) {
+    struct capacity_case {
+        uint16_t body_weight;
+        uint8_t strength;
+        int capacity;
+    };
+    const capacity_case cases[] = {{180, 16, 2260}, {100, 3, 490}, {180, 118, 3000}, {250, 18, 2590}};
+    for (const auto& c : cases) {
+        player.weight_pounds = c.body_weight;
+        player.effective_stats[STAT_STR] = c.strength;
+        EXPECT_EQ(carry_capacity(), c.capacity) << c.body_weight << " " << int(c.strength);
+    }
+}
+
+TEST_F(Inventory, OverloadSlowsByWholeCapacitiesFromTheFirstTenthOver) {
+    struct load_case {
+        int weight;
+        int slowness;
+        const char* message;
+    };
+    const load_case cases[] = {
+        {2260, 0, nullptr},
+        {2261, 1, "Your pack is so heavy that it slows you down."},
+        {4521, 1, nullptr},
+        {4522, 2, "Your pack is so heavy that it slows you down."},
+        {100, 0, "You move more easily under the weight of your pack."},
+    };
+    int speed = player.speed_class;
+    for (const auto& c : cases) {
+        pack_weight = static_cast<int16_t>(c.weight);
+        message_pending = 0;
+        std::strcpy(message_history[last_message], "");
+        check_pack_weight();
+        EXPECT_EQ(pack_slowness, c.slowness) << c.weight;
+        EXPECT_EQ(player.speed_class, speed + c.slowness) << c.weight;
+        EXPECT_EQ(newest_message(), c.message ? c.message : "") << c.weight;
+    }
+    EXPECT_FALSE(player.status_flags & STATUS_RECHECK_WEIGHT);
+}
+
+TEST_F(Inventory, PickingUpKeepsSpeedOnlyWithinTheSameLoadStep) {
+    item_record armour = make(KIND_SOFT_LEATHER); // 80
+    pack_weight = 2100;
+    EXPECT_TRUE(pickup_keeps_speed(armour));
+    pack_weight = 2200;
+    EXPECT_FALSE(pickup_keeps_speed(armour));
+    pack_weight = 2300;
+    check_pack_weight();
+    ASSERT_EQ(pack_slowness, 1);
+    EXPECT_TRUE(pickup_keeps_speed(armour));
+    pack_weight = 4500;
+    EXPECT_FALSE(pickup_keeps_speed(armour));
+}
+
+TEST_F(Inventory, AWeaponTooHeavyForTheStrengthIsFlaggedUntilItIsNot) {
+    inventory[SLOT_WEAPON] = make(KIND_STILETTO);
+    inventory[SLOT_WEAPON].weight = 250; // more than 15 x 16
+    equipment_count = 1;
+    check_pack_weight();
+    EXPECT_EQ(heavy_weapon_flag, 1);
+    EXPECT_EQ(newest_message(), "You have trouble wielding such a heavy weapon.");
+
+    message_pending = 0;
+    player.effective_stats[STAT_STR] = 18;
+    check_pack_weight();
+    EXPECT_EQ(heavy_weapon_flag, 0);
+    EXPECT_EQ(newest_message(), "You are strong enough to wield your weapon.");
+}
+
+} // namespace
