@@ -1,0 +1,100 @@
+// The character screen: its blocks at their places, the ability ratings and the command.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game/game_state.h"
+#include "platform/headless.h"
+#include "player/character_screen.h"
+#include "player/player_record.h"
+#include "test_support.h"
+
+namespace {
+
+struct CharacterScreen : game_test {
+    void SetUp() override {
+        game_test::SetUp();
+        character_exists = 1;
+        std::strcpy(player.character_name, "Mirla");
+        player.race_index = 3;  // Halfling
+        player.class_index = 3; // Rogue
+        player.is_male = 0;
+        player.level = 5;
+        player.experience_factor = 110;
+        player.experience = 90;
+        player.max_experience = 95;
+        player.gold = 321;
+        player.age_years = 30;
+        player.height_inches = 34;
+        player.weight_pounds = 52;
+        player.social_class = 44;
+        const uint8_t stats[6] = {8, 16, 10, 68, 12, 14};
+        for (int s = 0; s < 6; s++) player.max_stats[s] = player.current_stats[s] = player.effective_stats[s] = stats[s];
+        player.stealth_skill = -5;
+        player.infravision_range = 4;
+        player.search_frequency = 50;
+    }
+};
+
+TEST(AbilityWord, RatingsByQuotient) {
+    struct rating_case { int x, y; const char* word; };
+    const rating_case cases[] = {
+        {-4, 1, "Very Bad"}, {-12, 12, "Very Bad"}, {-11, 12, "Bad"}, {0, 1, "Bad"}, {23, 12, "Bad"},
+        {24, 12, "Poor"}, {36, 12, "Fair"}, {59, 12, "Fair"}, {60, 12, "Good"}, {72, 12, "Very Good"},
+        {84, 12, "Excellent"}, {107, 12, "Excellent"}, {108, 12, "Superb"}, {1000, 6, "Superb"},
+    };
+    for (auto c : cases) EXPECT_STREQ(ability_word(c.x, c.y), c.word) << c.x << "/" << c.y;
+}
+
+TEST_F(CharacterScreen, BlocksAtTheirPlaces) {
+    player.current_stats[STAT_DEX] = player.effective_stats[STAT_DEX] = 40; // drained from 18/50
+    show_character_labels();
+    show_character_body();
+    show_character_stats();
+    show_character_progress();
+    show_character_abilities();
+    // each stat's value starts on the last blank of its label
+    EXPECT_EQ(screen_row(2), " Name        : Mirla                  Age          :     30  STR :     8");
+    EXPECT_EQ(screen_row(3), " Race        : Halfling               Height       :     34  INT :    16");
+    EXPECT_EQ(screen_row(4), " Sex         : Female                 Weight       :     52  WIS :    10");
+    EXPECT_EQ(screen_row(5), " Class       : Rogue                  Social Class :     44  DEX : 18/22  18/50");
+    EXPECT_EQ(screen_row(12).substr(28, 20), "Exp to Adv.:     110"); // 100 at level 5, times 110%
+    EXPECT_EQ(screen_row(13).substr(28), "Gold       :     321");
+    EXPECT_EQ(screen_row(16).substr(28), "Stealth     : Very Bad     Perception  : Bad");
+    EXPECT_EQ(screen_row(18).substr(55), "Infra-Vision: 40 feet");
+}
+
+TEST_F(CharacterScreen, NoAdvancementAtTheTopLevel) {
+    player.level = 40;
+    show_character_progress();
+    EXPECT_EQ(screen_row(12).substr(28, 20), "Exp to Adv.: *******");
+}
+
+TEST_F(CharacterScreen, CommandLeavesOnItsKeysAndRingsOnOthers) {
+    for (const char* leave : {" ", "\r", "\n", "\x1b"}) {
+        int bells = headless_bell_count;
+        type_keys(std::string("x") + leave);
+        character_screen_command();
+        EXPECT_EQ(headless_bell_count, bells + 1);
+        EXPECT_EQ(headless_keys_waiting(), 0);
+        EXPECT_EQ(screen_row(21), "  <f>ile character description. <c>hange character name.");
+    }
+}
+
+TEST_F(CharacterScreen, ChangeNameRenamesTheCharacter) {
+    type_keys("cTamsin\r");
+    character_screen_command();
+    EXPECT_STREQ(player.character_name, "Tamsin");
+    EXPECT_EQ(screen_row(2).substr(0, 21), " Name        : Tamsin");
+}
+
+TEST_F(CharacterScreen, FileOptionAsksForAName) {
+    // escape at the file name asks again; the screen stays up until a leaving key
+    type_keys("f\x1b ");
+    character_screen_command();
+    EXPECT_EQ(headless_keys_waiting(), 0);
+    EXPECT_EQ(screen_row(0).substr(0, 10), "File name:");
+}
+
+} // namespace
