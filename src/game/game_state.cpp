@@ -2,7 +2,24 @@
 
 #include <cstring>
 
+#include "actions/movement.h"
+#include "console/screen_output.h"
+#include "game/configuration.h"
+#include "game/interrupts.h"
+#include "game/startup.h"
+#include "platform/platform.h"
+#include "actions/running.h"
+#include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
+#include "game/command_dispatch.h"
+#include "game/turn_loop.h"
+#include "items/identification.h"
+#include "items/inventory.h"
+#include "items/inventory_commands.h"
+#include "items/item_creation.h"
+#include "items/item_names.h"
+#include "items/item_pool.h"
+#include "player/player_record.h"
 
 int character_exists;
 int game_saved;
@@ -47,5 +64,18 @@ void reset_lifecycle_state() {
 void reset_game_state() {
     // Each subsystem adds its own reset here, one line each.
     reset_lifecycle_state();
+    reset_platform_state(); reset_console_state(); reset_startup_state(); reset_configuration_state(); reset_interrupt_state();
     reset_rng_state();
+    reset_dungeon_state();
+    reset_player_state();
+    reset_item_pool_state();
+    reset_item_creation_state();
+    reset_inventory_state();
+    reset_inventory_commands_state();
+    reset_item_names_state();
+    reset_identification_state();
+    reset_turn_loop_state();
+    reset_command_dispatch_state();
+    reset_movement_state();
+    reset_running_state();
 }

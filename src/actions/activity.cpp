@@ -1,0 +1,29 @@
+#include "actions/activity.h"
+
+#include "actions/movement.h"
+#include "actions/running.h"
+#include "console/keyboard.h"
+#include "console/message_line.h"
+#include "dungeon/map_view.h"
+#include "player/player_record.h"
+#include "player/status_display.h"
+
+void stop_resting() {
+    player.status_flags &= ~STATUS_RESTING;
+    player.rest_turns = 0;
+    show_state();
+    print_message(nullptr);
+    player.digestion_rate += 1; // resting digested one unit less each turn
+}
+
+void interrupt_activity(bool stop_searching, bool redraw_view) {
+    repeat_count = 0;
+    if (stop_searching && (player.status_flags & STATUS_SEARCHING)) search_mode_off();
+    if (player.rest_turns != 0) stop_resting();
+    if (redraw_view || run_active()) {
+        // this is how a run ends when something disturbs it
+        run_counter = 0;
+        refresh_view();
+    }
+    flush_input();
+}

@@ -1,0 +1,284 @@
+#include "actions/movement.h"
+
+#include "actions/activity.h"
+#include "actions/running.h"
+#include "console/keyboard.h"
+#include "console/message_line.h"
+#include "console/screen_output.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "dungeon/rng.h"
+#include "game/game_state.h"
+#include "game/turn_loop.h"
+#include "items/item_record.h"
+#include "player/player_record.h"
+#include "player/player_stats.h"
+#include "player/status_display.h"
+
+int8_t last_direction;
+
+void reset_movement_state() { last_direction = 0; }
+
+namespace {
+
+constexpr int REST_UNTIL_DONE = -32767;
+
+bool player_blind() { return player.blind_turns >= 1; }
+
+uint8_t item_tval_at(int y, int x) {
+    int slot = dungeon_map[y][x].item_slot;
+    return slot == 0 ? static_cast<uint8_t>(TV_NOTHING) : item_pool[slot].tval;
+}
+
+// Lights a lit room as the player steps into it, or into its doorway.
+void light_room_on_entry(int y, int x) {
+    if (player_blind()) return;
+    const map_cell& cell = dungeon_map[y][x];
+    if (cell.floor_type == FLOOR_LIT_ROOM) {
+        if ((cell.cell_flags & CELL_LIT) == 0) illuminate_room_block(y, x);
+        return;
+    }
+    if ((cell.cell_flags & CELL_ROOM) == 0) return;
+    for (int yy = y - 1; yy <= y + 1; yy++) {
+        for (int xx = x - 1; xx <= x + 1; xx++) {
+            if (!inside_level(yy, xx)) continue;
+            const map_cell& near = dungeon_map[yy][xx];
+            if (near.floor_type == FLOOR_LIT_ROOM && (near.cell_flags & CELL_LIT) == 0) {
+                illuminate_room_block(yy, xx);
+            }
+        }
+    }
+}
+
+// Moving the creature slot onto its own cell would clear it.
+void move_player_slot(int y1, int x1, int y2, int x2) {
+    if (y1 != y2 || x1 != x2) move_creature_slot(y1, x1, y2, x2);
+}
+
+} // namespace
+
+bool get_direction(const char* prompt, int& direction) {
+    if (repeat_in_progress) {
+        direction = last_direction;
+        return true;
+    }
+    if (prompt == nullptr) prompt = "Which direction?";
+    for (;;) {
+        // reading a key clears the count; a pending repeat survives the prompt
+        int saved_count = repeat_count;
+        int key = 0;
+        bool answered = ask_command_key(prompt, key);
+        repeat_count = saved_count;
+        if (!answered) {
+            no_time_taken = 1;
+            return false;
+        }
+        if (rogue_key_set) key = roguelike_direction_key(key);
+        if (key >= '1' && key <= '9' && key != '5') {
+            direction = key - '0';
+            last_direction = static_cast<int8_t>(direction);
+            return true;
+        }
+        ring_bell();
+    }
+}
+
+bool get_look_direction(int& direction) {
+    for (;;) {
+        int saved_count = repeat_count;
+        int key = 0;
+        bool answered = ask_command_key("Look which direction?", key);
+        repeat_count = saved_count;
+        if (!answered) {
+            no_time_taken = 1;
+            return false;
+        }
+        if (rogue_key_set) key = roguelike_direction_key(key);
+        if (key >= '1' && key <= '9') {
+            direction = key - '0';
+            return true;
+        }
+        ring_bell();
+    }
+}
+
+int roguelike_direction_key(int key) {
+    switch (key) {
+    case 'h': return '4';
+    case 'j': return '2';
+    case 'k': return '8';
+    case 'l': return '6';
+    case 'y': return '7';
+    case 'u': return '9';
+    case 'b': return '1';
+    case 'n': return '3';
+    case '.': return '5';
+    default: return key;
+    }
+}
+
+void move_player(int direction, bool do_pickup) {
+    if (player.confusion_turns > 0) {
+        // three times in four a confused player stumbles off in any direction, standing
+        // still included; asking to stay put is never redirected
+        if (rng_uniform(4) > 1 && direction != 5) {
+            direction = rng_uniform(9);
+            stop_run();
+        }
+    }
+    int old_y = player_row;
+    int old_x = player_col;
+    int y = old_y;
+    int x = old_x;
+    if (!move_in_direction(direction, y, x)) return;
+    map_cell& target = dungeon_map[y][x];
+
+    // A monster in the way (creature slot 2 and up, visible or on passable floor) stops a
+    // run, is too frightening with fear, or is attacked with player_attack: monsters and
+    // melee are not built yet, so no cell holds one.
+
+    if (target.floor_type > MAX_PASSABLE_FLOOR) {
+        if (!run_active() && target.item_slot != 0) {
+            uint8_t tval = item_pool[target.item_slot].tval;
+            if (tval == TV_RUBBLE) {
+                print_message("There is rubble blocking your way.");
+            } else if (tval == TV_CLOSED_DOOR) {
+                print_message("There is a closed door blocking your way.");
+            }
+        } else {
+            stop_run();
+        }
+        no_time_taken = 1;
+        return;
+    }
+
+    move_player_slot(old_y, old_x, y, x);
+    player_row = static_cast<int16_t>(y);
+    player_col = static_cast<int16_t>(x);
+    if (adjust_panel(y, x, false)) draw_map();
+    if (run_active()) run_step_check(y, x);
+
+    bool searches = player.search_frequency <= 1 || rng_uniform(player.search_frequency) == 1 ||
+                    (player.status_flags & STATUS_SEARCHING) != 0;
+    if (searches) {
+        // search(y, x, player.search_skill): searching is not built yet.
+    }
+
+    light_room_on_entry(y, x);
+    update_view_after_step(old_y, old_x, y, x);
+
+    if (target.item_slot != 0) {
+        // pick_up_at(y, x, do_pickup): picking up, traps and shop entrances are not built yet.
+        (void)do_pickup;
+    }
+
+    // A falling-rock trap has just filled the square: the player is pushed back.
+    if (item_tval_at(y, x) == TV_RUBBLE) {
+        move_player_slot(y, x, old_y, old_x);
+        update_view_after_step(y, x, old_y, old_x);
+        player_row = static_cast<int16_t>(old_y);
+        player_col = static_cast<int16_t>(old_x);
+        uint8_t below = item_tval_at(old_y, old_x);
+        if (below == TV_INVIS_TRAP || below == TV_VIS_TRAP || below == TV_STORE_DOOR) {
+            // spring_trap(old_y, old_x): traps and shop entrances are not built yet.
+        }
+    }
+}
+
+void teleport_player(int distance) {
+    if (distance < 1) distance = 1; // a smaller distance could never be met
+    int y = 0;
+    int x = 0;
+    for (;;) {
+        y = rng_uniform(level_height) - 1;
+        x = rng_uniform(level_width) - 1;
+        while (grid_distance(player_row, player_col, y, x) > distance) {
+            y += (player_row - y) / 2;
+            x += (player_col - x) / 2;
+        }
+        const map_cell& cell = dungeon_map[y][x];
+        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) break;
+    }
+    int old_y = player_row;
+    int old_x = player_col;
+    move_player_slot(old_y, old_x, y, x);
+    for (int yy = old_y - 1; yy <= old_y + 1; yy++) {
+        for (int xx = old_x - 1; xx <= old_x + 1; xx++) {
+            if (!inside_level(yy, xx)) continue;
+            dungeon_map[yy][xx].cell_flags &= static_cast<uint8_t>(~CELL_TEMP_LIT);
+            redraw_cell(yy, xx);
+        }
+    }
+    redraw_cell(old_y, old_x);
+    player_row = static_cast<int16_t>(y);
+    player_col = static_cast<int16_t>(x);
+    refresh_view();
+    // update_all_monsters(): monsters are not built yet.
+    teleport_pending = 0;
+}
+
+void search_mode_on() {
+    adjust_player_speed(1); // higher is slower; monster speeds follow
+    player.status_flags |= STATUS_SEARCHING;
+    show_state();
+    show_speed();
+    player.digestion_rate += 1;
+}
+
+void search_mode_off() {
+    refresh_view();
+    adjust_player_speed(-1);
+    player.status_flags &= ~STATUS_SEARCHING;
+    show_state();
+    show_speed();
+    player.digestion_rate -= 1;
+}
+
+namespace {
+
+// A leading decimal number, as the player typed it; 0 when there is none.
+int leading_number(const char* text) {
+    while (*text == ' ') text++;
+    bool negative = false;
+    if (*text == '-' || *text == '+') negative = *text++ == '-';
+    long value = 0;
+    while (*text >= '0' && *text <= '9' && value < 1000000) value = value * 10 + (*text++ - '0');
+    return static_cast<int>(negative ? -value : value);
+}
+
+} // namespace
+
+void rest_command() {
+    int count = 0;
+    if (repeat_count > 0) {
+        count = repeat_count;
+        repeat_count = 0;
+    } else {
+        print_message(nullptr);
+        show_at("Rest for how long? ", 0, 0);
+        char answer[6] = {};
+        if (!read_text_field(answer, 0, 19, 5)) {
+            clear_line_from(0, 0);
+            no_time_taken = 1;
+            return;
+        }
+        count = answer[0] == '*' ? REST_UNTIL_DONE : leading_number(answer);
+    }
+    if (count == REST_UNTIL_DONE || (count >= 1 && count <= 32766)) {
+        if (player.status_flags & STATUS_SEARCHING) search_mode_off();
+        player.status_flags |= STATUS_RESTING;
+        player.rest_turns = static_cast<int16_t>(count);
+        show_state();
+        player.digestion_rate -= 1;
+        print_message(nullptr);
+        show_at("Press any key to stop resting...", 0, 0);
+        return;
+    }
+    if (count != 0) print_message("Invalid rest count.");
+    clear_line_from(0, 0);
+    no_time_taken = 1;
+}
+
+bool player_in_darkness() {
+    return (dungeon_map[player_row][player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
+}

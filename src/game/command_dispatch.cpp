@@ -1,0 +1,393 @@
+#include "game/command_dispatch.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "actions/movement.h"
+#include "actions/running.h"
+#include "actions/stairs.h"
+#include "console/keyboard.h"
+#include "console/message_line.h"
+#include "console/screen_output.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "game/game_state.h"
+#include "game/key_translation.h"
+#include "game/turn_loop.h"
+#include "items/inventory_commands.h"
+#include "player/character_screen.h"
+#include "player/player_record.h"
+#include "player/status_display.h"
+
+int last_command_key = ' ';
+
+void reset_command_dispatch_state() { last_command_key = ' '; }
+
+namespace {
+
+constexpr int ESCAPE = KEY_CODE_ESCAPE;
+constexpr int BACKSPACE = 8;
+constexpr int DELETE = 127;
+constexpr int MAX_RECALLED_MESSAGES = MESSAGE_HISTORY_SIZE;
+
+bool is_digit(int key) { return key >= '0' && key <= '9'; }
+bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
+
+void show_count(int count) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", count);
+    clear_line_from(0, 14);
+    put_buffer(text, 0, 14);
+}
+
+// The count typed after "#" (original keys) or a digit (rogue-like keys); returns the key
+// that ended it, or the command key asked for after a space.
+int read_repeat_count(int first_key, int& count) {
+    show_at("Repeat count:", 0, 0);
+    count = first_key == '#' ? 0 : first_key - '0';
+    show_count(count);
+    int key = read_key();
+    for (;;) {
+        if (key == BACKSPACE || key == DELETE) {
+            count /= 10;
+            show_count(count);
+        } else if (is_digit(key)) {
+            if (count > 99) {
+                ring_bell(); // 999 is the largest count
+            } else {
+                count = count * 10 + (key - '0');
+                show_count(count);
+            }
+        } else {
+            break;
+        }
+        key = read_key();
+    }
+    if (count == 0) {
+        count = 99;
+        show_count(count);
+    }
+    if (key == ' ') {
+        show_at("Command:", 0, 20);
+        key = read_key();
+    }
+    return key;
+}
+
+// "^" and a letter stand for the control key of that letter.
+int read_control_key() {
+    int letter = 0;
+    if (!ask_command_key("Control-", letter)) return ' ';
+    if (is_letter(letter)) return letter & 0x1f;
+    print_message("Type ^ <letter> for a control char");
+    return ' ';
+}
+
+// --- the commands carried out here -----------------------------------------------------
+
+// Moves pick up what they step on, except the "-" move.
+bool move_picks_up = true;
+
+void unknown_command() {
+    if (!wizard_mode) {
+        print_message("Type '?' for help.");
+    } else if (rogue_key_set) {
+        print_message("Type '?' or '\\' for help.");
+    } else {
+        print_message("Type '?' or ^H for help.");
+    }
+    no_time_taken = 1;
+}
+
+void move_command(int direction) { move_player(direction, move_picks_up); }
+
+void stay_command(int) {
+    // with a count, the rest of it is spent resting
+    int count = repeat_count;
+    move_player(5, move_picks_up);
+    if (count >= 2) {
+        repeat_count = count - 1;
+        rest_command();
+    }
+}
+
+void run_command(int direction) { start_run(direction); }
+
+void rest_key_command(int) { rest_command(); }
+
+void search_mode_command(int) {
+    if (player.status_flags & STATUS_SEARCHING) {
+        search_mode_off();
+    } else {
+        search_mode_on();
+    }
+}
+
+void up_stairs_command(int) { go_up_stairs(); }
+void down_stairs_command(int) { go_down_stairs(); }
+
+void reduced_map_command(int) { show_reduced_map(); }
+void shell_command(int) { shell_escape(); }
+
+void quit_command(int) {
+    flush_input();
+    if (ask_yes_no("Do you really want to quit?")) {
+        level_done = 1;
+        character_dead = 1;
+        std::strcpy(death_cause, "Quitting");
+    }
+}
+
+void recall_messages_command(int) {
+    int count;
+    if (repeat_count > 0) {
+        count = repeat_count > MAX_RECALLED_MESSAGES ? MAX_RECALLED_MESSAGES : repeat_count;
+        repeat_count = 0;
+    } else {
+        count = last_command_key == control_key('P') ? MAX_RECALLED_MESSAGES : 1;
+    }
+    if (count == 1) {
+        show_at(">", 0, 0);
+        show_at(message_history[last_message], 0, 1);
+        return;
+    }
+    screen_to_save_area();
+    int slot = last_message;
+    for (int row = count - 1; row >= 0; row--) {
+        show_at(message_history[slot], row, 0);
+        slot = slot == 0 ? MESSAGE_HISTORY_SIZE - 1 : slot - 1;
+    }
+    clear_line_from(count, 0);
+    wait_for_key_line(count);
+    screen_from_save_area();
+}
+
+// Locate: look over the map half a panel at a time.
+void locate_command(int) {
+    if (player.blind_turns > 0 || player_in_darkness()) {
+        print_message("You can't see your map.");
+        return;
+    }
+    if (adjust_panel(player_row, player_col, true)) draw_map();
+    int home_y = panel_y;
+    int home_x = panel_x;
+    int y = player_row;
+    int x = player_col;
+    for (;;) {
+        char words[24] = "";
+        if (panel_y != home_y || panel_x != home_x) {
+            const char* north_south = panel_y < home_y ? " North" : panel_y > home_y ? " South" : "";
+            const char* west_east = panel_x < home_x ? " West" : panel_x > home_x ? " East" : "";
+            std::snprintf(words, sizeof words, "%s%s of", north_south, west_east);
+        }
+        char prompt[96];
+        std::snprintf(prompt, sizeof prompt, "Map sector [%d,%d], which is%s your sector. Look which direction?",
+                      panel_y, panel_x, words);
+        int direction = 0;
+        if (!get_direction(prompt, direction)) break;
+        int row_step = direction >= 7 ? -11 : direction <= 3 ? 11 : 0;
+        int col_step = direction % 3 == 1 ? -33 : direction % 3 == 0 ? 33 : 0;
+        for (;;) {
+            y += row_step;
+            x += col_step;
+            if (!inside_level(y, x)) {
+                print_message("You've gone past the end of your map.");
+                y -= row_step;
+                x -= col_step;
+                break;
+            }
+            if (adjust_panel(y, x, true)) {
+                draw_map();
+                break;
+            }
+        }
+    }
+    if (adjust_panel(player_row, player_col, false)) draw_map();
+}
+
+void inventory_key_command(int key) { inventory_command(key); }
+void inscribe_command(int) { inscribe_item(); }
+
+void character_command(int) {
+    screen_to_save_area();
+    character_screen_command();
+    screen_from_save_area();
+}
+
+void wizard_teleport_command(int) { teleport_player(100); }
+
+// --- the command table ----------------------------------------------------------------
+
+using command_handler = void (*)(int argument);
+
+struct command_row {
+    int key;
+    command_handler handler; // nullptr: not built yet, answered as a key without a command
+    int argument;            // the direction of moves, runs and tunnels
+    bool free;               // takes no game time
+    bool wizard;             // accepted only in wizard mode
+};
+
+constexpr int ctrl(char letter) { return control_key(letter); }
+
+// key               handler                  arg  free   wizard
+const command_row command_table[] = {
+    {'b',             move_command,             1, false, false},
+    {'j',             move_command,             2, false, false},
+    {'n',             move_command,             3, false, false},
+    {'h',             move_command,             4, false, false},
+    {'l',             move_command,             6, false, false},
+    {'y',             move_command,             7, false, false},
+    {'k',             move_command,             8, false, false},
+    {'u',             move_command,             9, false, false},
+    {'.',             stay_command,             5, false, false},
+    {'B',             run_command,              1, false, false},
+    {'J',             run_command,              2, false, false},
+    {'N',             run_command,              3, false, false},
+    {'H',             run_command,              4, false, false},
+    {'L',             run_command,              6, false, false},
+    {'Y',             run_command,              7, false, false},
+    {'K',             run_command,              8, false, false},
+    {'U',             run_command,              9, false, false},
+    {ctrl('B'),       nullptr,                  1, false, false}, // tunnel
+    {ctrl('J'),       nullptr,                  2, false, false},
+    {ctrl('M'),       nullptr,                  2, false, false},
+    {ctrl('N'),       nullptr,                  3, false, false},
+    {ctrl('H'),       nullptr,                  4, false, false},
+    {ctrl('L'),       nullptr,                  6, false, false},
+    {ctrl('Y'),       nullptr,                  7, false, false},
+    {ctrl('K'),       nullptr,                  8, false, false},
+    {ctrl('U'),       nullptr,                  9, false, false},
+    {'R',             rest_key_command,         0, false, false},
+    {'#',             search_mode_command,      0, true,  false},
+    {'s',             nullptr,                  0, false, false}, // search once
+    {'<',             up_stairs_command,        0, false, false},
+    {'>',             down_stairs_command,      0, false, false},
+    {'o',             nullptr,                  0, false, false}, // open
+    {'c',             nullptr,                  0, false, false}, // close
+    {'D',             nullptr,                  0, false, false}, // disarm
+    {'S',             nullptr,                  0, false, false}, // spike a door
+    {'f',             nullptr,                  0, false, false}, // bash
+    {'t',             nullptr,                  0, false, false}, // fire or throw
+    {'x',             nullptr,                  0, true,  false}, // look
+    {'E',             nullptr,                  0, false, false}, // eat
+    {'q',             nullptr,                  0, false, false}, // quaff
+    {'r',             nullptr,                  0, false, false}, // read
+    {'m',             nullptr,                  0, false, false}, // cast
+    {'p',             nullptr,                  0, false, false}, // pray
+    {'P',             nullptr,                  0, true,  false}, // peruse a book
+    {'G',             nullptr,                  0, false, false}, // gain a spell
+    {'z',             nullptr,                  0, false, false}, // aim a wand
+    {'Z',             nullptr,                  0, false, false}, // use a staff
+    {'F',             nullptr,                  0, false, false}, // fill a lamp
+    {'i',             inventory_key_command,  'i', false, false}, // inventory
+    {'e',             inventory_key_command,  'e', false, false}, // equipment
+    {'d',             inventory_key_command,  'd', false, false}, // drop
+    {'w',             inventory_key_command,  'w', false, false}, // wear or wield
+    {'T',             inventory_key_command,  't', false, false}, // take off
+    {'X',             inventory_key_command,  'x', false, false}, // exchange weapons
+    {'{',             inscribe_command,         0, true,  false}, // inscribe
+    {'C',             character_command,        0, true,  false}, // character screen
+    {'M',             reduced_map_command,      0, true,  false},
+    {'W',             locate_command,           0, true,  false},
+    {'/',             nullptr,                  0, true,  false}, // identify a symbol
+    {'?',             nullptr,                  0, true,  false}, // command help
+    {'v',             nullptr,                  0, true,  false}, // version
+    {'V',             nullptr,                  0, true,  false}, // score list
+    {'=',             nullptr,                  0, true,  false}, // options
+    {'!',             shell_command,            0, true,  false},
+    {'$',             shell_command,            0, true,  false},
+    {ctrl('P'),       recall_messages_command,  0, true,  false},
+    {ctrl('W'),       nullptr,                  0, true,  false}, // wizard mode on/off
+    {ctrl('X'),       nullptr,                  0, false, false}, // save and exit
+    {'Q',             quit_command,             0, true,  false},
+    {ESCAPE,          [](int) {},               0, true,  false},
+    {' ',             [](int) {},               0, true,  false},
+    {ctrl('A'),       nullptr,                  0, true,  true},  // cure everything
+    {ctrl('D'),       nullptr,                  0, true,  true},  // go to level
+    {ctrl('E'),       nullptr,                  0, true,  true},  // edit the character
+    {ctrl('F'),       nullptr,                  0, true,  true},  // remove nearby monsters
+    {ctrl('G'),       nullptr,                  0, true,  true},  // create objects
+    {ctrl('I'),       nullptr,                  0, true,  true},  // identify
+    {ctrl('O'),       nullptr,                  0, true,  true},  // object sampling
+    {ctrl('T'),       wizard_teleport_command,  0, true,  true},
+    {'\\',            nullptr,                  0, true,  true},  // wizard help
+    {'*',             nullptr,                  0, true,  true},  // light or darken the level
+    {':',             nullptr,                  0, true,  true},  // map the area
+    {'+',             nullptr,                  0, true,  true},  // experience
+    {'&',             nullptr,                  0, true,  true},  // summon
+    {'@',             nullptr,                  0, true,  true},  // create an item
+};
+
+const command_row* find_command(int key) {
+    for (const auto& row : command_table) {
+        if (row.key == key) return &row;
+    }
+    return nullptr;
+}
+
+// The move key for a direction 1..9; staying in place has none.
+int move_key_for(int direction) {
+    constexpr char keys[10] = {'~', 'b', 'j', 'n', 'h', '~', 'l', 'y', 'k', 'u'};
+    return direction >= 1 && direction <= 9 ? keys[direction] : '~';
+}
+
+} // namespace
+
+int read_command() {
+    int key = read_key();
+    int count = 0;
+    bool starts_count = rogue_key_set ? is_digit(key) : key == '#';
+    if (starts_count) key = read_repeat_count(key, count);
+    if (key == '^') key = read_control_key();
+    move_cursor_relative(player_row, player_col);
+    if (!rogue_key_set) key = translate_original_key(key);
+    if (count > 0) {
+        if (!valid_with_count(key)) {
+            no_time_taken = 1;
+            print_message("Invalid command with a count.");
+            key = ' ';
+        } else {
+            repeat_count = count;
+            show_state();
+        }
+    }
+    if (message_pending) print_message(nullptr);
+    return key;
+}
+
+bool valid_with_count(int key) {
+    switch (key) {
+    case 2: case 8: case 10: case 11: case 12: case 14: case 21: case 25: // the tunnel keys
+    case 4: case 7: case 16:                                              // ^D ^G ^P
+    case ESCAPE: case ' ': case '+': case '-': case '.':
+    case 'B': case 'H': case 'J': case 'K': case 'L': case 'N': case 'U': case 'Y':
+    case 'D': case 'R': case 'S':
+    case 'b': case 'h': case 'j': case 'k': case 'l': case 'n': case 'u': case 'y':
+    case 'f': case 'o': case 's':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void dispatch_command(int key) {
+    move_picks_up = true;
+    if (key == '-') {
+        int direction = 0;
+        if (get_direction(nullptr, direction)) {
+            key = move_key_for(direction);
+            move_picks_up = false;
+        } else {
+            key = ' ';
+        }
+    }
+    const command_row* row = find_command(key);
+    if (row == nullptr || row->handler == nullptr || (row->wizard && !wizard_mode)) {
+        unknown_command();
+    } else {
+        row->handler(row->argument);
+        if (row->free) no_time_taken = 1;
+    }
+    last_command_key = key;
+}

@@ -1,0 +1,36 @@
+#include "game/key_translation.h"
+
+#include <array>
+
+#include "actions/movement.h"
+#include "data/original_keys.h"
+
+namespace {
+
+constexpr std::array<uint8_t, 256> build_original_key_map() {
+    std::array<uint8_t, 256> map{};
+    for (auto& key : map) key = ORIGINAL_NO_COMMAND;
+    for (const auto& row : original_keys) map[row.original] = row.rogue_like;
+    return map;
+}
+
+constexpr std::array<uint8_t, 256> original_key_map = build_original_key_map();
+
+// Run keys and tunnel keys by direction 1..9 (5 has neither).
+constexpr char run_keys[10] = {' ', 'B', 'J', 'N', 'H', ' ', 'L', 'Y', 'K', 'U'};
+
+int key_after_direction(bool tunnel) {
+    int direction = 0;
+    if (!get_direction(nullptr, direction)) return ' ';
+    int run_key = run_keys[direction];
+    return tunnel ? control_key(static_cast<char>(run_key)) : run_key;
+}
+
+} // namespace
+
+int translate_original_key(int key) {
+    if (key == '.') return key_after_direction(false);
+    if (key == 'T') return key_after_direction(true);
+    if (key < 0 || key > 255) return ORIGINAL_NO_COMMAND;
+    return original_key_map[static_cast<unsigned>(key)];
+}

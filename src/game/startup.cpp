@@ -1,0 +1,256 @@
+#include "game/startup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/keyboard.h"
+#include "console/message_line.h"
+#include "console/screen_output.h"
+#include "dungeon/rng.h"
+#include "game/configuration.h"
+#include "game/game_state.h"
+#include "game/interrupts.h"
+#include "game/turn_loop.h"
+#include "dungeon/level_generator.h"
+#include "items/item_creation.h"
+#include "items/item_names.h"
+#include "items/starting_kit.h"
+#include "persist/news_file.h"
+#include "platform/platform.h"
+#include "player/character_creation.h"
+#include "player/player_record.h"
+#include "player/status_display.h"
+
+int new_game_requested;
+int key_set_switch = -1;
+int score_list_requested;
+uint32_t wizard_seed;
+
+namespace {
+
+constexpr int SAVE_PATH_LONGEST = static_cast<int>(sizeof save_path) - 1;
+
+// A name that does not fit is refused rather than cut to the name of some other file.
+bool set_save_path(const char* first, const char* second = "", const char* third = "") {
+    int n = std::snprintf(save_path, sizeof save_path, "%s%s%s", first, second, third);
+    if (n <= SAVE_PATH_LONGEST) return true;
+    save_path[0] = 0;
+    return false;
+}
+
+[[noreturn]] void save_path_too_long() {
+    platform_write_stdout("The save file name is too long: at most 79 characters.\n");
+    shut_down();
+}
+
+uint32_t decimal_number(const char* digits) {
+    uint32_t n = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*digits)); ++digits) n = n * 10u + static_cast<uint32_t>(*digits - '0');
+    return n;
+}
+
+// Step 7: the save file named on the command line, or the default one.
+void choose_save_file(int argc, char** argv, int first_name) {
+    if (first_name < argc) {
+        if (!set_save_path(argv[first_name])) save_path_too_long();
+        return;
+    }
+    default_save_path();
+    if (save_path[0] == 0) save_path_too_long();
+}
+
+// Step 13: wizard mode asked for with -w.
+void confirm_wizard_mode() {
+    if (!wizard_requested) return;
+    if (score_barred == 0) {
+        print_message("Wizard mode is for debugging and experimenting.");
+        if (!ask_yes_no("The game will not be scored if you enter wizard mode. Are you sure?")) shut_down();
+    }
+    score_barred |= 2;
+    wizard_mode = 1;
+}
+
+// Step 16: the switches override both the configuration file and a restored option.
+void apply_key_set_switch() {
+    if (key_set_switch >= 0) rogue_key_set = key_set_switch;
+}
+
+} // namespace
+
+int read_switches(int argc, char** argv) {
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        const char* arg = argv[i];
+        switch (std::tolower(static_cast<unsigned char>(arg[1]))) {
+        case 'n':
+            new_game_requested = 1;
+            new_level_needed = 1;
+            break;
+        case 'o':
+            key_set_switch = 0;
+            break;
+        case 'r':
+            key_set_switch = 1;
+            break;
+        case 's':
+            score_list_requested = 1;
+            // SCORE LIST CALL SITE: show_scores(); once the score file exists
+            shut_down();
+        case 'w':
+            wizard_requested = 1;
+            if (std::isdigit(static_cast<unsigned char>(arg[2]))) wizard_seed = decimal_number(arg + 2);
+            break;
+        default:
+            platform_write_stdout(USAGE_LINE);
+            shut_down();
+        }
+    }
+    return i;
+}
+
+void default_save_path() {
+    const char* named = std::getenv("VORDA_SAV");
+    if (named != nullptr && *named != 0) {
+        set_save_path(named);
+        return;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != 0) {
+        set_save_path(home, "/", default_save_name);
+        return;
+    }
+    set_save_path(default_save_name);
+}
+
+void seed_generators(uint32_t seed) {
+    if (seed == 0) seed = static_cast<uint32_t>(platform_time_seconds());
+    flavour_seed = seed;
+    town_layout_seed = seed + 8762u;
+    rng_state = static_cast<int32_t>((seed + 122214u) % 2147483646u + 1u);
+    rng_step();
+    const int32_t more = rng_state % 100 + 1;
+    for (int32_t i = 0; i < more; ++i) rng_step();
+}
+
+void check_score_file() {
+    std::FILE* file = std::fopen(score_file_name, "a+");
+    if (file == nullptr) {
+        char text[FILE_NAME_LENGTH + 32];
+        std::snprintf(text, sizeof text, "Can't open score file \"%s\"\n", score_file_name);
+        platform_write_stderr(text);
+        platform_exit(1);
+    }
+    std::fclose(file);
+}
+
+// --- a new character, the first level and the outer loop -------------------------------
+namespace {
+
+// Step 15: a new character with its kit and its first food.
+void create_new_character() {
+    run_character_creation();
+    birth_time = static_cast<int32_t>(platform_time_seconds());
+    give_starting_kit();
+    player.satiation = 7500;
+    player.digestion_rate = 2;
+    // FIRST SPELLS CALL SITE: learning the first spells or prayers and computing mana for
+    // the casting classes (spell learning is not built yet).
+    character_exists = 1;
+    new_level_needed = 1;
+}
+
+// Steps 18-19: the whole character panel, then the first level unless a restored game
+// brought its own.
+void show_panel_and_first_level() {
+    print_message(nullptr);
+    clear_screen_all();
+    show_status_area();
+    if (new_level_needed) generate_level();
+}
+
+} // namespace
+
+void run_outer_loop() {
+    while (!character_dead) {
+        run_turn_loop();
+        if (end_of_input_count != 0) {
+            std::strcpy(death_cause, "(end of input: saved)");
+            // SAVE CALL SITE: save the game with its prompts; when the save fails the cause
+            // becomes "unexpected eof" (the save file is not built yet).
+            character_dead = 1;
+            break;
+        }
+        if (character_dead) break;
+        // the command that left the level has already changed the depth
+        generate_level();
+    }
+}
+
+void run_game(int argc, char** argv) {
+    // 1. The rogue-like key set unless the configuration or a switch says otherwise.
+    rogue_key_set = 1;
+    // 2. Configuration file: score and save file names, glyphs, key set, keypad.
+    read_configuration();
+    // 3. The score file must be usable before anything is shown.
+    check_score_file();
+    // 4. The screen.
+    screen_setup();
+    // 5. The break key and the floating-point exception.
+    install_interrupt_handler();
+    // 6. Switches.
+    int first_name = read_switches(argc, argv);
+    // 7. Save file name.
+    choose_save_file(argc, argv, first_name);
+    // 8. News.
+    show_news();
+    // 9. The generator and the flavour and town seeds.
+    seed_generators(wizard_seed);
+    // 10. BUILD TABLES CALL SITE: build_monster_level_totals() (monsters are not built yet).
+    build_item_allocation_table();
+    // 11. STORES CALL SITE: initialise the six stores.
+    // 12. RESTORE CALL SITE: unless -n, restore save_path when it exists.
+    // 13. Wizard mode, asked after the restore and before a new character.
+    confirm_wizard_mode();
+    // 14. RESTORED CHARACTER CALL SITE: show a restored character (and mark it dead when
+    //     its hit points are below 0); until then every game is a new one.
+    // 15.
+    create_new_character();
+    // 16. Key set switches.
+    apply_key_set_switch();
+    // 17. The flavours of unknown items.
+    shuffle_flavours();
+    // 18.-19.
+    show_panel_and_first_level();
+    // 20.
+    run_outer_loop();
+    // 21.
+    shut_down();
+}
+
+void shut_down() {
+    // 1. Row 0 cleared without a "-more-" pause: nothing more is to be read from it.
+    message_pending = 0;
+    print_message(nullptr);
+    // 2.
+    flush_input();
+    // 3.
+    hold_interrupts_off();
+    // 4. TOMBSTONE CALL SITE: when game_turn >= 0, the winner's screen (if game_won) and the tombstone.
+    // 5. SAVE AND SCORE CALL SITE: when character_exists, save an unsaved character, insert
+    //    its score and show the score list.
+    // 6.
+    window_move(23, 0);
+    window_clear_to_eol();
+    restore_console();
+    // 7.
+    platform_exit(0);
+}
+
+void reset_startup_state() {
+    new_game_requested = 0;
+    key_set_switch = -1;
+    score_list_requested = 0;
+    wizard_seed = 0;
+}

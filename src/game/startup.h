@@ -1,0 +1,36 @@
+#pragma once
+// The entry point's work: start-up in its fixed order, the switches, the seeds, the outer
+// loop, and the one shut-down sequence every ending after the screen is up goes through.
+#include <cstdint>
+
+// Switches read from the command line.
+extern int new_game_requested;   // -n
+extern int key_set_switch;       // -1 none, 0 for -o, 1 for -r (last one given wins)
+extern int score_list_requested; // -s
+extern uint32_t wizard_seed;     // the number after -w, or 0
+
+inline constexpr char USAGE_LINE[] = "Usage: vorda [-norsw] [savefile]\n";
+
+// The whole program: start-up, the outer loop, shut_down. Never returns.
+[[noreturn]] void run_game(int argc, char** argv);
+
+// Reads the switches from argv[1] on; returns the index of the first argument that is not a
+// switch. Prints the usage line and shuts down for an unknown switch.
+int read_switches(int argc, char** argv);
+// save_path from VORDA_SAV, else HOME/default_save_name, else default_save_name.
+void default_save_path();
+// flavour_seed, town_layout_seed and rng_state from the seed (0: the clock).
+void seed_generators(uint32_t seed);
+// Opens the score file for appending and reading and closes it again; on failure the
+// program ends with status 1.
+void check_score_file();
+
+// One level after another: the turn loop, then the next level, until the character is dead
+// or input has ended.
+void run_outer_loop();
+
+// Clears the message line, discards keys, holds interrupts off, shows the tombstone and
+// records the score when a game was in progress, gives the terminal back, exits with 0.
+[[noreturn]] void shut_down();
+
+void reset_startup_state();

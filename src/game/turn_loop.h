@@ -1,0 +1,29 @@
+#pragma once
+// One level of play: each pass of the loop is one game turn. The world and the player's
+// timed conditions advance, the player acts (again at once after a free command), then
+// the monsters act.
+#include <cstdint>
+
+// The current level ends after this turn: stairs, trap door, recall, death, save or quit.
+extern int level_done;
+// A teleport was asked for during the turn (traps, monster spells).
+extern int teleport_pending;
+// The command just carried out used no game time.
+extern int no_time_taken;
+// The current action repeats a counted command; direction prompts reuse the last answer.
+extern int repeat_in_progress;
+// The command key being carried out; kept so a counted command is dispatched again.
+extern int current_command;
+
+void reset_turn_loop_state();
+
+// Runs turns until the level is left, the game is over or input has ended.
+void run_turn_loop();
+
+// Percent is in units of 1/65536 of the maximum per turn.
+void regenerate_hit_points(int percent);
+void regenerate_mana(int percent);
+
+// One game turn, as run_turn_loop does it after entering the level.
+void enter_level();
+void play_one_turn();

@@ -1,0 +1,111 @@
+#include "actions/play_level.h"
+
+#include <cstring>
+
+#include "console/message_line.h"
+#include "console/screen_output.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "game/game_state.h"
+#include "game/turn_loop.h"
+#include "items/inventory.h"
+#include "items/item_pool.h"
+#include "items/item_record.h"
+#include "player/player_record.h"
+
+namespace {
+
+constexpr int KIND_WOODEN_TORCH = 365;
+
+void put_item(int y, int x, int kind, uint8_t floor) {
+    int slot = new_item_slot();
+    copy_item_kind(item_pool[slot], kind);
+    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+    dungeon_map[y][x].floor_type = floor;
+}
+
+} // namespace
+
+void draw_level(std::initializer_list<const char*> rows, int top, int left) {
+    level_height = MAX_LEVEL_HEIGHT;
+    level_width = MAX_LEVEL_WIDTH;
+    panel_y_limit = 4;
+    panel_x_limit = 4;
+    for (int y = 0; y < level_height; y++) {
+        for (int x = 0; x < level_width; x++) {
+            bool edge = y == 0 || x == 0 || y == level_height - 1 || x == level_width - 1;
+            dungeon_map[y][x] = map_cell{0, 0, edge ? FLOOR_PERMANENT : FLOOR_GRANITE, 0};
+        }
+    }
+    int y = top;
+    for (const char* row : rows) {
+        for (int x = left; *row != 0; row++, x++) {
+            map_cell& cell = dungeon_map[y][x];
+            switch (*row) {
+            case '%': cell.floor_type = FLOOR_MAGMA; break;
+            case '.': cell.floor_type = FLOOR_CORRIDOR; break;
+            case 'r': cell.floor_type = FLOOR_DARK_ROOM; cell.cell_flags = CELL_ROOM; break;
+            case 'R': cell.floor_type = FLOOR_LIT_ROOM; cell.cell_flags = CELL_ROOM; break;
+            case '@':
+                cell.floor_type = FLOOR_CORRIDOR;
+                player_row = static_cast<int16_t>(y);
+                player_col = static_cast<int16_t>(x);
+                break;
+            case '+': put_item(y, x, KIND_CLOSED_DOOR, FLOOR_BLOCKED); break;
+            case ':': put_item(y, x, KIND_RUBBLE, FLOOR_BLOCKED); break;
+            case '\'': put_item(y, x, KIND_OPEN_DOOR, FLOOR_CORRIDOR); break;
+            case '>': put_item(y, x, KIND_DOWN_STAIR, FLOOR_CORRIDOR); break;
+            case '<': put_item(y, x, KIND_UP_STAIR, FLOOR_CORRIDOR); break;
+            case '^': put_item(y, x, KIND_FIRST_TRAP, FLOOR_CORRIDOR); item_pool[cell.item_slot].tval = TV_VIS_TRAP; break;
+            case '~': put_item(y, x, KIND_WOODEN_TORCH, FLOOR_CORRIDOR); break;
+            default: break; // granite
+            }
+        }
+        y++;
+    }
+}
+
+void give_test_character() {
+    character_exists = 1;
+    game_turn = 0;
+    dungeon_level = 1;
+    player.level = 1;
+    player.max_hit_points = 20;
+    player.current_hit_points = 20;
+    player.satiation = 5000;
+    player.digestion_rate = 2;
+    player.search_frequency = 40;
+    for (int stat = 0; stat < STAT_COUNT; stat++) {
+        player.max_stats[stat] = 10;
+        player.current_stats[stat] = 10;
+        player.effective_stats[stat] = 10;
+    }
+    copy_item_kind(inventory[SLOT_LIGHT], KIND_WOODEN_TORCH);
+    inventory[SLOT_LIGHT].p1 = 4000;
+}
+
+void start_over() {
+    reset_game_state();
+    screen_setup();
+    give_test_character();
+}
+
+void enter_drawn_level(std::initializer_list<const char*> rows, int top, int left) {
+    draw_level(rows, top, left);
+    enter_level();
+}
+
+void play_test::SetUp() {
+    game_test::SetUp();
+    give_test_character();
+}
+
+int message_count(const std::string& text) {
+    int n = 0;
+    for (const auto& slot : message_history) {
+        if (std::strstr(slot, text.c_str()) != nullptr) n++;
+    }
+    return n;
+}
+
+bool message_seen(const std::string& text) { return message_count(text) > 0; }

@@ -1,0 +1,33 @@
+#pragma once
+// A small hand-drawn dungeon level to walk, run and rest on, and a living character with a
+// burning torch standing on it.
+#include <initializer_list>
+#include <string>
+
+#include "test_support.h"
+
+// Legend of a drawn level (everything off the drawing is granite):
+//   '#' granite   '%' magma vein   '.' corridor floor   'r' dark room floor   'R' lit room floor
+//   '@' the player on corridor floor   '+' closed door   ':' rubble   '\'' open door
+//   '>' down staircase   '<' up staircase   '^' visible trap   '~' a torch lying on the floor
+// Rows are drawn from map row `top`, column `left`.
+void draw_level(std::initializer_list<const char*> rows, int top = 10, int left = 10);
+
+// The character a level needs: hit points, food, a torch, the dungeon at 50 feet.
+void give_test_character();
+
+// Every global back to its start, the screen open again and the test character made anew,
+// for each case of a table.
+void start_over();
+
+// Enters the drawn level as the turn loop does.
+void enter_drawn_level(std::initializer_list<const char*> rows, int top = 10, int left = 10);
+
+// Whether any message of the history holds the text.
+bool message_seen(const std::string& text);
+// How many history slots hold the text.
+int message_count(const std::string& text);
+
+struct play_test : game_test {
+    void SetUp() override;
+};

@@ -1,0 +1,529 @@
+#include "game/turn_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "actions/play_level.h"
+#include "actions/running.h"
+#include "console/message_line.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "dungeon/rng.h"
+#include "game/game_state.h"
+#include "items/inventory.h"
+#include "items/item_record.h"
+#include "player/player_record.h"
+#include "platform/headless.h"
+
+namespace {
+
+// A corridor long enough for any walk or run of these tests.
+const std::initializer_list<const char*> corridor = {
+    "##########################",
+    "@.........................",
+    "##########################",
+};
+
+struct turn_loop_test : play_test {
+    void SetUp() override {
+        play_test::SetUp();
+        rng_set_seed(4242);
+        enter_drawn_level(corridor);
+    }
+};
+
+// Turns in which the player does nothing but press escape: with no keys queued the input
+// has ended, which reads as escape while a character is playing.
+void idle_turns(int n) {
+    for (int i = 0; i < n; i++) {
+        end_of_input_count = 0;
+        play_one_turn();
+    }
+}
+
+struct timed_case {
+    const char* name;
+    int16_t player_record::*turns;
+    uint32_t status_bit; // 0: the condition has no bit
+    const char* start_message;
+    const char* end_message;
+};
+
+TEST_F(turn_loop_test, TimedConditionsCountDownWithTheirMessages) {
+    const timed_case cases[] = {
+        {"blind", &player_record::blind_turns, STATUS_BLIND, nullptr, "The veil of darkness lifts."},
+        {"confused", &player_record::confusion_turns, STATUS_CONFUSED, nullptr, "You feel less confused now."},
+        {"afraid", &player_record::fear_turns, STATUS_AFRAID, nullptr, "You feel bolder now."},
+        {"poisoned", &player_record::poison_turns, STATUS_POISONED, nullptr, "You feel better."},
+        {"hasted", &player_record::haste_turns, STATUS_HASTED, "You feel yourself moving faster.",
+         "You feel yourself slow down."},
+        {"slowed", &player_record::slow_turns, STATUS_SLOWED, "You feel yourself moving slower.",
+         "You feel yourself speed up."},
+        {"hero", &player_record::heroism_turns, STATUS_HERO, "You feel like a HERO!", "The heroism wears off."},
+        {"super hero", &player_record::berserk_turns, STATUS_SUPER_HERO, "You feel like a SUPER HERO!",
+         "The super heroism wears off."},
+        {"blessed", &player_record::blessing_turns, STATUS_BLESSED, "You feel righteous!", "The prayer has expired."},
+        {"invulnerable", &player_record::invulnerability_turns, STATUS_INVULNERABLE, "Your skin turns into steel!",
+         "Your skin returns to normal."},
+        {"safe from evil", &player_record::evil_protection_turns, 0, nullptr, "You no longer feel safe from evil."},
+        {"safe from flame", &player_record::heat_resistance_turns, 0, nullptr, "You no longer feel safe from flame."},
+        {"safe from cold", &player_record::cold_resistance_turns, 0, nullptr, "You no longer feel safe from cold."},
+        {"see invisible", &player_record::see_invisible_turns, STATUS_SEE_INVISIBLE, nullptr, nullptr},
+        {"infravision", &player_record::infravision_turns, STATUS_INFRAVISION, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_over();
+        enter_drawn_level(corridor);
+        const player_record before = player;
+        player.*c.turns = 3;
+
+        idle_turns(1);
+        EXPECT_EQ(player.*c.turns, 2);
+        if (c.status_bit != 0) { EXPECT_NE(player.status_flags & c.status_bit, 0u); }
+        if (c.start_message != nullptr) { EXPECT_TRUE(message_seen(c.start_message)); }
+
+        idle_turns(2);
+        EXPECT_EQ(player.*c.turns, 0);
+        if (c.status_bit != 0) { EXPECT_EQ(player.status_flags & c.status_bit, 0u); }
+        if (c.end_message != nullptr) { EXPECT_EQ(message_count(c.end_message), 1); }
+
+        // what the condition gave for a while is taken back when it ends
+        EXPECT_EQ(player.speed_class, before.speed_class);
+        EXPECT_EQ(player.max_hit_points, before.max_hit_points);
+        EXPECT_EQ(player.melee_skill, before.melee_skill);
+        EXPECT_EQ(player.missile_skill, before.missile_skill);
+        EXPECT_EQ(player.base_armour, before.base_armour);
+        EXPECT_EQ(player.shown_total_armour, before.shown_total_armour);
+        EXPECT_EQ(player.infravision_range, before.infravision_range);
+    }
+}
+
+TEST_F(turn_loop_test, ConditionWordsComeAndGoOnTheStatusLine) {
+    struct word_case {
+        int16_t player_record::*turns;
+        int column;
+        std::string word;
+    };
+    const word_case cases[] = {
+        {&player_record::blind_turns, 7, "Blind"},
+        {&player_record::confusion_turns, 13, "Confused"},
+        {&player_record::fear_turns, 22, "Afraid"},
+        {&player_record::poison_turns, 29, "Poisoned"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        player.*c.turns = 2;
+        idle_turns(1);
+        EXPECT_EQ(screen_row(23).substr(c.column, c.word.size()), c.word);
+        idle_turns(1);
+        std::string row = screen_row(23) + std::string(80, ' ');
+        EXPECT_EQ(row.substr(c.column, c.word.size()), std::string(c.word.size(), ' '));
+    }
+}
+
+TEST_F(turn_loop_test, HeroismEndingCutsHitPointsToTheReducedMaximum) {
+    player.heroism_turns = 2;
+    idle_turns(1);
+    EXPECT_EQ(player.max_hit_points, 30);
+    EXPECT_EQ(player.current_hit_points, 30);
+    EXPECT_EQ(player.melee_skill, 12);
+    idle_turns(1);
+    EXPECT_EQ(player.max_hit_points, 20);
+    EXPECT_EQ(player.current_hit_points, 20);
+    EXPECT_EQ(player.hit_point_fraction, 0);
+    EXPECT_EQ(player.melee_skill, 0);
+}
+
+TEST_F(turn_loop_test, AHeroShrugsOffFearWithoutAWord) {
+    player.heroism_turns = 10;
+    player.fear_turns = 5;
+    idle_turns(1);
+    EXPECT_EQ(player.fear_turns, -1);
+    EXPECT_EQ(player.status_flags & STATUS_AFRAID, 0u);
+    EXPECT_FALSE(message_seen("You feel bolder now."));
+}
+
+TEST_F(turn_loop_test, HungerMessagesShowOnceEach) {
+    struct hunger_case {
+        int16_t satiation;
+        const char* message;
+        uint32_t bit;
+    };
+    const hunger_case cases[] = {
+        {2001, "You are getting hungry.", STATUS_HUNGRY},         // crosses 2000 during the first turn
+        {999, "You are getting weak from hunger.", STATUS_WEAK},  // weak without ever being hungry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        start_over();
+        enter_drawn_level(corridor);
+        player.satiation = c.satiation;
+        idle_turns(1);
+        EXPECT_FALSE(c.satiation >= 2000 && message_seen(c.message)) << "shown before the food ran low";
+        idle_turns(4);
+        EXPECT_EQ(message_count(c.message), 1);
+        EXPECT_NE(player.status_flags & c.bit, 0u);
+    }
+    EXPECT_FALSE(message_seen("You are getting hungry."));
+}
+
+TEST_F(turn_loop_test, StarvingCharacterFaintsNowAndThen) {
+    player.satiation = 250;
+    player.digestion_rate = 0;
+    int faints = 0;
+    for (int turn = 0; turn < 80; turn++) {
+        int16_t paralysis = player.paralysis_turns;
+        idle_turns(1);
+        if (player.paralysis_turns > paralysis) {
+            faints++;
+            EXPECT_LE(player.paralysis_turns - paralysis, 5);
+        }
+    }
+    EXPECT_GT(faints, 0);
+    EXPECT_LT(faints, 40); // about one turn in eight
+    EXPECT_TRUE(message_seen("You faint from the lack of food."));
+}
+
+TEST_F(turn_loop_test, StarvationHurtsUnlessInvulnerableAndKills) {
+    struct starving_case {
+        int16_t satiation;
+        int16_t invulnerability;
+        int16_t hit_points;
+        int16_t expected_hit_points;
+        bool dies;
+    };
+    const starving_case cases[] = {
+        {-32, 0, 10, 8, false},
+        {-31, 0, 10, 9, false}, // the division truncates towards zero
+        {-32, 50, 10, 10, false},
+        {-32, 0, 1, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.satiation);
+        start_over();
+        enter_drawn_level(corridor);
+        player.satiation = c.satiation;
+        player.digestion_rate = 0;
+        player.invulnerability_turns = c.invulnerability;
+        player.current_hit_points = c.hit_points;
+        idle_turns(1);
+        EXPECT_EQ(player.current_hit_points, c.expected_hit_points);
+        EXPECT_EQ(character_dead != 0, c.dies);
+        EXPECT_EQ(level_done != 0, c.dies);
+        if (c.dies) { EXPECT_STREQ(death_cause, "starvation"); }
+    }
+}
+
+TEST_F(turn_loop_test, FastCharactersDigestTheSquareOfTheirSpeed) {
+    struct digestion_case {
+        int16_t speed_class;
+        int used;
+    };
+    const digestion_case cases[] = {{0, 2}, {1, 2}, {-1, 3}, {-2, 6}};
+    for (const auto& c : cases) {
+        player.speed_class = c.speed_class;
+        player.satiation = 5000;
+        idle_turns(1);
+        EXPECT_EQ(player.satiation, 5000 - c.used) << c.speed_class;
+    }
+}
+
+struct regeneration_case {
+    int16_t maximum;
+    int16_t current;
+    uint16_t fraction;
+    int percent;
+    int16_t expected;
+    uint16_t expected_fraction;
+};
+
+TEST(Regeneration, HitPointsGainFractionsOfTheMaximum) {
+    const regeneration_case cases[] = {
+        {100, 50, 0, 197, 50, 21142},          // 100 * 197 + 1442: a third of a point
+        {100, 50, 60000, 197, 51, 15606},      // the fraction carries into a whole point
+        {1000, 500, 0, 394, 506, 2226},        // 395442 = 6 points and 2226
+        {100, 99, 65000, 197, 100, 0},         // reaching the maximum drops the fraction
+        {32767, 32700, 0, 591, 32767, 0},      // no wrap past the largest value
+        {100, 50, 0, 0, 50, 1442},             // starving: only the constant
+    };
+    for (const auto& c : cases) {
+        reset_game_state();
+        player.max_hit_points = c.maximum;
+        player.current_hit_points = c.current;
+        player.hit_point_fraction = c.fraction;
+        regenerate_hit_points(c.percent);
+        EXPECT_EQ(player.current_hit_points, c.expected) << c.maximum << " " << c.current;
+        EXPECT_EQ(player.hit_point_fraction, c.expected_fraction) << c.maximum << " " << c.current;
+    }
+}
+
+TEST(Regeneration, ManaUsesItsOwnConstant) {
+    const regeneration_case cases[] = {
+        {20, 5, 0, 197, 5, 4464},       // 20 * 197 + 524
+        {20, 5, 65000, 197, 6, 3928},
+        {20, 19, 65535, 197, 20, 0},
+    };
+    for (const auto& c : cases) {
+        reset_game_state();
+        player.max_mana = c.maximum;
+        player.current_mana = c.current;
+        player.mana_fraction = c.fraction;
+        regenerate_mana(c.percent);
+        EXPECT_EQ(player.current_mana, c.expected) << c.current;
+        EXPECT_EQ(player.mana_fraction, c.expected_fraction) << c.current;
+    }
+}
+
+TEST_F(turn_loop_test, RegenerationRateFollowsFoodAndModifiers) {
+    struct rate_case {
+        int16_t satiation;
+        bool regeneration;
+        bool searching;
+        bool resting;
+        int rate;
+    };
+    const rate_case cases[] = {
+        {5000, false, false, false, 197}, {1500, false, false, false, 197}, {500, false, false, false, 98},
+        {100, false, false, false, 33},   {5000, true, false, false, 295},  {5000, false, true, false, 394},
+        {5000, false, false, true, 394},  {5000, true, false, true, 590},   {1500, false, true, false, 394},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.satiation << c.regeneration << c.searching << c.resting);
+        start_over();
+        enter_drawn_level(corridor);
+        player.max_hit_points = 100;
+        player.current_hit_points = 50;
+        player.satiation = c.satiation;
+        player.has_regeneration = c.regeneration;
+        if (c.searching) player.status_flags |= STATUS_SEARCHING;
+        if (c.resting) player.rest_turns = 10;
+        idle_turns(1);
+        EXPECT_EQ(player.current_hit_points, 50);
+        EXPECT_EQ(player.hit_point_fraction, 100 * c.rate + 1442);
+    }
+}
+
+TEST_F(turn_loop_test, PoisonStopsRegeneration) {
+    player.max_hit_points = 100;
+    player.current_hit_points = 50;
+    player.poison_turns = 10;
+    idle_turns(1);
+    EXPECT_EQ(player.hit_point_fraction, 0);
+}
+
+TEST_F(turn_loop_test, TorchWithOneTurnLeftGoesOut) {
+    inventory[SLOT_LIGHT].p1 = 1;
+    idle_turns(1);
+    EXPECT_EQ(inventory[SLOT_LIGHT].p1, 0);
+    EXPECT_FALSE(player_has_light);
+    EXPECT_TRUE(message_seen("Your light has gone out!"));
+    idle_turns(1);
+    EXPECT_EQ(message_count("Your light has gone out!"), 1);
+}
+
+TEST_F(turn_loop_test, FaintTorchWarnsAboutOneTurnInFiveButNotWhileBlind) {
+    inventory[SLOT_LIGHT].p1 = 39;
+    int warnings = 0;
+    for (int turn = 0; turn < 30; turn++) {
+        for (auto& slot : message_history) slot[0] = 0; // so each warning is counted once
+        idle_turns(1);
+        if (message_seen("Your light is growing faint.")) warnings++;
+    }
+    EXPECT_GT(warnings, 0);
+    EXPECT_LT(warnings, 20);
+
+    start_over();
+    enter_drawn_level(corridor);
+    inventory[SLOT_LIGHT].p1 = 39;
+    player.blind_turns = 1000;
+    idle_turns(30);
+    EXPECT_FALSE(message_seen("Your light is growing faint."));
+}
+
+TEST_F(turn_loop_test, LightPutIntoTheSlotLightsAtOnce) {
+    player_has_light = false;
+    inventory[SLOT_LIGHT].p1 = 100;
+    idle_turns(1);
+    EXPECT_TRUE(player_has_light);
+    EXPECT_EQ(inventory[SLOT_LIGHT].p1, 99);
+}
+
+// Rests turn after turn, kept fed and lit, until something interrupts the rest.
+int rest_until_interrupted(int most_turns) {
+    int turns = 0;
+    for (; turns < most_turns; turns++) {
+        player.satiation = 5000;
+        inventory[SLOT_LIGHT].p1 = 4000;
+        player.rest_turns = 1000;
+        player.status_flags |= STATUS_RESTING;
+        play_one_turn();
+        if (player.rest_turns == 0) break;
+    }
+    return turns;
+}
+
+TEST_F(turn_loop_test, MagicInWornGearIsSensedButPlainGearIsNot) {
+    constexpr int KIND_STILETTO = 30;
+    player.level = 40; // sensing comes more often with experience
+    copy_item_kind(inventory[SLOT_WEAPON], KIND_STILETTO);
+    inventory[SLOT_WEAPON].to_hit = 3;
+    copy_item_kind(inventory[0], KIND_STILETTO); // a plain one in the pack
+    pack_count = 1;
+    int turns = rest_until_interrupted(100000);
+    ASSERT_LT(turns, 100000);
+    EXPECT_EQ(game_turn % 16, 0);
+    EXPECT_NE(inventory[SLOT_WEAPON].known_bits & KNOWN_MAGIK, 0);
+    EXPECT_EQ(inventory[0].known_bits & KNOWN_MAGIK, 0);
+    EXPECT_TRUE(message_seen("There's something about what you are wielding..."));
+}
+
+TEST_F(turn_loop_test, WordOfRecallMovesBetweenTownAndDeepestLevel) {
+    struct recall_case {
+        int16_t depth;
+        uint16_t deepest;
+        int16_t expected_depth;
+        const char* message;
+    };
+    const recall_case cases[] = {
+        {3, 5, 0, "You feel yourself yanked upwards!"},
+        {0, 5, 5, "You feel yourself yanked downwards!"},
+        {0, 0, 0, nullptr}, // the town is only made anew
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        start_over();
+        dungeon_level = c.depth;
+        enter_drawn_level(corridor);
+        player.deepest_level = c.deepest;
+        player.recall_turns = 2;
+        idle_turns(1);
+        EXPECT_EQ(level_done, 0);
+        idle_turns(1);
+        EXPECT_EQ(level_done, 1);
+        EXPECT_EQ(dungeon_level, c.expected_depth);
+        EXPECT_EQ(player.recall_turns, 0);
+        EXPECT_EQ(player.paralysis_turns, 1);
+        if (c.message != nullptr) { EXPECT_TRUE(message_seen(c.message)); }
+    }
+}
+
+TEST_F(turn_loop_test, EnteringALevelRecordsTheDeepestAndShowsTheDepth) {
+    start_over();
+    dungeon_level = 7;
+    enter_drawn_level(corridor);
+    EXPECT_EQ(player.deepest_level, 7);
+    EXPECT_EQ(dungeon_map[player_row][player_col].creature_slot, 1);
+    EXPECT_NE(screen_row(23).find("350 feet"), std::string::npos);
+}
+
+TEST_F(turn_loop_test, FreeCommandIsFollowedByAnotherInTheSameTurn) {
+    type_keys(" h."); // nothing, bump the wall to the west, then stay in place
+    play_one_turn();
+    EXPECT_EQ(game_turn, 1);
+    EXPECT_EQ(headless_keys_waiting(), 0);
+    EXPECT_EQ(no_time_taken, 0);
+}
+
+TEST_F(turn_loop_test, CountedMoveRepeatsUntilAKeyIsPressed) {
+    int start = player_col;
+    type_keys("5l");
+    play_one_turn();
+    play_one_turn();
+    EXPECT_EQ(player_col, start + 2);
+    EXPECT_EQ(repeat_count, 3);
+    type_keys("z"); // any key stops the repetition
+    end_of_input_count = 0;
+    play_one_turn();
+    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(player_col, start + 2);
+    end_of_input_count = 0;
+    play_one_turn();
+    EXPECT_EQ(player_col, start + 2);
+}
+
+TEST_F(turn_loop_test, CountedMoveRunsItsCountOut) {
+    int start = player_col;
+    type_keys("3l");
+    idle_turns(5);
+    EXPECT_EQ(player_col, start + 3);
+}
+
+TEST_F(turn_loop_test, RunWithACountStopsAfterThatManySteps) {
+    int start = player_col;
+    type_keys("4L");
+    idle_turns(8);
+    EXPECT_EQ(player_col, start + 4);
+    EXPECT_FALSE(run_active());
+}
+
+TEST_F(turn_loop_test, RunStopsToCatchItsBreathAfterAHundredSteps) {
+    start_over();
+    std::string long_corridor(160, '.');
+    long_corridor[0] = '@';
+    enter_drawn_level({"", long_corridor.c_str(), ""}, 20, 5);
+    int start = player_col;
+    type_keys("L");
+    idle_turns(102);
+    EXPECT_FALSE(run_active());
+    EXPECT_EQ(player_col, start + 101);
+    EXPECT_TRUE(message_seen("You stop running to catch your breath."));
+}
+
+TEST_F(turn_loop_test, KeyPressStopsResting) {
+    player.rest_turns = 20;
+    player.status_flags |= STATUS_RESTING;
+    player.digestion_rate = 1; // as the rest command leaves it
+    idle_turns(2);
+    EXPECT_EQ(player.rest_turns, 18);
+    type_keys("z");
+    idle_turns(1);
+    EXPECT_EQ(player.rest_turns, 0);
+    EXPECT_EQ(player.status_flags & STATUS_RESTING, 0u);
+    EXPECT_EQ(player.digestion_rate, 2);
+}
+
+TEST_F(turn_loop_test, RestUntilDoneEndsWhenHitPointsAndManaAreFull) {
+    player.max_hit_points = 10;
+    player.current_hit_points = 9;
+    player.max_mana = 4;
+    player.current_mana = 4;
+    player.rest_turns = -32767;
+    player.status_flags |= STATUS_RESTING;
+    player.digestion_rate = 1;
+    int turns = 0;
+    while (player.rest_turns != 0 && turns < 100) {
+        idle_turns(1);
+        turns++;
+    }
+    EXPECT_EQ(player.current_hit_points, 10);
+    EXPECT_EQ(player.status_flags & STATUS_RESTING, 0u);
+    EXPECT_EQ(player.digestion_rate, 2);
+    EXPECT_GT(turns, 5); // a tenth of 10 hit points at twice the normal rate takes a while
+}
+
+TEST_F(turn_loop_test, CountedRestEndsAfterItsTurns) {
+    player.rest_turns = 3;
+    player.status_flags |= STATUS_RESTING;
+    player.digestion_rate = 1;
+    idle_turns(3);
+    EXPECT_EQ(player.rest_turns, 0);
+    EXPECT_EQ(player.status_flags & STATUS_RESTING, 0u);
+    EXPECT_EQ(player.digestion_rate, 2);
+}
+
+TEST_F(turn_loop_test, TurnLoopEndsAfterTakingTheStairs) {
+    start_over();
+    draw_level({"#####", "#@>.#", "#####"});
+    type_keys("l>");
+    run_turn_loop();
+    EXPECT_EQ(dungeon_level, 2);
+    EXPECT_EQ(game_turn, 2);
+}
+
+TEST_F(turn_loop_test, TurnLoopEndsWhenInputEnds) {
+    run_turn_loop(); // no keys at all: the first command reads the end of input
+    EXPECT_EQ(end_of_input_count, 1);
+    EXPECT_EQ(game_turn, 1);
+}
+
+} // namespace
