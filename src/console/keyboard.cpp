@@ -50,7 +50,6 @@ int end_of_input() {
             std::strcpy(death_cause, "panic: unexpected eof");
             character_dead = 1;
         }
-        shut_down();
     }
     shut_down();
 }
@@ -65,6 +64,8 @@ int read_key() {
         int key = next_key();
         if (key == PLATFORM_END_OF_INPUT) return end_of_input();
         if (key == KEY_CODE_REDRAW) {
+            // the terminal may hold anything by now: every cell is written again
+            platform_repaint_all();
             window_flush();
             terminal_ready = 1;
             platform_set_echo(false);
@@ -80,9 +81,11 @@ void flush_input() {
 
 bool ask_yes_no(const char* question) {
     show_at(question, 0, 0);
-    if (current_window != nullptr && current_window->cursor % SCREEN_WIDTH > 73) window_move(0, 73);
-    int column = current_window != nullptr ? static_cast<int>(current_window->cursor % SCREEN_WIDTH) : 0;
-    put_buffer(" [y/n]", 0, column);
+    // The mark follows the question; a question that runs to the edge of row 0 (its cursor
+    // then stands on the next row) has its end overwritten rather than its start.
+    uint32_t column = current_window != nullptr ? current_window->cursor : 0;
+    if (column > 73) column = 73;
+    put_buffer(" [y/n]", 0, static_cast<int>(column));
     int key;
     do key = read_key();
     while (key == ' ');
@@ -116,10 +119,11 @@ void show_field_cell(int key, int row, int column) {
 } // namespace
 
 bool read_text_field(char* buffer, int row, int column, int length) {
-    window_move(row, column);
-    for (int i = 0; i < length; ++i) window_add_char(' ');
-    window_move(row, column);
     const int last_column = column + length - 1 < SCREEN_WIDTH - 1 ? column + length - 1 : SCREEN_WIDTH - 1;
+    // the blanked field ends with the row, so a field wider than the room left spares the next row
+    window_move(row, column);
+    for (int c = column; c <= last_column; ++c) window_add_char(' ');
+    window_move(row, column);
     int c = column;
     int end = 0;
     buffer[0] = 0;

@@ -23,9 +23,7 @@ void report_screen_error(const char* format, int row, int column) {
     char text[MESSAGE_LENGTH];
     std::snprintf(text, sizeof text, format, row, column);
     show_at(text, 0, 0);
-    screen_changed = 1;
-    window_flush();
-    if (beep_for_invalid_character) platform_write_bell();
+    ring_bell();
     delay(2);
 }
 

@@ -177,8 +177,9 @@ void run_outer_loop() {
         run_turn_loop();
         if (end_of_input_count != 0) {
             std::strcpy(death_cause, "(end of input: saved)");
-            // SAVE CALL SITE: save the game with its prompts; when the save fails the cause
-            // becomes "unexpected eof" (the save file is not built yet).
+            bool saved = false;
+            // SAVE CALL SITE: saved = save_game(); once the save file exists
+            if (!saved) std::strcpy(death_cause, "unexpected eof");
             character_dead = 1;
             break;
         }

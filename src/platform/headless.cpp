@@ -8,6 +8,7 @@ bool headless_shell_works;
 int headless_shell_runs;
 int headless_bell_count;
 int headless_present_count;
+int headless_full_repaints;
 int headless_cursor_row, headless_cursor_col;
 bool headless_screen_open;
 bool headless_echo_on = true;
@@ -90,6 +91,7 @@ void reset_headless_state() {
     headless_shell_runs = 0;
     headless_bell_count = 0;
     headless_present_count = 0;
+    headless_full_repaints = 0;
     headless_cursor_row = headless_cursor_col = 0;
     headless_screen_open = false;
     headless_echo_on = true;

@@ -15,6 +15,7 @@ extern int headless_shell_runs;
 
 extern int headless_bell_count;
 extern int headless_present_count;
+extern int headless_full_repaints; // asked for by platform_repaint_all
 extern int headless_cursor_row, headless_cursor_col; // as last presented
 extern bool headless_screen_open;
 extern bool headless_echo_on;

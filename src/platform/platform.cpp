@@ -121,6 +121,13 @@ void platform_set_echo(bool on) {
         headless_echo_on = on;
 }
 
+void platform_repaint_all() {
+    if (is_terminal())
+        terminal_repaint_all();
+    else
+        ++headless_full_repaints;
+}
+
 uint32_t platform_ticks_ms() {
     if (!is_terminal()) return headless_ticks;
     timespec ts{};

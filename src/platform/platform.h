@@ -50,6 +50,9 @@ bool platform_key_shifted();
 bool platform_numlock_on();
 bool platform_key_waiting();
 void platform_set_echo(bool on);
+// The next present rewrites every cell of the terminal, not only those that changed, so that
+// whatever else scribbled on it is gone.
+void platform_repaint_all();
 
 uint32_t platform_ticks_ms();
 void platform_sleep_ms(int milliseconds);

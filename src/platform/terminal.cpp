@@ -312,6 +312,10 @@ void terminal_set_echo(bool on) {
         noecho();
 }
 
+void terminal_repaint_all() {
+    if (screen_open) clearok(curscr, TRUE);
+}
+
 bool terminal_run_shell() {
     const char* shell = std::getenv("SHELL");
     if (shell == nullptr || *shell == 0) shell = "/bin/sh";

@@ -11,6 +11,7 @@ int terminal_read_key();
 bool terminal_key_shifted();
 bool terminal_key_waiting();
 void terminal_set_echo(bool on);
+void terminal_repaint_all();
 bool terminal_run_shell();
 // Text for the plain console; held back while the game has the screen.
 void terminal_write_plain(const char* text, bool error_stream);

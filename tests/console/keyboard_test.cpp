@@ -46,6 +46,7 @@ TEST_F(Keyboard, RedrawKeyNeverReachesTheCaller) {
     terminal_ready = 0;
     EXPECT_EQ(read_key(), 'z');
     EXPECT_EQ(headless_present_count, presents + 2) << "flushed before the read and again for ^R";
+    EXPECT_EQ(headless_full_repaints, 1) << "the second flush rewrites the whole terminal";
     EXPECT_TRUE(terminal_ready);
 }
 
@@ -142,11 +143,17 @@ TEST_F(Keyboard, YesNoMarkFollowsTheQuestion) {
 }
 
 TEST_F(Keyboard, YesNoMarkOverwritesTheEndOfALongQuestion) {
-    const std::string question(78, 'q');
-    type_keys("n");
-    ask_yes_no(question.c_str());
-    EXPECT_TRUE(headless_text_was_shown(std::string(73, 'q') + " [y/n]"));
-    EXPECT_FALSE(headless_text_was_shown(std::string(74, 'q')));
+    // 79 characters and more fill row 0 to its edge, which leaves the cursor on row 1
+    for (int length : {74, 78, 79, 120}) {
+        reset_game_state();
+        screen_setup();
+        const std::string question(length, 'q');
+        type_keys("n");
+        ask_yes_no(question.c_str());
+        EXPECT_TRUE(headless_text_was_shown(std::string(73, 'q') + " [y/n]")) << length;
+        EXPECT_FALSE(headless_text_was_shown(std::string(74, 'q'))) << length;
+        EXPECT_FALSE(headless_text_was_shown(" [y/n]q")) << length << ": the mark went over the question's start";
+    }
 }
 
 TEST_F(Keyboard, YesNoFirstLetsAPendingMessageBeRead) {
@@ -202,6 +209,16 @@ TEST_F(Keyboard, TextFieldShowsWhatIsTypedUpToTheLastColumn) {
     read_text_field(buffer, 23, 60, 30);
     EXPECT_EQ(screen_row(23), std::string(60, ' ') + std::string(19, 'w'));
     EXPECT_EQ(screen_row(0), "") << "no write was refused, even at the screen's last cell";
+}
+
+TEST_F(Keyboard, TextFieldWiderThanTheRowSparesTheNextRow) {
+    put_buffer("keep", 6, 0);
+    put_buffer("left of the field", 5, 0);
+    char buffer[40];
+    type_keys("\r");
+    read_text_field(buffer, 5, 60, 30);
+    EXPECT_EQ(screen_row(6), "keep");
+    EXPECT_EQ(screen_row(5), "left of the field");
 }
 
 TEST_F(Keyboard, WaitForKeyLine) {

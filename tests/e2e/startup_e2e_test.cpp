@@ -104,6 +104,27 @@ TEST(GameStart, TerminationSignalLeavesTheTerminalClean) {
     expect_clean_terminal(s);
 }
 
+TEST(GameStart, RedrawKeyWipesWhatElseWroteOnTheTerminal) {
+    tmux_session s;
+    ASSERT_TRUE(s.start_shell());
+    s.type_line(s.game_command());
+    ASSERT_TRUE(s.wait_for("Welcome to the town of Vorda"));
+    std::string tty;
+    ASSERT_EQ(s.tmux({"display-message", "-p", "#{pane_tty}"}, &tty), 0);
+    while (!tty.empty() && (tty.back() == '\n' || tty.back() == '\r')) tty.pop_back();
+    {
+        std::ofstream other(tty); // another program writing on the game's terminal
+        ASSERT_TRUE(other.good()) << tty;
+        other << "\033[11;30HSCRIBBLED-OVER" << std::flush;
+    }
+    ASSERT_TRUE(s.wait_for("SCRIBBLED-OVER"));
+    s.press("C-r");
+    EXPECT_TRUE(s.wait_for_gone("SCRIBBLED-OVER"));
+    EXPECT_NE(s.capture().find("Welcome to the town of Vorda"), std::string::npos) << "still at the news";
+    s.press("C-c");
+    EXPECT_EQ(exit_status(s), "status=0\n");
+}
+
 TEST(GameStart, LargerTerminalShowsTheGameAtTheTopLeft) {
     tmux_session s(100, 30);
     ASSERT_TRUE(s.start_shell());

@@ -7,6 +7,7 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
+#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -49,9 +50,13 @@ TEST_F(Interrupts, BreakWithoutACharacterEndsTheProgram) {
 TEST_F(Interrupts, BreakDeclinedGoesOnWhereItWas) {
     character_exists = 1;
     game_turn = 50;
+    player.rest_turns = 20;
+    player.status_flags |= STATUS_RESTING;
     put_buffer("the map", 5, 20);
     type_keys("n");
     on_signal(SIGNAL_INTERRUPT);
+    EXPECT_EQ(player.rest_turns, 0) << "the rest is cancelled";
+    EXPECT_FALSE(player.status_flags & STATUS_RESTING);
     EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*?  [y/n]"));
     EXPECT_FALSE(character_dead);
     EXPECT_EQ(signal_state, -1);

@@ -14,6 +14,7 @@
 #include "game/configuration.h"
 #include "game/game_state.h"
 #include "test_support.h"
+#include "actions/play_level.h"
 
 namespace {
 
@@ -162,6 +163,18 @@ TEST_F(Startup, ShutDownClearsHoldsOffAndHandsBack) {
     EXPECT_EQ(signal_state, 0);
     EXPECT_FALSE(terminal_ready);
     EXPECT_FALSE(headless_screen_open);
+}
+
+struct OuterLoop : play_test {};
+
+TEST_F(OuterLoop, EndOfInputEndsTheGameWithItsCause) {
+    enter_drawn_level({"#####", "#@..#", "#####"});
+    character_exists = 1;
+    run_outer_loop(); // no keys: input has ended
+    EXPECT_TRUE(character_dead);
+    EXPECT_GE(end_of_input_count, 1);
+    // no save file can be written yet, so the save counts as failed
+    EXPECT_STREQ(death_cause, "unexpected eof");
 }
 
 // The whole program from its entry, in a game folder of its own.
