@@ -206,7 +206,8 @@ void dig_tunnel(int y1, int x1, int y2, int x2) {
     bool joined_corridors = false;
     int steps = 0;
     do {
-        if (++steps >= MAX_TUNNEL_STEPS) finished = true;
+        // the step that passes the limit is still taken
+        if (++steps > MAX_TUNNEL_STEPS) finished = true;
         if (rng_uniform(100) > 70) choose_tunnel_direction(py, px, y2, x2, dy, dx);
         int ny = py + dy;
         int nx = px + dx;

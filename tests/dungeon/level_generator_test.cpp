@@ -488,3 +488,200 @@ TEST_F(LevelGenerator, PlayerIsPlacedOnlyOnFreePassableFloor) {
 }
 
 } // namespace
+
+// The draws below are replayed from the same seed in the order the generator must take them,
+// so a swapped, missing or extra draw shows up as a different level.
+
+TEST_F(LevelGenerator, RoomsStandInTheSlotsMarkedByTheFirstDraws) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        generate(seed * 65537u, 1);
+
+        rng_set_seed(seed * 65537u);
+        bool marked[6][6] = {};
+        const int marks = rng_normal(32, 2);
+        for (int i = 0; i < marks; ++i) {
+            int row = rng_uniform(6) - 1; // row first
+            int col = rng_uniform(6) - 1;
+            marked[row][col] = true;
+        }
+        for (int j = 0; j < 6; ++j)
+            for (int k = 0; k < 6; ++k) {
+                // at depth 1 every room is simple and lit, and nothing later turns its centre
+                // into anything else; an empty slot's centre is rock, vein or corridor
+                const bool room = dungeon_map[11 * j + 5][33 * k + 16].floor_type == FLOOR_LIT_ROOM;
+                EXPECT_EQ(room, marked[j][k]) << "slot " << j << "," << k << " seed " << seed * 65537u;
+            }
+    }
+}
+
+TEST_F(LevelGenerator, RoomSizesFollowTheirDrawsInOrder) {
+    const int yc = 27;
+    const int xc = 82;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        // simple room: floor, then top, bottom, left, right
+        reset_game_state();
+        dungeon_level = 10;
+        rng_set_seed(seed);
+        uint8_t floor = dungeon_level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM;
+        const int y1 = yc - rng_uniform(4);
+        const int y2 = yc + rng_uniform(3);
+        const int x1 = xc - rng_uniform(11);
+        const int x2 = xc + rng_uniform(11);
+        const int32_t state_after = rng_state;
+        rng_set_seed(seed);
+        build_simple_room(yc, xc);
+        EXPECT_EQ(rng_state, state_after) << "a simple room draws five times";
+        for (int y = yc - 6; y <= yc + 6; ++y)
+            for (int x = xc - 13; x <= xc + 13; ++x) {
+                const bool inside = y >= y1 && y <= y2 && x >= x1 && x <= x2;
+                const bool ring = !inside && y >= y1 - 1 && y <= y2 + 1 && x >= x1 - 1 && x <= x2 + 1;
+                const uint8_t wall_or_rock = ring ? FLOOR_GRANITE : FLOOR_UNDEFINED;
+                const uint8_t expected = inside ? floor : wall_or_rock;
+                ASSERT_EQ(dungeon_map[y][x].floor_type, expected) << y << "," << x << " seed " << seed;
+            }
+
+        // cross room: floor, then the height of the upright, then the width of the bar
+        reset_game_state();
+        dungeon_level = 10;
+        rng_set_seed(seed);
+        floor = dungeon_level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM;
+        const int h = rng_uniform(2) + 2;
+        const int w = rng_uniform(9) + 2;
+        rng_set_seed(seed);
+        build_cross_room(yc, xc);
+        // the centre pieces never reach two cells from the centre, so the arm ends stay as built
+        EXPECT_EQ(dungeon_map[yc - h][xc].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon_map[yc + h][xc].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon_map[yc - h - 1][xc].floor_type, FLOOR_GRANITE) << "seed " << seed;
+        EXPECT_EQ(dungeon_map[yc + h + 1][xc].floor_type, FLOOR_GRANITE) << "seed " << seed;
+        EXPECT_EQ(dungeon_map[yc][xc - w].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon_map[yc][xc + w].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon_map[yc][xc - w - 1].floor_type, FLOOR_GRANITE) << "seed " << seed;
+        EXPECT_EQ(dungeon_map[yc][xc + w + 1].floor_type, FLOOR_GRANITE) << "seed " << seed;
+    }
+}
+
+TEST_F(LevelGenerator, InnerRoomDoorsAndVaultFollowTheirDraws) {
+    const int yc = 27;
+    const int xc = 82;
+    const int inner_door[4][2] = {{yc - 3, xc}, {yc + 3, xc}, {yc, xc - 10}, {yc, xc + 10}};
+    const int vault_door[4][2] = {{yc - 1, xc}, {yc + 1, xc}, {yc, xc - 1}, {yc, xc + 1}};
+    int plain = 0;
+    int vaults = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        rng_set_seed(seed);
+        rng_uniform(25); // the floor
+        const int variant = rng_uniform(5);
+        if (variant != 1 && variant != 2) continue;
+        const int side = rng_uniform(4) - 1;
+
+        reset_game_state();
+        dungeon_level = 30;
+        rng_set_seed(seed);
+        build_inner_room(yc, xc);
+        const map_cell& secret = dungeon_map[inner_door[side][0]][inner_door[side][1]];
+        ASSERT_NE(secret.item_slot, 0) << "seed " << seed;
+        EXPECT_EQ(item_pool[secret.item_slot].tval, TV_SECRET_DOOR) << "seed " << seed;
+        if (variant == 1) {
+            ++plain;
+            EXPECT_EQ(item_pool_count, 2) << "a plain inner room has its one secret door only";
+            continue;
+        }
+
+        ++vaults;
+        rng_set_seed(seed);
+        rng_uniform(25);
+        rng_uniform(5);
+        rng_uniform(4);
+        const int lock_side = rng_uniform(4) - 1;
+        const int strength = rng_uniform(10) + 10;
+        const int treasure = rng_uniform(10);
+        const map_cell& locked = dungeon_map[vault_door[lock_side][0]][vault_door[lock_side][1]];
+        ASSERT_NE(locked.item_slot, 0) << "seed " << seed;
+        EXPECT_EQ(item_pool[locked.item_slot].tval, TV_CLOSED_DOOR) << "seed " << seed;
+        EXPECT_EQ(item_pool[locked.item_slot].p1, strength) << "seed " << seed;
+        const map_cell& centre = dungeon_map[yc][xc];
+        ASSERT_NE(centre.item_slot, 0) << "seed " << seed;
+        const uint8_t tval = item_pool[centre.item_slot].tval;
+        if (treasure == 1)
+            EXPECT_EQ(tval, TV_UP_STAIR) << "seed " << seed;
+        else if (treasure == 2)
+            EXPECT_EQ(tval, TV_DOWN_STAIR) << "seed " << seed;
+        else
+            EXPECT_LT(tval, TV_INVIS_TRAP) << "an ordinary item, seed " << seed;
+    }
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(vaults, 0);
+}
+
+TEST_F(LevelGenerator, RandomDoorKindFollowsItsTwoDraws) {
+    for (uint32_t seed = 1; seed <= 120; ++seed) {
+        rng_set_seed(seed);
+        uint8_t tval = TV_SECRET_DOOR;
+        int p1_low = 0;
+        int p1_high = 0;
+        switch (rng_uniform(3)) {
+        case 1:
+            tval = TV_OPEN_DOOR;
+            p1_low = p1_high = rng_uniform(4) == 1 ? 1 : 0; // broken or open
+            break;
+        case 2: {
+            tval = TV_CLOSED_DOOR;
+            const int r = rng_uniform(12);
+            if (r == 3) {
+                p1_low = -20; // stuck
+                p1_high = -11;
+            } else if (r < 3) {
+                p1_low = 11; // locked
+                p1_high = 20;
+            }
+            break;
+        }
+        default: break;
+        }
+        reset_game_state();
+        rng_set_seed(seed);
+        put_random_door(5, 5);
+        const item_record& door = item_pool[dungeon_map[5][5].item_slot];
+        EXPECT_EQ(door.tval, tval) << "seed " << seed;
+        EXPECT_GE(door.p1, p1_low) << "seed " << seed;
+        EXPECT_LE(door.p1, p1_high) << "seed " << seed;
+    }
+}
+
+TEST_F(LevelGenerator, TunnelThatCannotMoveGivesUpAfterTwoThousandSteps) {
+    // Every neighbour of the start is wall beside an opening, so each step only draws:
+    // one d100 and, above 70, a d9 and then the d4 of a random direction or the d2 that
+    // picks an axis toward the diagonal target. The first direction costs one d2 as well.
+    const uint32_t seeds[] = {1u, 77u, 123456u};
+    for (uint32_t seed : seeds) {
+        reset_game_state();
+        blank_level(MAX_LEVEL_HEIGHT, MAX_LEVEL_WIDTH);
+        fill(29, 31, 49, 51, FLOOR_PIERCED_WALL);
+        dungeon_map[30][50].floor_type = FLOOR_CORRIDOR;
+        const std::vector<uint8_t> before = map_bytes();
+
+        rng_set_seed(seed);
+        rng_uniform(2);
+        int32_t state_after[2005] = {};
+        for (int step = 1; step <= 2004; ++step) {
+            if (rng_uniform(100) > 70) {
+                if (rng_uniform(9) == 1)
+                    rng_uniform(4);
+                else
+                    rng_uniform(2);
+            }
+            state_after[step] = rng_state;
+        }
+
+        rng_set_seed(seed);
+        dig_tunnel(30, 50, 10, 100);
+        int steps_taken = -1;
+        for (int step = 1990; step <= 2004; ++step)
+            if (rng_state == state_after[step]) steps_taken = step;
+        EXPECT_EQ(steps_taken, 2001) << "seed " << seed;
+        EXPECT_EQ(abandoned_tunnel_count, 1);
+        EXPECT_EQ(door_point_count, 0);
+        EXPECT_EQ(map_bytes(), before) << "a tunnel that never moved changes nothing";
+    }
+}

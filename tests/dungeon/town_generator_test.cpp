@@ -154,4 +154,41 @@ TEST_F(TownGenerator, DayLightsEverythingAndNightOnlyBuildings) {
     EXPECT_FALSE(town_is_daytime());
 }
 
+
+TEST_F(TownGenerator, FirstBuildingFollowsTheTownSeedDrawsInOrder) {
+    // shop choice, then the building's top, bottom, left and right, then the entrance side and
+    // its place along that side; the first building goes into the top-left slot (5, 16)
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        rng_set_seed(seed);
+        const int shop = rng_uniform(6) - 1;
+        const int y1 = 5 - rng_uniform(3);
+        const int y2 = 5 + rng_uniform(4);
+        const int x1 = 16 - rng_uniform(6);
+        const int x2 = 16 + rng_uniform(6);
+        int ey = y1;
+        int ex = x1;
+        switch (rng_uniform(4)) {
+        case 1: ey = y1 + rng_uniform(y2 - y1) - 1; ex = x1; break;
+        case 2: ey = y1 + rng_uniform(y2 - y1) - 1; ex = x2; break;
+        case 3: ey = y2; ex = x1 + rng_uniform(x2 - x1) - 1; break;
+        default: ey = y1; ex = x1 + rng_uniform(x2 - x1) - 1; break;
+        }
+
+        generate(seed, 999u, 1);
+        for (int y = 1; y <= 10; ++y)
+            for (int x = 1; x <= 23; ++x) {
+                const bool building = y >= y1 && y <= y2 && x >= x1 && x <= x2;
+                const map_cell& cell = dungeon_map[y][x];
+                if (y == ey && x == ex) {
+                    ASSERT_NE(cell.item_slot, 0) << "seed " << seed;
+                    EXPECT_EQ(item_pool[cell.item_slot].tval, TV_STORE_DOOR);
+                    EXPECT_EQ(item_pool[cell.item_slot].tchar, '1' + shop) << "seed " << seed;
+                    EXPECT_EQ(cell.floor_type, FLOOR_CORRIDOR);
+                } else {
+                    EXPECT_EQ(cell.floor_type == FLOOR_PERMANENT, building) << y << "," << x << " seed " << seed;
+                }
+            }
+    }
+}
+
 } // namespace
