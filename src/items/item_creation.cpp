@@ -731,8 +731,9 @@ void scatter_items_near(int y, int x, int n) {
                 put_random_item(ty, tx, false);
             else
                 put_gold(ty, tx);
-            // One more look around after a placement, which may add a second thing.
-            if (attempt < 9) attempt = 9;
+            // Every placement is followed by one more look around, which may add
+            // another thing for the same request.
+            attempt = 9;
         }
     }
 }

@@ -13,7 +13,7 @@ void give_starting_kit() {
     pack_weight = 0;
 
     for (uint16_t kind : starting_kits[player.class_index]) {
-        item_record item;
+        item_record item{}; // the save file keeps all 13 inscription bytes
         copy_item_kind(item, kind);
         // The character knows its own things as well as anything bought in a shop.
         mark_store_bought(item);

@@ -162,6 +162,64 @@ TEST_F(ItemCreation, EnchantmentRatesFollowTheDepth) {
     }
 }
 
+// The order of the draws is part of the game: the same seed must give the same sword.
+// The draws of a sword of 2d5 at depth 30, taken one by one in the order the rules give.
+TEST_F(ItemCreation, SwordDrawsComeInTheirOrder) {
+    const int level = 30;
+    int named = 0, cursed = 0;
+    for (int32_t seed = 1; seed <= 3000; ++seed) {
+        rng_set_seed(static_cast<uint32_t>(seed) * 48271u);
+        const int32_t start = rng_state;
+        item_record& item = fresh(TV_SWORD, 10, 100, 2, 5);
+        enchant_new_item(level, 1);
+        const int32_t after = rng_state;
+
+        rng_state = start;
+        int to_hit = 0, to_dam = 0, to_ac = 0, p1 = 0, cost = 100, name = 0;
+        const int chance = 45, special = chance / 6, curse_chance = chance * 10 / 13;
+        if (percent_chance(chance)) {
+            to_hit += magic_bonus(0, 40, level);
+            to_dam += magic_bonus(0, 4 * 10, 10 * level / 10);
+            if (percent_chance(special * 3 / 2)) {
+                const int r = rng_uniform(16);
+                const int hit[17] = {0, 5, 3, 2, 2, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1};
+                const int dam[17] = {0, 5, 3, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1};
+                const int worth[17] = {0, 0, 0, 3000, 3000, 4000, 4000, 4000, 4000, 5000, 5000,
+                                       2000, 2000, 2000, 1200, 1200, 1200};
+                const int names[17] = {0, 6, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 12, 13, 13, 13};
+                to_hit += hit[r];
+                to_dam += dam[r];
+                cost += worth[r];
+                name = names[r];
+                if (r == 1) {
+                    to_ac += rng_uniform(4);
+                    p1 = rng_uniform(4);
+                    cost += (p1 + 20) * 500;
+                } else if (r == 2) {
+                    to_ac += rng_uniform(5) + 5;
+                    p1 = rng_uniform(3);
+                    cost += (p1 + 15) * 500;
+                }
+            }
+        } else if (percent_chance(curse_chance)) {
+            to_hit -= magic_bonus(1, 55, level);
+            to_dam -= magic_bonus(1, 11 * 10 / 2, 10 * level / 10);
+            cost = 0;
+        }
+        EXPECT_EQ(rng_state, after) << seed;
+        EXPECT_EQ(item.to_hit, to_hit) << seed;
+        EXPECT_EQ(item.to_dam, to_dam) << seed;
+        EXPECT_EQ(item.to_ac, to_ac) << seed;
+        EXPECT_EQ(item.p1, p1) << seed;
+        EXPECT_EQ(item.cost, cost) << seed;
+        EXPECT_EQ(item.special_name, name) << seed;
+        if (name) ++named;
+        if (item.flags & IF_CURSED) ++cursed;
+    }
+    EXPECT_GT(named, 50) << "the special names were reached";
+    EXPECT_GT(cursed, 300) << "the curses were reached";
+}
+
 // Each special name comes with its powers, and with the curse only where it is a curse.
 struct name_case {
     uint8_t tval, subval;
@@ -515,10 +573,52 @@ TEST_F(ItemCreation, ItemsScatteredNearAPointStayCloseAndOffWalls) {
             EXPECT_LE(dungeon_map[y][x].floor_type, FLOOR_BLOCKED);
             if (item_pool[slot].tval == TV_GOLD) ++gold;
         }
-    // One thing per request, sometimes a second from the extra look after a placement.
+    // About one thing per request; every placement earns one more look, which may place
+    // another, so a request can fill several of the window's free cells.
     EXPECT_GE(placed, 5);
-    EXPECT_LE(placed, 12);
+    EXPECT_LE(placed, 23) << "the free cells of the 5 x 7 window";
     EXPECT_EQ(placed, item_pool_count - 1);
+}
+
+TEST_F(ItemCreation, APlacementOnTheLastLookIsStillFollowedByOneMore) {
+    // One free cell beside the point: find a seed whose first ten looks miss it and whose
+    // eleventh finds it.
+    for (int y = 0; y < level_height; ++y)
+        for (int x = 0; x < level_width; ++x) dungeon_map[y][x].floor_type = FLOOR_GRANITE;
+    const int ty = 19, tx = 21;
+    dungeon_map[ty][tx].floor_type = FLOOR_DARK_ROOM;
+    dungeon_level = 5;
+    int32_t seed = 0;
+    for (int32_t s = 1; s < 100000 && seed == 0; ++s) {
+        rng_state = s;
+        int first_hit = -1;
+        for (int attempt = 0; attempt <= 10 && first_hit < 0; ++attempt) {
+            int y = 20 + rng_uniform(5) - 3;
+            int x = 20 + rng_uniform(7) - 4;
+            if (y == ty && x == tx) first_hit = attempt;
+        }
+        if (first_hit == 10) seed = s;
+    }
+    ASSERT_NE(seed, 0);
+
+    rng_state = seed;
+    scatter_items_near(20, 20, 1);
+    const int32_t after = rng_state;
+    ASSERT_NE(dungeon_map[ty][tx].item_slot, 0);
+
+    // The same draws by hand: eleven looks, the placement, then one more look that finds
+    // the cell taken.
+    reset_item_pool_state();
+    dungeon_map[ty][tx].item_slot = 0;
+    rng_state = seed;
+    for (int i = 0; i < 22; ++i) rng_step();
+    if (rng_uniform(100) < 75)
+        put_random_item(ty, tx, false);
+    else
+        put_gold(ty, tx);
+    rng_step();
+    rng_step();
+    EXPECT_EQ(rng_state, after);
 }
 
 TEST_F(ItemCreation, ScatteringNearTheLevelEdgeNeverTouchesTheBoundary) {
