@@ -18,7 +18,7 @@
 namespace {
 
 void clear_from_row(int row) {
-    for (int r = row; r < SCREEN_HEIGHT; r++) clear_line_from(r, 0);
+    if (window_move(row, 0)) window_clear_to_bottom();
 }
 
 void place_cursor(int row, int column) { window_move(row, column); }
@@ -317,8 +317,8 @@ void choose_class() {
 void enter_name() {
     clear_line_from(21, 2);
     put_buffer("Enter your player's name  [press <RETURN> when finished]", 21, 2);
-    // The field is blanked cell by cell: a written text ends in a 0 cell, which here would
-    // wipe the first letter of "Age" beside the field.
+    // The field and the name are written cell by cell: a written text ends in a 0 cell,
+    // which after a full-length name would wipe the first letter of "Age" beside the field.
     window_move(2, 15);
     for (int i = 0; i < 23; i++) window_add_char(' ');
     char name[24];
@@ -328,7 +328,8 @@ void enter_name() {
     } else {
         std::snprintf(player.character_name, CHARACTER_NAME_SIZE, "%s", name);
     }
-    put_buffer(player.character_name, 2, 15);
+    window_move(2, 15);
+    for (const char* c = player.character_name; *c; c++) window_add_char(static_cast<unsigned char>(*c));
     clear_from_row(20);
 }
 

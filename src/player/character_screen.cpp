@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const stat_labels[STAT_COUNT] = {"STR : ", "INT : ", "WIS : ", "DEX : ", "CON : ", "CHR : "};
-
 void show_labelled(const char* label, long value, int width, int row, int column) {
     char text[48];
     std::snprintf(text, sizeof text, "%s: %*ld", label, width, value);
@@ -23,7 +21,7 @@ void show_labelled(const char* label, long value, int width, int row, int column
 }
 
 void clear_from_row(int row) {
-    for (int r = row; r < SCREEN_HEIGHT; r++) clear_line_from(r, 0);
+    if (window_move(row, 0)) window_clear_to_bottom();
 }
 
 void show_ability(const char* label, int row, int column, int x, int y) {

@@ -7,6 +7,8 @@
 // The six stats, always in this order.
 enum : int { STAT_STR = 0, STAT_INT = 1, STAT_WIS = 2, STAT_DEX = 3, STAT_CON = 4, STAT_CHR = 5 };
 inline constexpr int STAT_COUNT = 6;
+// The stat labels, as the status area and the character screen show them.
+inline constexpr const char* stat_labels[STAT_COUNT] = {"STR : ", "INT : ", "WIS : ", "DEX : ", "CON : ", "CHR : "};
 
 // A stat is one byte 3..118: 3..18 stand for themselves, 19..117 for 18/01..18/99 and
 // 118 for 18/100.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int STATUS_LINE = 23;
 
-const char* const stat_labels[STAT_COUNT] = {"STR : ", "INT : ", "WIS : ", "DEX : ", "CON : ", "CHR : "};
-
 // The fields left of the map are written cell by cell and blanked to the map's edge: a
 // text written whole ends in a 0 cell, and a thirteen-character title or a seven-figure
 // gold would then wipe the map's first column, while a shorter number must still clear

@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "platform/headless.h"
 #include "player/character_creation.h"
+#include "player/character_screen.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
 #include "test_support.h"
@@ -278,6 +279,16 @@ TEST_F(CharacterCreation, NameFallsBackToTheLoginName) {
         EXPECT_STREQ(player.character_name, c.expected) << c.keys;
         EXPECT_EQ(screen_row(2).substr(15), c.expected);
     }
+}
+
+TEST_F(CharacterCreation, FullLengthNameLeavesTheAgeLabelWhole) {
+    // the name field ends where the body block begins: a 23-letter name must not eat its "A"
+    player.age_years = 20;
+    show_character_body();
+    type_keys("Abcdefghijklmnopqrstuvw\r");
+    enter_name();
+    EXPECT_STREQ(player.character_name, "Abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(screen_row(2), "               AbcdefghijklmnopqrstuvwAge          :     20");
 }
 
 TEST_F(CharacterCreation, WholeDialogueByKeys) {
