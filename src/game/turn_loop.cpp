@@ -299,8 +299,10 @@ void step_countdown(int16_t& turns, const char* end_text) {
     if (turns == 0) print_message(end_text);
 }
 
+// message_first: the message comes before the armour class is redrawn (the prayer), not after
+// (the steel skin).
 void step_armour_effect(int16_t& turns, uint32_t bit, int armour, int skill, const char* start_text,
-                        const char* end_text) {
+                        const char* end_text, bool message_first) {
     if (turns <= 0) return;
     if (!has_status(bit)) {
         set_status(bit);
@@ -309,8 +311,9 @@ void step_armour_effect(int16_t& turns, uint32_t bit, int armour, int skill, con
         p.shown_total_armour = add16(p.shown_total_armour, armour);
         p.melee_skill = add16(p.melee_skill, skill);
         p.missile_skill = add16(p.missile_skill, skill);
+        if (message_first) print_message(start_text);
         show_armour();
-        print_message(start_text);
+        if (!message_first) print_message(start_text);
     }
     turns -= 1;
     if (turns == 0) {
@@ -320,8 +323,9 @@ void step_armour_effect(int16_t& turns, uint32_t bit, int armour, int skill, con
         p.shown_total_armour = add16(p.shown_total_armour, -armour);
         p.melee_skill = add16(p.melee_skill, -skill);
         p.missile_skill = add16(p.missile_skill, -skill);
+        if (message_first) print_message(end_text);
         show_armour();
-        print_message(end_text);
+        if (!message_first) print_message(end_text);
     }
 }
 
@@ -598,8 +602,9 @@ void play_one_turn() {
     }
     step_countdown(p.evil_protection_turns, "You no longer feel safe from evil.");
     step_armour_effect(p.invulnerability_turns, STATUS_INVULNERABLE, 100, 0, "Your skin turns into steel!",
-                       "Your skin returns to normal.");
-    step_armour_effect(p.blessing_turns, STATUS_BLESSED, 2, 5, "You feel righteous!", "The prayer has expired.");
+                       "Your skin returns to normal.", false);
+    step_armour_effect(p.blessing_turns, STATUS_BLESSED, 2, 5, "You feel righteous!", "The prayer has expired.",
+                       true);
     step_countdown(p.heat_resistance_turns, "You no longer feel safe from flame.");
     step_countdown(p.cold_resistance_turns, "You no longer feel safe from cold.");
     step_see_invisible();

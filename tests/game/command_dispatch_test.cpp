@@ -318,6 +318,16 @@ TEST_F(command_test, RecallWithACountShowsExactlyThatMany) {
     EXPECT_NE(screen_row(5).find("[Press any key to continue.]"), std::string::npos);
 }
 
+TEST_F(command_test, RecallCountAboveTheHistoryShowsTheWholeHistory) {
+    write_messages(30);
+    repeat_count = 40;
+    recall_until_the_key(0);
+    EXPECT_EQ(screen_row(21), "message 30");
+    EXPECT_EQ(screen_row(1), "message 10");
+    EXPECT_NE(screen_row(22).find("[Press any key to continue.]"), std::string::npos);
+    EXPECT_EQ(repeat_count, 0);
+}
+
 TEST_F(command_test, LocateMovesHalfAPanelAndStopsAtTheEdgeOfTheMap) {
     start_over();
     enter_drawn_level({"...", ".@.", "..."}, 32, 98);

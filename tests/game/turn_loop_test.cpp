@@ -12,6 +12,7 @@
 #include "items/inventory.h"
 #include "items/item_record.h"
 #include "player/player_record.h"
+#include "player/status_display.h"
 #include "platform/headless.h"
 
 namespace {
@@ -118,6 +119,39 @@ TEST_F(turn_loop_test, ConditionWordsComeAndGoOnTheStatusLine) {
         idle_turns(1);
         std::string row = screen_row(23) + std::string(80, ' ');
         EXPECT_EQ(row.substr(c.column, c.word.size()), std::string(c.word.size(), ' '));
+    }
+}
+
+// The armour class on the status line at the moment the condition's message waits at -more-:
+// the steel skin is drawn before its message, the prayer's bonus only after it.
+TEST_F(turn_loop_test, ArmourClassIsRedrawnAroundTheConditionMessage) {
+    struct order_case {
+        const char* name;
+        int16_t player_record::*turns;
+        int16_t starting_turns; // 1: the condition starts and ends in the same turn
+        const char* armour_at_more;
+    };
+    const order_case cases[] = {
+        {"steel skin starts", &player_record::invulnerability_turns, 5, "   100"},
+        {"prayer starts", &player_record::blessing_turns, 5, "     0"},
+        {"prayer expires", &player_record::blessing_turns, 1, "     2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_over();
+        enter_drawn_level(corridor);
+        player.*c.turns = c.starting_turns;
+        if (c.starting_turns == 1) {
+            // already blessed: its bonus is in, and this turn only takes it away
+            player.status_flags |= STATUS_BLESSED;
+            player.shown_total_armour = 2;
+        }
+        show_armour();
+        // a long message still waits, so the condition's message has to stop at -more-
+        print_message(std::string(70, 'x').c_str());
+        character_exists = 0; // the key at -more- then ends the program, leaving the screen to read
+        EXPECT_EQ(expect_exit([] { play_one_turn(); }), 0);
+        EXPECT_EQ(screen_row(19).substr(6, 6), c.armour_at_more);
     }
 }
 
@@ -446,6 +480,71 @@ TEST_F(turn_loop_test, CountedMoveRunsItsCountOut) {
     type_keys("3l");
     idle_turns(5);
     EXPECT_EQ(player_col, start + 3);
+}
+
+TEST_F(turn_loop_test, CountedCommandsRepeatInBothKeySets) {
+    struct counted_case {
+        int rogue_like;
+        const char* keys;
+        int steps;
+    };
+    const counted_case cases[] = {
+        {1, "3-l", 3},  // the direction is asked once and reused by every repetition
+        {0, "#3-6", 3},
+        {0, "#3.6", 3}, // a counted run in the original set: the count limits its steps
+        {0, "#3l ", 0}, // looking takes no count (the space answers the -more- of the refusal)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        start_over();
+        enter_drawn_level(corridor);
+        rogue_key_set = c.rogue_like;
+        int start = player_col;
+        type_keys(c.keys);
+        idle_turns(6);
+        EXPECT_EQ(player_col, start + c.steps);
+        EXPECT_EQ(headless_keys_waiting(), 0);
+        EXPECT_EQ(game_turn, 6);
+    }
+}
+
+TEST_F(turn_loop_test, ParalysedPlayerLosesTurnsAndTheKeysTypedMeanwhile) {
+    int start = player_col;
+    player.paralysis_turns = 3;
+    type_keys("l");
+    idle_turns(1);
+    EXPECT_EQ(player.paralysis_turns, 2);
+    EXPECT_EQ(headless_keys_waiting(), 0); // the paralysis shakes off what was typed
+    EXPECT_EQ(end_of_input_count, 0);      // and no command was even asked for
+    EXPECT_EQ(screen_row(23).substr(38, 9), "Paralysed");
+    idle_turns(1);
+    EXPECT_EQ(end_of_input_count, 0);
+    idle_turns(1); // the last turn of paralysis runs out before the player's action
+    EXPECT_EQ(player.paralysis_turns, 0);
+    EXPECT_EQ(end_of_input_count, 1);
+    EXPECT_EQ(player.status_flags & STATUS_SHOWING_PARALYSIS, 0u);
+    EXPECT_EQ((screen_row(23) + std::string(80, ' ')).substr(38, 10), std::string(10, ' '));
+    EXPECT_EQ(player_col, start);
+}
+
+TEST_F(turn_loop_test, RandomTeleportationStrikesNowAndThen) {
+    start_over();
+    std::string open(60, 'r');
+    enter_drawn_level({open.c_str(), open.c_str(), open.c_str(), open.c_str(), open.c_str(), open.c_str()}, 20,
+                      20);
+    player.has_random_teleport = 1;
+    int jumps = 0;
+    for (int turn = 0; turn < 500; turn++) {
+        int from_y = player_row;
+        int from_x = player_col;
+        idle_turns(1);
+        if (player_row != from_y || player_col != from_x) {
+            jumps++;
+            EXPECT_LE(grid_distance(from_y, from_x, player_row, player_col), 40);
+        }
+    }
+    EXPECT_GT(jumps, 0);
+    EXPECT_LT(jumps, 20); // about one turn in a hundred
 }
 
 TEST_F(turn_loop_test, RunWithACountStopsAfterThatManySteps) {
