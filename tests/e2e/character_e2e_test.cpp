@@ -1,0 +1,156 @@
+// A new character is made through the whole dialogue in a real terminal, starts in the town
+// with its class's kit, and handles it: wield, wear, take off, drop, inscribe; the status area
+// and the character screen show what was chosen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tmux_session.h"
+
+namespace {
+
+// The letter of the list line that names the item, as "c) a Cloak [1,+0]." shows it.
+char letter_of(const std::string& screen, const std::string& item) {
+    size_t at = screen.find(item);
+    if (at == std::string::npos) return 0;
+    size_t paren = screen.rfind(") ", at);
+    if (paren == std::string::npos || paren == 0) return 0;
+    return screen[paren - 1];
+}
+
+std::string last_pack_list;
+
+// Shows the pack list and reads the letter of one item off it.
+char pack_letter(tmux_session& s, const std::string& item) {
+    s.type("i");
+    bool shown = s.wait_for("In your pack");
+    last_pack_list = s.capture();
+    if (!shown) return 0;
+    char letter = letter_of(last_pack_list, item);
+    s.press("Escape");
+    s.wait_for_gone("In your pack");
+    return letter;
+}
+
+TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
+    tmux_session s;
+    ASSERT_TRUE(s.start_shell());
+    s.type_line(s.game_command("-n"));
+    ASSERT_TRUE(s.wait_for("Welcome to the town of Vorda"));
+    s.type(" ");
+    ASSERT_TRUE(s.wait_for("Choose a race"));
+    s.type("c"); // Elf
+    ASSERT_TRUE(s.wait_for("Choose a sex"));
+    s.type("f");
+    ASSERT_TRUE(s.wait_for("ESC to accept"));
+    s.type(" "); // one reroll
+    ASSERT_TRUE(s.wait_for("ESC to accept"));
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for("Choose a class"));
+    std::string classes = s.capture();
+    char mage = letter_of(classes, "Mage");
+    ASSERT_NE(mage, 0) << classes;
+    s.type(std::string(1, mage));
+    ASSERT_TRUE(s.wait_for("Enter your player's name"));
+    s.type_line("Mira");
+    ASSERT_TRUE(s.wait_for("Press any key to continue, or Q to exit."));
+    std::string sheet = s.capture();
+    EXPECT_NE(sheet.find("Name        : Mira"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Race        : Elf"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Sex         : Female"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Class       : Mage"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Gold       :"), std::string::npos) << sheet;
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for("Town level"));
+
+    // the status area at the left of the map
+    std::string town = s.capture();
+    for (const char* field : {"Elf", "Mage", "STR :", "INT :", "WIS :", "DEX :", "CON :", "CHR :", "LEV :",
+                              "EXP :", "MANA:", "MHP :", "CHP :", "AC  :", "GOLD:"})
+        EXPECT_NE(town.find(field), std::string::npos) << field << "\n" << town;
+
+    // the mage's kit, named as a player sees it
+    s.type("i");
+    ASSERT_TRUE(s.wait_for("In your pack"));
+    std::string pack = s.capture();
+    for (const char* item : {"Rations of Food", "Wooden Torches", "a Cloak", "a Dagger (Stiletto)", "[Beginners-Magick]"})
+        EXPECT_NE(pack.find(item), std::string::npos) << item << "\n" << pack;
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for_gone("In your pack"));
+
+    char dagger = pack_letter(s, "Dagger (Stiletto)");
+    ASSERT_NE(dagger, 0);
+    s.type("w");
+    ASSERT_TRUE(s.wait_for("Wear/Wield which one?"));
+    s.type(std::string(1, dagger));
+    ASSERT_TRUE(s.wait_for("You are wielding a Dagger (Stiletto)")) << s.capture();
+
+    char cloak = pack_letter(s, "a Cloak");
+    ASSERT_NE(cloak, 0);
+    s.type("w");
+    ASSERT_TRUE(s.wait_for("Wear/Wield which one?"));
+    s.type(std::string(1, cloak));
+    ASSERT_TRUE(s.wait_for("You are wearing a Cloak")) << s.capture();
+
+    s.type("e");
+    ASSERT_TRUE(s.wait_for("You are using"));
+    std::string equipment = s.capture();
+    EXPECT_NE(equipment.find("Dagger (Stiletto)"), std::string::npos) << equipment;
+    EXPECT_NE(equipment.find("Cloak"), std::string::npos) << equipment;
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for_gone("You are using"));
+
+    // the cloak comes off into the pack again (T in the rogue-like keys)
+    s.type("T");
+    ASSERT_TRUE(s.wait_for("Take off which one?")) << s.capture();
+    std::string take_off = s.capture();
+    if (take_off.find("a Cloak") == std::string::npos) {
+        s.type("*");
+        ASSERT_TRUE(s.wait_for("a Cloak"));
+        take_off = s.capture();
+    }
+    char worn_cloak = letter_of(take_off, "a Cloak");
+    ASSERT_NE(worn_cloak, 0) << take_off;
+    s.type(std::string(1, worn_cloak));
+    ASSERT_TRUE(s.wait_for("Was wearing a Cloak")) << s.capture();
+    // the turn passes with the list on screen: the message is acknowledged, then the command
+    // goes on asking for the next item to take off until escape
+    ASSERT_TRUE(s.wait_for("-more-")) << s.capture();
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for("Take off which one?")) << s.capture();
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for_gone("Wielding      :")) << s.capture();
+
+    // inscribing takes a text after the item
+    char book = pack_letter(s, "[Beginners-Magick]");
+    ASSERT_NE(book, 0) << last_pack_list;
+    s.type("{");
+    ASSERT_TRUE(s.wait_for("Which one?"));
+    s.type(std::string(1, book));
+    ASSERT_TRUE(s.wait_for("Inscribing a Book of Magic Spells [Beginners-Magick].")) << s.capture();
+    s.type(" ");
+    ASSERT_TRUE(s.wait_for("Inscription:")) << s.capture();
+    s.type_line("spells");
+    s.type("i");
+    ASSERT_TRUE(s.wait_for("{spells}")) << s.capture();
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for_gone("In your pack"));
+
+    // dropping the torches leaves them on the floor under the player
+    char torches = pack_letter(s, "Wooden Torches");
+    ASSERT_NE(torches, 0);
+    s.type("d");
+    ASSERT_TRUE(s.wait_for("Drop which one?"));
+    s.type(std::string(1, torches));
+    // a stack asks whether the whole stack goes
+    ASSERT_TRUE(s.wait_for("Drop all")) << s.capture();
+    s.type("y");
+    ASSERT_TRUE(s.wait_for("Dropped")) << s.capture();
+
+    s.type("Q");
+    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
+    s.type("y");
+    EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
+}
+
+} // namespace
