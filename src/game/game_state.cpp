@@ -3,15 +3,14 @@
 #include <cstring>
 
 #include "actions/movement.h"
-#include "console/screen_output.h"
-#include "game/configuration.h"
-#include "game/interrupts.h"
-#include "game/startup.h"
-#include "platform/platform.h"
 #include "actions/running.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "game/command_dispatch.h"
+#include "game/configuration.h"
+#include "game/interrupts.h"
+#include "game/startup.h"
 #include "game/turn_loop.h"
 #include "items/identification.h"
 #include "items/inventory.h"
@@ -19,6 +18,7 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
+#include "platform/platform.h"
 #include "player/player_record.h"
 
 int character_exists;
@@ -62,9 +62,12 @@ void reset_lifecycle_state() {
 }
 
 void reset_game_state() {
-    // Each subsystem adds its own reset here, one line each.
     reset_lifecycle_state();
-    reset_platform_state(); reset_console_state(); reset_startup_state(); reset_configuration_state(); reset_interrupt_state();
+    reset_platform_state();
+    reset_console_state();
+    reset_startup_state();
+    reset_configuration_state();
+    reset_interrupt_state();
     reset_rng_state();
     reset_dungeon_state();
     reset_player_state();

@@ -9,15 +9,6 @@
 
 namespace {
 
-// The letter of the list line that names the item, as "c) a Cloak [1,+0]." shows it.
-char letter_of(const std::string& screen, const std::string& item) {
-    size_t at = screen.find(item);
-    if (at == std::string::npos) return 0;
-    size_t paren = screen.rfind(") ", at);
-    if (paren == std::string::npos || paren == 0) return 0;
-    return screen[paren - 1];
-}
-
 std::string last_pack_list;
 
 // Shows the pack list and reads the letter of one item off it.
@@ -26,7 +17,7 @@ char pack_letter(tmux_session& s, const std::string& item) {
     bool shown = s.wait_for("In your pack");
     last_pack_list = s.capture();
     if (!shown) return 0;
-    char letter = letter_of(last_pack_list, item);
+    char letter = letter_before(last_pack_list, item);
     s.press("Escape");
     s.wait_for_gone("In your pack");
     return letter;
@@ -35,25 +26,7 @@ char pack_letter(tmux_session& s, const std::string& item) {
 TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
     tmux_session s;
     ASSERT_TRUE(s.start_shell());
-    s.type_line(s.game_command("-n"));
-    ASSERT_TRUE(s.wait_for("Welcome to the town of Vorda"));
-    s.type(" ");
-    ASSERT_TRUE(s.wait_for("Choose a race"));
-    s.type("c"); // Elf
-    ASSERT_TRUE(s.wait_for("Choose a sex"));
-    s.type("f");
-    ASSERT_TRUE(s.wait_for("ESC to accept"));
-    s.type(" "); // one reroll
-    ASSERT_TRUE(s.wait_for("ESC to accept"));
-    s.press("Escape");
-    ASSERT_TRUE(s.wait_for("Choose a class"));
-    std::string classes = s.capture();
-    char mage = letter_of(classes, "Mage");
-    ASSERT_NE(mage, 0) << classes;
-    s.type(std::string(1, mage));
-    ASSERT_TRUE(s.wait_for("Enter your player's name"));
-    s.type_line("Mira");
-    ASSERT_TRUE(s.wait_for("Press any key to continue, or Q to exit."));
+    ASSERT_TRUE(create_new_character(s, 'c', 'f', "Mage", "Mira")) << s.capture(); // an Elf
     std::string sheet = s.capture();
     EXPECT_NE(sheet.find("Name        : Mira"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("Race        : Elf"), std::string::npos) << sheet;
@@ -109,7 +82,7 @@ TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
         ASSERT_TRUE(s.wait_for("a Cloak"));
         take_off = s.capture();
     }
-    char worn_cloak = letter_of(take_off, "a Cloak");
+    char worn_cloak = letter_before(take_off, "a Cloak");
     ASSERT_NE(worn_cloak, 0) << take_off;
     s.type(std::string(1, worn_cloak));
     ASSERT_TRUE(s.wait_for("Was wearing a Cloak")) << s.capture();

@@ -169,3 +169,31 @@ int tmux_session::pane_pid() const {
     tmux({"display-message", "-p", "-t", "game", "#{pane_pid}"}, &text);
     return std::atoi(text.c_str());
 }
+
+char letter_before(const std::string& screen, const std::string& item) {
+    size_t at = screen.find(item);
+    if (at == std::string::npos) return 0;
+    size_t paren = screen.rfind(") ", at);
+    if (paren == std::string::npos || paren == 0) return 0;
+    return screen[paren - 1];
+}
+
+bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
+                          const std::string& name) {
+    s.type_line(s.game_command("-n"));
+    if (!s.wait_for("Welcome to the town of Vorda")) return false;
+    s.type(" ");
+    if (!s.wait_for("Choose a race")) return false;
+    s.type(std::string(1, race_key));
+    if (!s.wait_for("Choose a sex")) return false;
+    s.type(std::string(1, sex_key));
+    if (!s.wait_for("ESC to accept")) return false;
+    s.press("Escape");
+    if (!s.wait_for("Choose a class")) return false;
+    char class_key = letter_before(s.capture(), class_name);
+    if (class_key == 0) return false;
+    s.type(std::string(1, class_key));
+    if (!s.wait_for("Enter your player's name")) return false;
+    s.type_line(name);
+    return s.wait_for("Press any key to continue, or Q to exit.");
+}

@@ -106,20 +106,7 @@ bool walk_to(tmux_session& s, screen_position target) {
 TEST(Walking, NewCharacterTakesTheTownStaircaseAndQuits) {
     tmux_session s;
     ASSERT_TRUE(s.start_shell());
-    s.type_line(s.game_command("-n"));
-    ASSERT_TRUE(s.wait_for("Welcome to the town of Vorda"));
-    s.type(" ");
-    ASSERT_TRUE(s.wait_for("Choose a race"));
-    s.type("a");
-    ASSERT_TRUE(s.wait_for("Choose a sex"));
-    s.type("m");
-    ASSERT_TRUE(s.wait_for("ESC to accept"));
-    s.press("Escape");
-    ASSERT_TRUE(s.wait_for("Choose a class"));
-    s.type("a");
-    ASSERT_TRUE(s.wait_for("Enter your player's name"));
-    s.type_line("Walker");
-    ASSERT_TRUE(s.wait_for("Press any key to continue, or Q to exit."));
+    ASSERT_TRUE(create_new_character(s, 'a', 'm', "Warrior", "Walker")) << s.capture(); // a Human
     s.press("Escape");
     ASSERT_TRUE(s.wait_for("Town level"));
 
