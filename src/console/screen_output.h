@@ -39,7 +39,7 @@ void screen_from_save_area();
 
 // The whole level shrunk by three each way, until a key is pressed.
 void show_reduced_map();
-// Runs the player's shell ($SHELL) and comes back to the game.
+// Runs the player's shell ($COMSPEC, else $SHELL) and comes back to the game.
 void shell_escape();
 
 // Main window, save area, message line and flags back to their start values.

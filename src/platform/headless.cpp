@@ -5,6 +5,7 @@
 
 open_result headless_open_result = open_result::ok;
 bool headless_shell_works;
+bool headless_keys_arrive_when_read;
 int headless_shell_runs;
 int headless_bell_count;
 int headless_present_count;
@@ -88,6 +89,7 @@ std::string headless_presented_row(int row) {
 void reset_headless_state() {
     headless_open_result = open_result::ok;
     headless_shell_works = false;
+    headless_keys_arrive_when_read = false;
     headless_shell_runs = 0;
     headless_bell_count = 0;
     headless_present_count = 0;

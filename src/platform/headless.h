@@ -11,6 +11,9 @@
 extern open_result headless_open_result;
 // What platform_run_shell reports.
 extern bool headless_shell_works;
+// Keys reach the game only as it reads them, never as typed-ahead keys waiting in the queue,
+// so nothing a key check or a flush does can see or discard them.
+extern bool headless_keys_arrive_when_read;
 extern int headless_shell_runs;
 
 extern int headless_bell_count;

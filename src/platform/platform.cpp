@@ -112,7 +112,10 @@ bool platform_key_shifted() {
 
 bool platform_numlock_on() { return false; }
 
-bool platform_key_waiting() { return is_terminal() ? terminal_key_waiting() : headless_keys_waiting() > 0; }
+bool platform_key_waiting() {
+    if (is_terminal()) return terminal_key_waiting();
+    return !headless_keys_arrive_when_read && headless_keys_waiting() > 0;
+}
 
 void platform_set_echo(bool on) {
     if (is_terminal())

@@ -57,7 +57,7 @@ void platform_repaint_all();
 uint32_t platform_ticks_ms();
 void platform_sleep_ms(int milliseconds);
 int64_t platform_time_seconds();
-// Runs the user's shell ($SHELL, else /bin/sh) with the terminal handed back, and waits for
+// Runs the user's shell ($COMSPEC, else $SHELL) with the terminal handed back, and waits for
 // it; false when none could be started.
 bool platform_run_shell();
 void platform_write_bell();

@@ -6,6 +6,8 @@
 #undef lines
 #undef columns
 
+#include <initializer_list>
+
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +20,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <cstring>
 
 namespace {
@@ -316,12 +319,33 @@ void terminal_repaint_all() {
     if (screen_open) clearok(curscr, TRUE);
 }
 
+// The command interpreter the player named: COMSPEC where it is set, as the game has always
+// looked for it, otherwise the login shell. Nothing when neither is set.
+// Sends a terminal capability string (by its terminfo name) when the terminal has it.
+static void send_capability(const char* name) {
+    char* text = tigetstr(name);
+    if (text != nullptr && text != reinterpret_cast<char*>(-1)) putp(text);
+}
+
+static const char* player_shell() {
+    for (const char* name : {"COMSPEC", "SHELL"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != 0) return value;
+    }
+    return nullptr;
+}
+
 bool terminal_run_shell() {
-    const char* shell = std::getenv("SHELL");
-    if (shell == nullptr || *shell == 0) shell = "/bin/sh";
+    const char* shell = player_shell();
+    if (shell == nullptr) return false;
+    // The shell runs on the game's screen, below the line that says how to come back, with the
+    // terminal's own modes and keys restored; leaving curses altogether would switch to the
+    // other screen and hide that line.
     if (screen_open) {
         def_prog_mode();
-        endwin();
+        send_capability("rmkx");
+        std::fflush(stdout);
+        reset_shell_mode();
     }
     // A pipe closed by a successful exec tells the two failures apart: the shell could not be
     // started, or it ran and ended with some status.
@@ -355,6 +379,9 @@ bool terminal_run_shell() {
     }
     if (screen_open) {
         reset_prog_mode();
+        send_capability("smkx");
+        // whatever the shell wrote is on the terminal now, not in curses' picture of it
+        clearok(curscr, TRUE);
         refresh();
     }
     return started;

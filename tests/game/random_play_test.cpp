@@ -1,0 +1,78 @@
+// Whole games driven by random key presses, from the first screen to the end of input: no
+// key sequence may crash the game, leave it stuck, or end it other than through shut_down.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/startup.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "player/player_record.h"
+#include "test_support.h"
+
+namespace {
+
+// Mostly moves and commands a player would type, with control keys, escapes, Enter, digits
+// and keypad scan codes mixed in.
+void type_random_keys(std::mt19937& keys, int count) {
+    const std::string common = "hjklyubnHJKLYUBN.R#<>iewTdxX{CMW123456789 \x1b\r";
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> pick_common(0, static_cast<int>(common.size()) - 1);
+    std::uniform_int_distribution<int> any_byte(1, 255);
+    std::uniform_int_distribution<int> scan_code(71, 83);
+    for (int i = 0; i < count; ++i) {
+        int k = kind(keys);
+        if (k < 6) {
+            headless_push_key(static_cast<unsigned char>(common[pick_common(keys)]));
+        } else if (k < 9) {
+            int key = any_byte(keys);
+            // the break key and quitting end the game early; leave them to other tests
+            if (key == 3 || key == 'Q') key = ' ';
+            headless_push_key(key);
+        } else {
+            headless_push_key(0);
+            headless_push_key(scan_code(keys));
+        }
+    }
+}
+
+struct RandomPlay : ::testing::Test {
+    void SetUp() override {
+        platform_use_backend(platform_backend::headless);
+        reset_game_state();
+    }
+    temp_directory dir;
+    scoped_env path{"PATH", ""};
+    scoped_env sav{"VORDA_SAV", nullptr};
+};
+
+TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        reset_game_state();
+        headless_keys_arrive_when_read = true;
+        std::mt19937 keys(seed);
+        // news, the wizard notice and its question, then whatever comes
+        type_keys("  y");
+        type_random_keys(keys, 5000);
+        std::string seed_switch = "-w" + std::to_string(seed);
+        std::vector<std::string> words = {"vorda", "-n", seed_switch};
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        int status = expect_exit([&] { run_game(static_cast<int>(words.size()), argv.data()); });
+        EXPECT_EQ(status, 0) << "seed " << seed;
+        EXPECT_FALSE(headless_screen_open) << "seed " << seed << ": the terminal was not handed back";
+        // some sequences find a way to quit (PgDn reads as Q, so even the last creation
+        // prompt can be left); every other game runs until its keys are gone
+        bool quit = std::strcmp(death_cause, "Quitting") == 0 || !character_exists;
+        if (!quit) {
+            EXPECT_EQ(headless_keys_waiting(), 0) << "seed " << seed << ": the game ended early: " << death_cause;
+        }
+    }
+}
+
+} // namespace
