@@ -92,6 +92,7 @@ void start_over() {
 
 void enter_drawn_level(std::initializer_list<const char*> rows, int top, int left) {
     draw_level(rows, top, left);
+    ASSERT_GE(player_row, 0) << "a drawn level needs an @ for the player";
     enter_level();
 }
 

@@ -530,7 +530,9 @@ TEST_F(turn_loop_test, ParalysedPlayerLosesTurnsAndTheKeysTypedMeanwhile) {
 TEST_F(turn_loop_test, RandomTeleportationStrikesNowAndThen) {
     start_over();
     std::string open(60, 'r');
-    enter_drawn_level({open.c_str(), open.c_str(), open.c_str(), open.c_str(), open.c_str(), open.c_str()}, 20,
+    std::string middle = open;
+    middle[30] = '@';
+    enter_drawn_level({open.c_str(), open.c_str(), middle.c_str(), open.c_str(), open.c_str(), open.c_str()}, 20,
                       20);
     player.has_random_teleport = 1;
     int jumps = 0;
