@@ -159,7 +159,7 @@ TEST_F(Configuration, ShippedFileParsesWithoutWarnings) {
     EXPECT_EQ(rogue_key_set, 1);
     EXPECT_EQ(wall_symbol, '#');
     EXPECT_EQ(floor_symbol, '.');
-    EXPECT_FALSE(ibmbios_keypad);
+    EXPECT_TRUE(ibmbios_keypad) << "the shipped file turns the keypad table on so arrow keys move";
 }
 
 } // namespace
