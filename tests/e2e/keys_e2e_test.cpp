@@ -26,40 +26,65 @@ map_position player_on_map(const std::string& screen) {
     return {};
 }
 
-TEST(ArrowKeys, ArrowsStepThroughTheKeypadTable) {
-    tmux_session s;
-    ASSERT_TRUE(s.start_shell());
-    ASSERT_TRUE(create_new_character(s, 'a', 'm', "Warrior", "Arrow")) << s.capture();
-    s.press("Escape");
-    ASSERT_TRUE(s.wait_for("Town level"));
+struct step_key {
+    const char* key; // a tmux key name, or the literal key when literal is set
+    bool literal;
+    int dy, dx;
+};
 
-    struct arrow {
-        const char* key;
-        int dy, dx;
-    };
-    const arrow arrows[] = {{"Up", -1, 0}, {"Down", 1, 0}, {"Left", 0, -1}, {"Right", 0, 1}};
+// Presses each key once and checks that every step taken went the key's way; at least two of
+// them must find open ground.
+void expect_steps(tmux_session& s, const std::vector<step_key>& keys) {
     int moves = 0;
-    for (const arrow& a : arrows) {
+    for (const step_key& k : keys) {
         map_position before = player_on_map(s.capture());
         ASSERT_GE(before.row, 0) << s.capture();
-        s.press(a.key);
+        if (k.literal) {
+            s.type(k.key);
+        } else {
+            s.press(k.key);
+        }
         map_position after = before;
         for (int tries = 0; tries < 50 && after.row == before.row && after.col == before.col; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             after = player_on_map(s.capture());
         }
         if (after.row == before.row && after.col == before.col) continue; // a wall was in the way
-        EXPECT_EQ(after.row - before.row, a.dy) << a.key << "\n" << s.capture();
-        EXPECT_EQ(after.col - before.col, a.dx) << a.key << "\n" << s.capture();
+        EXPECT_EQ(after.row - before.row, k.dy) << k.key << "\n" << s.capture();
+        EXPECT_EQ(after.col - before.col, k.dx) << k.key << "\n" << s.capture();
         ++moves;
     }
     EXPECT_GE(moves, 2) << "the town is open enough for most single steps";
-    EXPECT_EQ(s.capture().find("ÉÍÍ"), std::string::npos) << "no arrow read as M, the whole-level map";
+}
 
-    s.type("Q");
+// Q in the rogue-like keys, ^K in the original ones.
+void quit(tmux_session& s, const char* quit_key = "Q") {
+    s.press(quit_key);
     ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
     s.type("y");
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
+}
+
+TEST(ArrowKeys, ArrowsStepThroughTheKeypadTable) {
+    tmux_session s;
+    ASSERT_TRUE(s.start_shell());
+    ASSERT_TRUE(create_new_character(s, 'a', 'm', "Warrior", "Arrow")) << s.capture();
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for("Town level"));
+    expect_steps(s, {{"Up", false, -1, 0}, {"Down", false, 1, 0}, {"Left", false, 0, -1}, {"Right", false, 0, 1}});
+    EXPECT_EQ(s.capture().find("Hit any key to continue"), std::string::npos) << "no arrow read as M, the map";
+    quit(s);
+}
+
+TEST(ArrowKeys, OriginalKeySetStepsWithDigits) {
+    tmux_session s;
+    ASSERT_TRUE(s.start_shell());
+    ASSERT_TRUE(create_new_character(s, 'a', 'm', "Warrior", "Digits", "-o")) << s.capture();
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for("Town level"));
+    expect_steps(s, {{"8", true, -1, 0}, {"2", true, 1, 0}, {"4", true, 0, -1}, {"6", true, 0, 1}, {"9", true, -1, 1},
+                     {"1", true, 1, -1}});
+    quit(s, "C-k");
 }
 
 } // namespace

@@ -179,8 +179,8 @@ char letter_before(const std::string& screen, const std::string& item) {
 }
 
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
-                          const std::string& name) {
-    s.type_line(s.game_command("-n"));
+                          const std::string& name, const std::string& more_switches) {
+    s.type_line(s.game_command(more_switches.empty() ? "-n" : "-n " + more_switches));
     if (!s.wait_for("Welcome to the town of Vorda")) return false;
     s.type(" ");
     if (!s.wait_for("Choose a race")) return false;

@@ -62,12 +62,12 @@ struct tmux_session {
 // A string safe to put on a shell command line.
 std::string shell_quote(const std::string& text);
 
-// Starts a new game from the shell and goes through character creation: the race and sex
-// keys, the rolls accepted as they come, the class whose name is shown in the class menu,
-// and the name. Stops at the finished character's screen, which waits for a key; false when
-// a step did not appear in time.
+// Starts a new game from the shell (with -n and any further switches) and goes through
+// character creation: the race and sex keys, the rolls accepted as they come, the class whose
+// name is shown in the class menu, and the name. Stops at the finished character's screen,
+// which waits for a key; false when a step did not appear in time.
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
-                          const std::string& name);
+                          const std::string& name, const std::string& more_switches = "");
 
 // The letter of a menu or list line naming the item, as "c) a Cloak [1,+0]." shows it; 0 if
 // the item is not on screen.
