@@ -171,11 +171,15 @@ int tmux_session::pane_pid() const {
 }
 
 char letter_before(const std::string& screen, const std::string& item) {
-    size_t at = screen.find(item);
-    if (at == std::string::npos) return 0;
-    size_t paren = screen.rfind(") ", at);
-    if (paren == std::string::npos || paren == 0) return 0;
-    return screen[paren - 1];
+    // the item may also stand in other text (a background that mentions a Mage): only an
+    // occurrence with a "x) " before it on its own line counts
+    for (size_t at = screen.find(item); at != std::string::npos; at = screen.find(item, at + 1)) {
+        size_t line_start = screen.rfind('\n', at);
+        line_start = line_start == std::string::npos ? 0 : line_start + 1;
+        size_t paren = screen.rfind(") ", at);
+        if (paren != std::string::npos && paren > line_start) return screen[paren - 1];
+    }
+    return 0;
 }
 
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
