@@ -520,36 +520,35 @@ void reset_turn_loop_state() {
     run_limit = 0;
 }
 
-void regenerate_hit_points(int percent) {
-    int16_t old_hit_points = p.current_hit_points;
-    int32_t gain = static_cast<int32_t>(p.max_hit_points) * percent + 1442;
-    int16_t raised = static_cast<int16_t>(p.current_hit_points + (gain >> 16));
-    if (p.current_hit_points > 0 && raised < 0) raised = 32767;
-    p.current_hit_points = raised;
-    uint32_t fraction = static_cast<uint32_t>(p.hit_point_fraction) + static_cast<uint32_t>(gain & 0xFFFF);
-    if (fraction > 0xFFFF && p.current_hit_points < 32767) p.current_hit_points += 1;
-    p.hit_point_fraction = static_cast<uint16_t>(fraction & 0xFFFF);
-    if (p.current_hit_points >= p.max_hit_points) {
-        p.current_hit_points = p.max_hit_points;
-        p.hit_point_fraction = 0;
+namespace {
+
+// Hit points and mana grow by maximum x percent / 65536 a turn (plus a rounding constant),
+// the whole part at once and the rest in the 1/65536 fraction, never past the maximum and
+// never wrapping past 32767. True when the whole value changed.
+bool regenerate(int16_t& current, uint16_t& fraction, int16_t maximum, int percent, int32_t rounding) {
+    int16_t old = current;
+    int32_t gain = static_cast<int32_t>(maximum) * percent + rounding;
+    int16_t raised = static_cast<int16_t>(current + (gain >> 16));
+    if (current > 0 && raised < 0) raised = 32767;
+    current = raised;
+    uint32_t carried = static_cast<uint32_t>(fraction) + static_cast<uint32_t>(gain & 0xFFFF);
+    if (carried > 0xFFFF && current < 32767) current += 1;
+    fraction = static_cast<uint16_t>(carried & 0xFFFF);
+    if (current >= maximum) {
+        current = maximum;
+        fraction = 0;
     }
-    if (p.current_hit_points != old_hit_points) show_hit_points();
+    return current != old;
+}
+
+} // namespace
+
+void regenerate_hit_points(int percent) {
+    if (regenerate(p.current_hit_points, p.hit_point_fraction, p.max_hit_points, percent, 1442)) show_hit_points();
 }
 
 void regenerate_mana(int percent) {
-    int16_t old_mana = p.current_mana;
-    int32_t gain = static_cast<int32_t>(p.max_mana) * percent + 524;
-    int16_t raised = static_cast<int16_t>(p.current_mana + (gain >> 16));
-    if (p.current_mana > 0 && raised < 0) raised = 32767;
-    p.current_mana = raised;
-    uint32_t fraction = static_cast<uint32_t>(p.mana_fraction) + static_cast<uint32_t>(gain & 0xFFFF);
-    if (fraction > 0xFFFF && p.current_mana < 32767) p.current_mana += 1;
-    p.mana_fraction = static_cast<uint16_t>(fraction & 0xFFFF);
-    if (p.current_mana >= p.max_mana) {
-        p.current_mana = p.max_mana;
-        p.mana_fraction = 0;
-    }
-    if (p.current_mana != old_mana) show_mana();
+    if (regenerate(p.current_mana, p.mana_fraction, p.max_mana, percent, 524)) show_mana();
 }
 
 void enter_level() {

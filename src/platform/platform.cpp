@@ -28,23 +28,6 @@ volatile sig_atomic_t break_pending;
 
 void note_break(int) { break_pending = 1; }
 
-// A signal whose default action ends the process: give the terminal back first.
-void die_cleanly(int sig) {
-    terminal_close();
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
-
-void install_real(int sig, void (*action)(int)) {
-    struct sigaction sa{};
-    sa.sa_handler = action;
-    sigemptyset(&sa.sa_mask);
-    // File reads and writes carry on across a signal; the key wait (poll) comes back anyway
-    // and serves the break at once.
-    sa.sa_flags = SA_RESTART;
-    sigaction(sig, &sa, nullptr);
-}
-
 void run_break_handler() {
     break_pending = 0;
     switch (dispositions[SIGINT]) {
@@ -52,7 +35,7 @@ void run_break_handler() {
         handlers[SIGINT](SIGINT);
         break;
     case DISPOSITION_DEFAULT:
-        if (is_terminal()) die_cleanly(SIGINT);
+        if (is_terminal()) terminal_die_cleanly(SIGINT);
         platform_exit(128 + SIGINT);
     case DISPOSITION_IGNORED:
         break;
@@ -188,21 +171,21 @@ void platform_catch_signal(int sig, platform_signal_handler handler) {
     handlers[sig] = handler;
     if (!is_terminal()) return;
     if (sig == SIGINT)
-        install_real(sig, note_break);
+        install_signal_action(sig, note_break);
     else
-        install_real(sig, handler); // the floating-point fault cannot wait: it is served where it happens
+        install_signal_action(sig, handler); // the floating-point fault cannot wait: it is served where it happens
 }
 
 void platform_ignore_signal(int sig) {
     if (sig <= 0 || sig >= MAX_SIGNAL) return;
     dispositions[sig] = DISPOSITION_IGNORED;
-    if (is_terminal()) install_real(sig, SIG_IGN);
+    if (is_terminal()) install_signal_action(sig, SIG_IGN);
 }
 
 void platform_default_signal(int sig) {
     if (sig <= 0 || sig >= MAX_SIGNAL) return;
     dispositions[sig] = DISPOSITION_DEFAULT;
-    if (is_terminal()) install_real(sig, die_cleanly);
+    if (is_terminal()) install_signal_action(sig, terminal_die_cleanly);
 }
 
 int headless_signal_disposition(int sig) {

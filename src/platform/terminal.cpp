@@ -58,22 +58,6 @@ int extended_key_code(const char* capability) {
 
 void on_hangup(int) { input_hung_up = 1; }
 
-// SIGTERM and SIGQUIT end the program as they normally would, but never with the terminal
-// left raw.
-void on_fatal_signal(int sig) {
-    terminal_close();
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
-
-void install(int sig, void (*action)(int)) {
-    struct sigaction sa{};
-    sa.sa_handler = action;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART; // the key wait in poll still comes back at once
-    sigaction(sig, &sa, nullptr);
-}
-
 struct scan_mapping {
     int curses_key;
     int scan_code;
@@ -159,9 +143,11 @@ open_result terminal_open() {
         std::atexit(terminal_close);
         exit_handler_registered = true;
     }
-    install(SIGTERM, on_fatal_signal);
-    install(SIGQUIT, on_fatal_signal);
-    install(SIGHUP, on_hangup);
+    // SIGTERM and SIGQUIT end the program as they normally would, but never with the
+    // terminal left raw
+    install_signal_action(SIGTERM, terminal_die_cleanly);
+    install_signal_action(SIGQUIT, terminal_die_cleanly);
+    install_signal_action(SIGHUP, on_hangup);
     if (LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS) {
         terminal_close();
         return open_result::too_small;
@@ -385,4 +371,18 @@ bool terminal_run_shell() {
         refresh();
     }
     return started;
+}
+
+void terminal_die_cleanly(int sig) {
+    terminal_close();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void install_signal_action(int sig, void (*action)(int)) {
+    struct sigaction sa{};
+    sa.sa_handler = action;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, nullptr);
 }
