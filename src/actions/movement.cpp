@@ -10,6 +10,7 @@
 #include "dungeon/rng.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
+#include "items/item_pool.h"
 #include "items/item_record.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int REST_UNTIL_DONE = -32767;
 
 bool player_blind() { return player.blind_turns >= 1; }
-
-uint8_t item_tval_at(int y, int x) {
-    int slot = dungeon_map[y][x].item_slot;
-    return slot == 0 ? static_cast<uint8_t>(TV_NOTHING) : item_pool[slot].tval;
-}
 
 // Lights a lit room as the player steps into it, or into its doorway.
 void light_room_on_entry(int y, int x) {

@@ -3,19 +3,10 @@
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "game/turn_loop.h"
-#include "items/item_record.h"
-
-namespace {
-
-bool standing_on(uint8_t tval) {
-    int slot = dungeon_map[player_row][player_col].item_slot;
-    return slot != 0 && item_pool[slot].tval == tval;
-}
-
-} // namespace
+#include "items/item_pool.h"
 
 void go_up_stairs() {
-    if (!standing_on(TV_UP_STAIR)) {
+    if (item_tval_at(player_row, player_col) != TV_UP_STAIR) {
         print_message("I see no up staircase here.");
         no_time_taken = 1;
         return;
@@ -27,7 +18,7 @@ void go_up_stairs() {
 }
 
 void go_down_stairs() {
-    if (!standing_on(TV_DOWN_STAIR)) {
+    if (item_tval_at(player_row, player_col) != TV_DOWN_STAIR) {
         print_message("I see no down staircase here.");
         no_time_taken = 1;
         return;

@@ -138,3 +138,8 @@ void reset_item_pool_state() {
     for (item_record& record : item_pool) copy_item_kind(record, KIND_NOTHING);
     item_pool_count = 1;
 }
+
+uint8_t item_tval_at(int y, int x) {
+    int slot = dungeon_map[y][x].item_slot;
+    return slot == 0 ? static_cast<uint8_t>(TV_NOTHING) : item_pool[slot].tval;
+}

@@ -27,5 +27,8 @@ void put_rubble(int y, int x);
 // lit or lit by the carried light) before the change.
 bool remove_cell_item(int y, int x);
 
+// Category of the item lying on the cell; TV_NOTHING for a cell without one.
+uint8_t item_tval_at(int y, int x);
+
 // A new level: the whole pool is "nothing" and the next free index is 1.
 void reset_item_pool_state();
