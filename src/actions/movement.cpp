@@ -1,6 +1,5 @@
 #include "actions/movement.h"
 
-#include "actions/activity.h"
 #include "actions/running.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
@@ -24,25 +23,25 @@ namespace {
 
 constexpr int REST_UNTIL_DONE = -32767;
 
-bool player_blind() { return player.blind_turns >= 1; }
-
-// Lights a lit room as the player steps into it, or into its doorway.
-void light_room_on_entry(int y, int x) {
-    if (player_blind()) return;
-    const map_cell& cell = dungeon_map[y][x];
-    if (cell.floor_type == FLOOR_LIT_ROOM) {
-        if ((cell.cell_flags & CELL_LIT) == 0) illuminate_room_block(y, x);
-        return;
-    }
-    if ((cell.cell_flags & CELL_ROOM) == 0) return;
-    for (int yy = y - 1; yy <= y + 1; yy++) {
-        for (int xx = x - 1; xx <= x + 1; xx++) {
-            if (!inside_level(yy, xx)) continue;
-            const map_cell& near = dungeon_map[yy][xx];
-            if (near.floor_type == FLOOR_LIT_ROOM && (near.cell_flags & CELL_LIT) == 0) {
-                illuminate_room_block(yy, xx);
-            }
+// Asks with the prompt until a keypad direction is given (5 only when staying is allowed);
+// false, with no time taken, when the player escapes.
+bool read_direction(const char* prompt, bool allow_stay, int& direction) {
+    for (;;) {
+        // reading a key clears the count; a pending repeat survives the prompt
+        int saved_count = repeat_count;
+        int key = 0;
+        bool answered = ask_command_key(prompt, key);
+        repeat_count = saved_count;
+        if (!answered) {
+            no_time_taken = 1;
+            return false;
         }
+        if (rogue_key_set) key = roguelike_direction_key(key);
+        if (key >= '1' && key <= '9' && (allow_stay || key != '5')) {
+            direction = key - '0';
+            return true;
+        }
+        ring_bell();
     }
 }
 
@@ -58,45 +57,12 @@ bool get_direction(const char* prompt, int& direction) {
         direction = last_direction;
         return true;
     }
-    if (prompt == nullptr) prompt = "Which direction?";
-    for (;;) {
-        // reading a key clears the count; a pending repeat survives the prompt
-        int saved_count = repeat_count;
-        int key = 0;
-        bool answered = ask_command_key(prompt, key);
-        repeat_count = saved_count;
-        if (!answered) {
-            no_time_taken = 1;
-            return false;
-        }
-        if (rogue_key_set) key = roguelike_direction_key(key);
-        if (key >= '1' && key <= '9' && key != '5') {
-            direction = key - '0';
-            last_direction = static_cast<int8_t>(direction);
-            return true;
-        }
-        ring_bell();
-    }
+    if (!read_direction(prompt != nullptr ? prompt : "Which direction?", false, direction)) return false;
+    last_direction = static_cast<int8_t>(direction);
+    return true;
 }
 
-bool get_look_direction(int& direction) {
-    for (;;) {
-        int saved_count = repeat_count;
-        int key = 0;
-        bool answered = ask_command_key("Look which direction?", key);
-        repeat_count = saved_count;
-        if (!answered) {
-            no_time_taken = 1;
-            return false;
-        }
-        if (rogue_key_set) key = roguelike_direction_key(key);
-        if (key >= '1' && key <= '9') {
-            direction = key - '0';
-            return true;
-        }
-        ring_bell();
-    }
-}
+bool get_look_direction(int& direction) { return read_direction("Look which direction?", true, direction); }
 
 int roguelike_direction_key(int key) {
     switch (key) {
@@ -160,7 +126,7 @@ void move_player(int direction, bool do_pickup) {
         // search(y, x, player.search_skill): searching is not built yet.
     }
 
-    light_room_on_entry(y, x);
+    light_room_around(y, x); // a lit room lights up as the player steps into it or its doorway
     update_view_after_step(old_y, old_x, y, x);
 
     if (target.item_slot != 0) {

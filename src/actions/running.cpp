@@ -54,8 +54,6 @@ bool see_blank(int direction, int y, int x) {
     return cell_symbol(y, x) == ' ';
 }
 
-bool blind() { return player.blind_turns >= 1; }
-
 // Objects a run passes without stopping: hidden ones, and open doors when the player
 // asked to run through them.
 bool run_ignores_item(int item_slot) {
@@ -75,7 +73,7 @@ void start_run(int direction) {
         run_counter = 1;
         run_break_left = false;
         run_break_right = false;
-        if (!blind()) {
+        if (!player_blind()) {
             int h = direction_cycle_home[direction];
             bool short_left = false, deep_left = false, short_right = false, deep_right = false;
             if (see_wall(direction_cycle[h + 1], player_row, player_col)) {
@@ -121,7 +119,7 @@ void start_run(int direction) {
 }
 
 void run_step_check(int row, int col) {
-    if (blind()) return; // a blind run goes on until something blocks it
+    if (player_blind()) return; // a blind run goes on until something blocks it
     int p = run_previous_direction;
     int h = direction_cycle_home[p];
     int m = is_diagonal(p) ? 2 : 1;

@@ -5,26 +5,27 @@
 #include "game/turn_loop.h"
 #include "items/item_pool.h"
 
-void go_up_stairs() {
-    if (item_tval_at(player_row, player_col) != TV_UP_STAIR) {
-        print_message("I see no up staircase here.");
+namespace {
+
+// A staircase of the category under the player takes the player one level that way.
+void take_staircase(uint8_t tval, int depth_change, const char* missing_text, const char* maze_text) {
+    if (item_tval_at(player_row, player_col) != tval) {
+        print_message(missing_text);
         no_time_taken = 1;
         return;
     }
-    dungeon_level -= 1;
+    dungeon_level = static_cast<int16_t>(dungeon_level + depth_change);
     level_done = 1;
-    print_message("You enter a maze of up staircases.");
+    print_message(maze_text);
     print_message("You pass through a one-way door.");
 }
 
+} // namespace
+
+void go_up_stairs() {
+    take_staircase(TV_UP_STAIR, -1, "I see no up staircase here.", "You enter a maze of up staircases.");
+}
+
 void go_down_stairs() {
-    if (item_tval_at(player_row, player_col) != TV_DOWN_STAIR) {
-        print_message("I see no down staircase here.");
-        no_time_taken = 1;
-        return;
-    }
-    dungeon_level += 1;
-    level_done = 1;
-    print_message("You enter a maze of down staircases.");
-    print_message("You pass through a one-way door.");
+    take_staircase(TV_DOWN_STAIR, 1, "I see no down staircase here.", "You enter a maze of down staircases.");
 }

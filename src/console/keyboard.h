@@ -4,6 +4,11 @@
 inline constexpr int KEY_CODE_ESCAPE = 27;
 inline constexpr int KEY_CODE_REDRAW = 18; // ^R, swallowed by read_key
 
+// Key classes the prompts and the command reader tell apart.
+inline bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
+inline bool is_lower_key(int key) { return key >= 'a' && key <= 'z'; }
+inline bool is_upper_key(int key) { return key >= 'A' && key <= 'Z'; }
+
 // With the IBMBIOS setting, keypad keys go through the key set's keypad table.
 extern bool ibmbios_keypad;
 // The RAWIO setting: read but has no effect.

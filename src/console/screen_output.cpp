@@ -31,9 +31,6 @@ void acknowledge_before_row_zero(int row) {
     if (row == 0 && message_pending) print_message(nullptr);
 }
 
-int map_screen_row(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
-int map_screen_col(int x) { return x - panel_left + PANEL_SCREEN_LEFT; }
-
 } // namespace
 
 void screen_setup() {
@@ -94,20 +91,24 @@ void clear_line_from(int row, int column) {
     if (window_move(row, column)) window_clear_to_eol();
 }
 
+void clear_from_row(int row) {
+    if (window_move(row, 0)) window_clear_to_bottom();
+}
+
 void clear_screen_all() {
     if (message_pending) print_message(nullptr);
     window_erase(0);
 }
 
 void print_map_char(int ch, int y, int x) {
-    int row = map_screen_row(y), col = map_screen_col(x);
+    int row = panel_screen_row(y), col = panel_screen_col(x);
     if (window_move(row, col) && window_add_char(ch)) return;
     message_pending = 0;
     report_screen_error("error in print, row = %d col = %d\n", row, col);
 }
 
 void move_cursor_relative(int y, int x) {
-    int row = map_screen_row(y), col = map_screen_col(x);
+    int row = panel_screen_row(y), col = panel_screen_col(x);
     if (window_move(row, col)) return;
     if (message_pending) print_message(nullptr);
     report_screen_error("error in move_cursor_relative, row = %d col = %d\n", row, col);

@@ -26,6 +26,8 @@ void put_buffer(const char* text, int row, int column);
 // is first acknowledged.
 void show_at(const char* text, int row, int column);
 void clear_line_from(int row, int column);
+// Clears every row from this one to the bottom of the screen.
+void clear_from_row(int row);
 void clear_screen_all();
 
 // Map cell (y, x) is drawn at screen row y - panel_top + 1, column x - panel_left + 13.

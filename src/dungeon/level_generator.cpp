@@ -366,9 +366,7 @@ void wall_boundary() {
 }
 
 void put_staircase(int y, int x, staircase_kind kind) {
-    int slot = new_item_slot();
-    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
-    copy_item_kind(item_pool[slot], kind == STAIRS_UP ? KIND_UP_STAIR : KIND_DOWN_STAIR);
+    place_new_item(y, x, kind == STAIRS_UP ? KIND_UP_STAIR : KIND_DOWN_STAIR);
 }
 
 namespace {

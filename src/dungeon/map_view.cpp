@@ -20,8 +20,8 @@ bool player_has_light;
 namespace {
 
 // What the view reads of the player's other state, each in one place.
-bool player_is_blind() { return (player.status_flags & STATUS_BLIND) != 0; }
-bool player_can_see() { return player.blind_turns <= 0; }
+bool blindness_noticed() { return (player.status_flags & STATUS_BLIND) != 0; }
+bool player_can_see() { return !player_blind(); }
 bool player_hallucinates() { return player.hallucination_turns > 0; }
 // A run without "print self during run" hides the player and the carried light.
 bool hiding_self_while_running() { return run_active() && !option_print_self_during_run; }
@@ -32,15 +32,15 @@ void stop_run_on_sector_change() {
     if (option_stop_on_sector_change) stop_run();
 }
 
-inline int screen_row_of(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
-
 bool on_panel(int y, int x) { return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right; }
 
 // Doors, staircases, visible traps, rubble and shop entrances stay drawn once seen.
 bool is_notable_feature(uint8_t tval) { return tval >= TV_VIS_TRAP && tval <= TV_STORE_DOOR; }
 
-bool holds_notable_feature(const map_cell& cell) {
-    return cell.item_slot != 0 && is_notable_feature(item_pool[cell.item_slot].tval);
+// A door, staircase or the like on the cell is drawn from now on, lit or not.
+void remember_notable_feature(map_cell& cell) {
+    if (cell.item_slot != 0 && is_notable_feature(item_pool[cell.item_slot].tval))
+        cell.cell_flags |= CELL_REMEMBERED;
 }
 
 int clamp_panel(int value, int limit) {
@@ -85,7 +85,7 @@ bool adjust_panel(int y, int x, bool force) {
 int cell_symbol(int y, int x) {
     const map_cell& cell = dungeon_map[y][x];
     if (cell.creature_slot == 1 && !hiding_self_while_running()) return '@';
-    if (player_is_blind()) return ' ';
+    if (blindness_noticed()) return ' ';
     if (player_hallucinates() && rng_uniform(12) == 1) return rng_uniform(95) + 31;
     // a visible monster shows its kind's symbol here once the monster population exists
     if ((cell.cell_flags & CELL_SEEN_BITS) == 0) return ' ';
@@ -97,7 +97,7 @@ int cell_symbol(int y, int x) {
 
 void draw_map() {
     for (int y = panel_top; y <= panel_bottom; ++y) {
-        clear_line_from(screen_row_of(y), PANEL_SCREEN_LEFT);
+        clear_line_from(panel_screen_row(y), PANEL_SCREEN_LEFT);
         for (int x = panel_left; x <= panel_right; ++x) {
             int symbol = cell_symbol(y, x);
             if (symbol != ' ') print_map_char(symbol, y, x);
@@ -119,8 +119,7 @@ void illuminate_room_block(int y, int x) {
             if ((cell.cell_flags & CELL_ROOM) == 0 || (cell.cell_flags & CELL_LIT) != 0) continue;
             cell.cell_flags |= CELL_LIT;
             if (cell.floor_type == FLOOR_DARK_ROOM) cell.floor_type = FLOOR_LIT_ROOM;
-            if ((cell.cell_flags & CELL_REMEMBERED) == 0 && holds_notable_feature(cell))
-                cell.cell_flags |= CELL_REMEMBERED;
+            remember_notable_feature(cell);
             redraw_cell(row, col);
         }
 }
@@ -138,8 +137,7 @@ void update_carried_light(int y1, int x1, int y2, int x2) {
             map_cell& cell = dungeon_map[y][x];
             if (carried_light_shown) cell.cell_flags |= CELL_TEMP_LIT;
             if (cell.floor_type < MIN_WALL) {
-                if ((cell.cell_flags & CELL_REMEMBERED) == 0 && holds_notable_feature(cell))
-                    cell.cell_flags |= CELL_REMEMBERED;
+                remember_notable_feature(cell);
             } else {
                 cell.cell_flags |= CELL_LIT; // walls stay known once lit
             }
@@ -178,19 +176,25 @@ void refresh_view() {
     const int x = player_col;
     if (adjust_panel(y, x, false)) draw_map();
     update_view_after_step(y, x, y, x);
+    light_room_around(y, x);
+}
 
+void light_room_around(int y, int x) {
+    if (!player_can_see()) return;
     const map_cell& here = dungeon_map[y][x];
     if (here.floor_type == FLOOR_LIT_ROOM) {
-        if (player_can_see() && (here.cell_flags & CELL_LIT) == 0) illuminate_room_block(y, x);
-    } else if ((here.cell_flags & CELL_ROOM) != 0 && player_can_see()) {
-        // standing in a doorway: light the lit room beside it
-        for (int row = y - 1; row <= y + 1; ++row)
-            for (int col = x - 1; col <= x + 1; ++col) {
-                const map_cell& cell = dungeon_map[row][col];
-                if (cell.floor_type == FLOOR_LIT_ROOM && (cell.cell_flags & CELL_LIT) == 0)
-                    illuminate_room_block(row, col);
-            }
+        if ((here.cell_flags & CELL_LIT) == 0) illuminate_room_block(y, x);
+        return;
     }
+    if ((here.cell_flags & CELL_ROOM) == 0) return;
+    // standing in a doorway: light the lit room beside it
+    for (int row = y - 1; row <= y + 1; ++row)
+        for (int col = x - 1; col <= x + 1; ++col) {
+            if (!inside_level(row, col)) continue;
+            const map_cell& cell = dungeon_map[row][col];
+            if (cell.floor_type == FLOOR_LIT_ROOM && (cell.cell_flags & CELL_LIT) == 0)
+                illuminate_room_block(row, col);
+        }
 }
 
 void move_creature_slot(int y1, int x1, int y2, int x2) {

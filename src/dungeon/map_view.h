@@ -20,6 +20,10 @@ inline constexpr int PANEL_WIDTH = 66;
 inline constexpr int PANEL_SCREEN_TOP = 1;   // map panel starts below the message line
 inline constexpr int PANEL_SCREEN_LEFT = 13; // columns 0..12 hold the status display
 
+// Screen row and column where map cell (y, x) of the current panel is drawn.
+inline int panel_screen_row(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
+inline int panel_screen_col(int x) { return x - panel_left + PANEL_SCREEN_LEFT; }
+
 // Chooses the panel that shows (y, x); true (and all panel globals updated) when it changed.
 bool adjust_panel(int y, int x, bool force);
 
@@ -33,6 +37,8 @@ void redraw_cell(int y, int x);
 
 // Lights the room cells of the 11 x 33 block holding (y, x).
 void illuminate_room_block(int y, int x);
+// A seeing player on (y, x) lights the lit room there, or beside the doorway there.
+void light_room_around(int y, int x);
 
 // Lighting and display after the player stepped from (y1, x1) to (y2, x2), with and without
 // a usable light; update_view_after_step chooses.

@@ -4,7 +4,6 @@
 #include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "items/item_creation.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
 
@@ -41,11 +40,8 @@ void build_shop(int s, int i, int j) {
         ex = x1 + rng_uniform(x2 - x1) - 1;
         break;
     }
-    map_cell& entrance = dungeon_map[ey][ex];
-    entrance.floor_type = FLOOR_CORRIDOR;
-    int slot = new_item_slot();
-    entrance.item_slot = static_cast<uint8_t>(slot);
-    copy_item_kind(item_pool[slot], KIND_FIRST_STORE_DOOR + s);
+    dungeon_map[ey][ex].floor_type = FLOOR_CORRIDOR;
+    place_new_item(ey, ex, KIND_FIRST_STORE_DOOR + s);
 }
 
 void generate_town() {

@@ -30,9 +30,6 @@ constexpr int BACKSPACE = 8;
 constexpr int DELETE = 127;
 constexpr int MAX_RECALLED_MESSAGES = MESSAGE_HISTORY_SIZE;
 
-bool is_digit(int key) { return key >= '0' && key <= '9'; }
-bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
-
 void show_count(int count) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", count);
@@ -51,7 +48,7 @@ int read_repeat_count(int first_key, int& count) {
         if (key == BACKSPACE || key == DELETE) {
             count /= 10;
             show_count(count);
-        } else if (is_digit(key)) {
+        } else if (is_digit_key(key)) {
             if (count > 99) {
                 ring_bell(); // 999 is the largest count
             } else {
@@ -78,7 +75,7 @@ int read_repeat_count(int first_key, int& count) {
 int read_control_key() {
     int letter = 0;
     if (!ask_command_key("Control-", letter)) return ' ';
-    if (is_letter(letter)) return letter & 0x1f;
+    if (is_lower_key(letter) || is_upper_key(letter)) return letter & 0x1f;
     print_message("Type ^ <letter> for a control char");
     return ' ';
 }
@@ -164,7 +161,7 @@ void recall_messages_command(int) {
 
 // Locate: look over the map half a panel at a time.
 void locate_command(int) {
-    if (player.blind_turns > 0 || player_in_darkness()) {
+    if (player_blind() || player_in_darkness()) {
         print_message("You can't see your map.");
         return;
     }
@@ -326,18 +323,12 @@ const command_row* find_command(int key) {
     return nullptr;
 }
 
-// The move key for a direction 1..9; staying in place has none.
-int move_key_for(int direction) {
-    constexpr char keys[10] = {'~', 'b', 'j', 'n', 'h', '~', 'l', 'y', 'k', 'u'};
-    return direction >= 1 && direction <= 9 ? keys[direction] : '~';
-}
-
 } // namespace
 
 int read_command() {
     int key = read_key();
     int count = 0;
-    bool starts_count = rogue_key_set ? is_digit(key) : key == '#';
+    bool starts_count = rogue_key_set ? is_digit_key(key) : key == '#';
     if (starts_count) key = read_repeat_count(key, count);
     if (key == '^') key = read_control_key();
     move_cursor_relative(player_row, player_col);

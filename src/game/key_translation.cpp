@@ -16,17 +16,20 @@ constexpr std::array<uint8_t, 256> build_original_key_map() {
 
 constexpr std::array<uint8_t, 256> original_key_map = build_original_key_map();
 
-// Run keys and tunnel keys by direction 1..9 (5 has neither).
-constexpr char run_keys[10] = {' ', 'B', 'J', 'N', 'H', ' ', 'L', 'Y', 'K', 'U'};
-
+// get_direction never answers 5, so the direction always has a move key.
 int key_after_direction(bool tunnel) {
     int direction = 0;
     if (!get_direction(nullptr, direction)) return ' ';
-    int run_key = run_keys[direction];
-    return tunnel ? control_key(static_cast<char>(run_key)) : run_key;
+    int move_key = move_key_for(direction);
+    return tunnel ? control_key(static_cast<char>(move_key)) : move_key - 'a' + 'A';
 }
 
 } // namespace
+
+int move_key_for(int direction) {
+    constexpr char keys[10] = {'~', 'b', 'j', 'n', 'h', '~', 'l', 'y', 'k', 'u'};
+    return direction >= 1 && direction <= 9 ? keys[direction] : '~';
+}
 
 int translate_original_key(int key) {
     if (key == '.') return key_after_direction(false);

@@ -50,8 +50,6 @@ bool has_status(uint32_t bit) { return (p.status_flags & bit) != 0; }
 void set_status(uint32_t bit) { p.status_flags |= bit; }
 void clear_status(uint32_t bit) { p.status_flags &= ~bit; }
 
-void interrupt(bool stop_searching, bool redraw_view) { interrupt_activity(stop_searching, redraw_view); }
-
 // Only the resting part of an interrupt.
 void rest_stop() {
     if (p.rest_turns != 0) stop_resting();
@@ -69,7 +67,7 @@ void step_heroism(int16_t& turns, uint32_t bit, int hit_points, int skill, const
     if (turns <= 0) return;
     if (!has_status(bit)) {
         set_status(bit);
-        interrupt(false, false);
+        interrupt_activity(false, false);
         p.max_hit_points = add16(p.max_hit_points, hit_points);
         p.current_hit_points = add16(p.current_hit_points, hit_points);
         p.melee_skill = add16(p.melee_skill, skill);
@@ -81,7 +79,7 @@ void step_heroism(int16_t& turns, uint32_t bit, int hit_points, int skill, const
     turns -= 1;
     if (turns == 0) {
         clear_status(bit);
-        interrupt(false, false);
+        interrupt_activity(false, false);
         p.max_hit_points = add16(p.max_hit_points, -hit_points);
         if (p.current_hit_points > p.max_hit_points) {
             p.current_hit_points = p.max_hit_points;
@@ -103,7 +101,7 @@ int step_hunger() {
         if (!has_status(STATUS_HUNGRY)) {
             set_status(STATUS_HUNGRY);
             print_message("You are getting hungry.");
-            interrupt(false, false);
+            interrupt_activity(false, false);
             show_hunger();
         }
         return REGEN_FED;
@@ -112,13 +110,13 @@ int step_hunger() {
     if (!has_status(STATUS_WEAK)) {
         set_status(STATUS_WEAK);
         print_message("You are getting weak from hunger.");
-        interrupt(false, false);
+        interrupt_activity(false, false);
         show_hunger();
     }
     if (satiation < FAINT_SATIATION && rng_uniform(8) == 1) {
         p.paralysis_turns = add16(p.paralysis_turns, rng_uniform(5));
         print_message("You faint from the lack of food.");
-        interrupt(true, false);
+        interrupt_activity(true, false);
     }
     return rate;
 }
@@ -141,7 +139,7 @@ void step_digestion() {
     } else {
         show_hit_points();
     }
-    interrupt(true, false);
+    interrupt_activity(true, false);
 }
 
 void step_regeneration(int rate) {
@@ -157,7 +155,7 @@ void step_blindness() {
         set_status(STATUS_BLIND);
         draw_map();
         show_blindness();
-        interrupt(false, true);
+        interrupt_activity(false, true);
         update_monster_visibility();
     }
     p.blind_turns -= 1;
@@ -165,7 +163,7 @@ void step_blindness() {
         clear_status(STATUS_BLIND);
         show_blindness();
         draw_map();
-        interrupt(false, true);
+        interrupt_activity(false, true);
         update_monster_visibility();
         print_message("The veil of darkness lifts.");
     }
@@ -204,7 +202,7 @@ void step_fear() {
         clear_status(STATUS_AFRAID);
         show_fear();
         print_message("You feel bolder now.");
-        interrupt(false, false);
+        interrupt_activity(false, false);
     }
 }
 
@@ -238,13 +236,13 @@ void step_poison() {
         clear_status(STATUS_POISONED);
         show_poison();
         print_message("You feel better.");
-        interrupt(false, false);
+        interrupt_activity(false, false);
         return;
     }
     int damage = poison_damage();
     // damage_player(damage, "poison"): taking damage and dying of it are not built yet.
     (void)damage;
-    interrupt(true, false);
+    interrupt_activity(true, false);
 }
 
 void step_speed_effect(int16_t& turns, uint32_t bit, int speed_change, const char* start_text,
@@ -254,7 +252,7 @@ void step_speed_effect(int16_t& turns, uint32_t bit, int speed_change, const cha
         adjust_player_speed(speed_change); // monster speeds follow the player's
         set_status(bit | STATUS_REDRAW_SPEED);
         print_message(start_text);
-        interrupt(false, false);
+        interrupt_activity(false, false);
     }
     turns -= 1;
     if (turns == 0) {
@@ -262,7 +260,7 @@ void step_speed_effect(int16_t& turns, uint32_t bit, int speed_change, const cha
         clear_status(bit);
         set_status(STATUS_REDRAW_SPEED);
         print_message(end_text);
-        interrupt(false, false);
+        interrupt_activity(false, false);
     }
 }
 
@@ -283,7 +281,7 @@ void step_key_press() {
     if (!platform_key_waiting()) return;
     int key = platform_read_key();
     if (key == 0 && !ibmbios_keypad && platform_key_waiting()) platform_read_key();
-    interrupt(false, false);
+    interrupt_activity(false, false);
 }
 
 void step_hallucination() {
@@ -306,7 +304,7 @@ void step_armour_effect(int16_t& turns, uint32_t bit, int armour, int skill, con
     if (turns <= 0) return;
     if (!has_status(bit)) {
         set_status(bit);
-        interrupt(false, false);
+        interrupt_activity(false, false);
         p.base_armour = add16(p.base_armour, armour);
         p.shown_total_armour = add16(p.shown_total_armour, armour);
         p.melee_skill = add16(p.melee_skill, skill);
@@ -318,7 +316,7 @@ void step_armour_effect(int16_t& turns, uint32_t bit, int armour, int skill, con
     turns -= 1;
     if (turns == 0) {
         clear_status(bit);
-        interrupt(false, false);
+        interrupt_activity(false, false);
         p.base_armour = add16(p.base_armour, -armour);
         p.shown_total_armour = add16(p.shown_total_armour, -armour);
         p.melee_skill = add16(p.melee_skill, -skill);
@@ -386,21 +384,21 @@ void step_light() {
             if (fuel == 0) {
                 player_has_light = false;
                 print_message("Your light has gone out!");
-                interrupt(false, true);
+                interrupt_activity(false, true);
                 update_monster_visibility();
-            } else if (fuel < 40 && rng_uniform(5) == 1 && p.blind_turns < 1) {
-                interrupt(false, false);
+            } else if (fuel < 40 && rng_uniform(5) == 1 && !player_blind()) {
+                interrupt_activity(false, false);
                 print_message("Your light is growing faint.");
             }
         } else {
             player_has_light = false;
-            interrupt(false, true);
+            interrupt_activity(false, true);
             update_monster_visibility();
         }
     } else if (fuel > 0) {
         fuel -= 1;
         player_has_light = true;
-        interrupt(false, true);
+        interrupt_activity(false, true);
         update_monster_visibility();
     }
 }
@@ -454,7 +452,7 @@ void step_sensing() {
         item_record& item = inventory[slot];
         if (!item_can_be_sensed(item)) continue;
         if (rng_uniform(slot >= SLOT_WEAPON ? 10 : 50) != 1) continue;
-        interrupt(false, false);
+        interrupt_activity(false, false);
         char text[80];
         std::snprintf(text, sizeof text, "There's something about what you are %s...", slot_use_text(slot));
         print_message(text);
@@ -597,7 +595,7 @@ void play_one_turn() {
     step_hallucination();
     if (p.paralysis_turns > 0) {
         p.paralysis_turns -= 1;
-        interrupt(true, false);
+        interrupt_activity(true, false);
     }
     step_countdown(p.evil_protection_turns, "You no longer feel safe from evil.");
     step_armour_effect(p.invulnerability_turns, STATUS_INVULNERABLE, 100, 0, "Your skin turns into steel!",
@@ -610,7 +608,7 @@ void play_one_turn() {
     step_infravision();
     step_recall();
     if (p.has_random_teleport && rng_uniform(100) == 1) {
-        interrupt(false, false);
+        interrupt_activity(false, false);
         teleport_player(40);
     }
     serve_redraw_requests();

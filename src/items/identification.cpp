@@ -79,17 +79,6 @@ bool item_can_be_sensed(const item_record& item) {
 
 void sense_magic(item_record& item) { item.known_bits |= KNOWN_MAGIK; }
 
-namespace {
-
-// The pack closes up over the slot; the freed last slot holds "nothing".
-void remove_pack_slot(int slot) {
-    for (int i = slot; i < pack_count - 1; ++i) inventory[i] = inventory[i + 1];
-    copy_item_kind(inventory[pack_count - 1], KIND_NOTHING);
-    --pack_count;
-}
-
-} // namespace
-
 void learn_item_kind(int& pack_index) {
     item_record& item = inventory[pack_index];
     if (item.flags & IF_CURSED) item.known_bits |= KNOWN_DAMNED;
@@ -107,7 +96,7 @@ void learn_item_kind(int& pack_index) {
         int higher = other < pack_index ? pack_index : other;
         inventory[lower].number = static_cast<uint8_t>(inventory[lower].number + inventory[higher].number);
         print_message("You combine similar objects from the shop and dungeon.");
-        remove_pack_slot(higher);
+        close_pack_slot(higher); // the weight stays: the items only moved
         pack_index = lower;
         player.status_flags |= STATUS_RECHECK_WEIGHT;
         other = -1; // the slots moved: look again from the start

@@ -27,17 +27,10 @@ void add_pack_weight(int tenths) { pack_weight = static_cast<int16_t>(pack_weigh
 
 void mark_pack_changed() { player.status_flags |= STATUS_RECHECK_WEIGHT; }
 
-// Takes the whole slot out of the pack; the slots after it move down.
+// Takes the whole slot, and its weight, out of the pack.
 void remove_pack_slot(int slot) {
     add_pack_weight(-inventory[slot].number * inventory[slot].weight);
-    for (int i = slot; i < pack_count - 1; ++i) inventory[i] = inventory[i + 1];
-    copy_item_kind(inventory[pack_count - 1], KIND_NOTHING);
-    --pack_count;
-}
-
-bool weapon_too_heavy() {
-    const item_record& weapon = inventory[SLOT_WEAPON];
-    return weapon.tval != TV_NOTHING && 15 * player.effective_stats[STAT_STR] < weapon.weight;
+    close_pack_slot(slot);
 }
 
 const char* take_off_prefix(int slot) {
@@ -47,6 +40,17 @@ const char* take_off_prefix(int slot) {
 }
 
 } // namespace
+
+void close_pack_slot(int slot) {
+    for (int i = slot; i < pack_count - 1; ++i) inventory[i] = inventory[i + 1];
+    copy_item_kind(inventory[pack_count - 1], KIND_NOTHING);
+    --pack_count;
+}
+
+bool weapon_too_heavy() {
+    const item_record& weapon = inventory[SLOT_WEAPON];
+    return weapon.tval != TV_NOTHING && 15 * player.effective_stats[STAT_STR] < weapon.weight;
+}
 
 bool items_can_stack(const item_record& held, const item_record& item) {
     if (held.tval != item.tval || held.subval != item.subval) return false;

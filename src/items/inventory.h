@@ -37,6 +37,9 @@ bool pack_has_room_for(const item_record& item);
 
 // One item less in the pack slot; the last one, or a stack of missiles, takes the slot.
 void remove_one_from_pack(int slot);
+// The pack closes up over the slot and the freed last slot holds "nothing"; the weight is
+// the caller's to settle.
+void close_pack_slot(int slot);
 // Drops a pack item (one, or the whole stack) or an equipment item onto the player's cell;
 // whatever already lay there is destroyed.
 void drop_item(int slot, bool whole_stack);
@@ -48,6 +51,8 @@ void take_off_slot(int equipment_slot, int pack_slot);
 // chance. Returns how many were destroyed; the caller tells the player.
 int damage_pack(item_test test, int percent);
 
+// A weapon is wielded that the player's strength cannot swing properly.
+bool weapon_too_heavy();
 // Tenths of a pound the player can carry without slowing down.
 int carry_capacity();
 // Whether picking up the item would leave the overload slowness as it is.

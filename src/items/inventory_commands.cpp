@@ -41,11 +41,7 @@ enum class action { none, wear, take_off, drop, throw_off };
 enum class action_result { escaped, left, done };
 
 bool is_cursed(const item_record& item) { return (item.flags & IF_CURSED) != 0; }
-bool is_lower_key(int key) { return key >= 'a' && key <= 'z'; }
-bool is_upper_key(int key) { return key >= 'A' && key <= 'Z'; }
 int to_lower_key(int key) { return is_upper_key(key) ? key - 'A' + 'a' : key; }
-
-void describe(char* out, const item_record& item, bool full) { objdes(out, item, full); }
 
 void message_with(const char* format, const char* text) {
     char line[DESCRIPTION_SIZE + 64];
@@ -126,7 +122,7 @@ bool wear_item(int pack_slot) {
     const item_record& replaced = inventory[target];
     if (replaced.tval != TV_NOTHING && is_cursed(replaced)) {
         char name[DESCRIPTION_SIZE];
-        describe(name, replaced, false);
+        objdes(name, replaced, false);
         message_with(target == SLOT_WEAPON ? "The %s you are wielding appears to be cursed."
                                            : "The %s you are wearing appears to be cursed.",
                      name);
@@ -154,7 +150,7 @@ bool wear_item(int pack_slot) {
     const char* how = target == SLOT_WEAPON ? "You are wielding" : target == SLOT_LIGHT ? "Your light source is"
                                                                                         : "You are wearing";
     char description[DESCRIPTION_SIZE];
-    describe(description, inventory[target], true);
+    objdes(description, inventory[target], true);
     char line[DESCRIPTION_SIZE + 40];
     std::snprintf(line, sizeof line, "%s %s (%c)", how, description, equipment_letter(target));
     print_message(line);
@@ -195,9 +191,7 @@ bool drop_from_pack(int slot) {
     bool whole = true;
     if (inventory[slot].number > 1) {
         char description[DESCRIPTION_SIZE];
-        describe(description, inventory[slot], true);
-        size_t length = std::strlen(description);
-        if (length > 0) description[length - 1] = '?';
+        describe_as_question(description, inventory[slot]);
         char question[DESCRIPTION_SIZE + 32];
         std::snprintf(question, sizeof question, "Drop all %s [y/n]", description);
         show_at(question, 0, 0);
@@ -265,14 +259,8 @@ action_result run_action(action& what, bool& going) {
             continue;
         }
         int index = -1;
-        if (key >= '0' && key <= '9' && works_on_pack(what)) {
-            for (int slot = first; slot <= last; ++slot) {
-                const char* note = inventory[slot].inscription;
-                if (note[0] == key && note[1] == '\0') {
-                    index = slot;
-                    break;
-                }
-            }
+        if (is_digit_key(key) && works_on_pack(what)) {
+            index = slot_inscribed(key, first); // a slot past the last is refused below
         } else if (is_lower_key(key) || is_upper_key(key)) {
             index = to_lower_key(key) - 'a';
         }
@@ -311,7 +299,7 @@ void exchange_weapons() {
     }
     if (primary.tval != TV_NOTHING && is_cursed(primary)) {
         char name[DESCRIPTION_SIZE];
-        describe(name, primary, false);
+        objdes(name, primary, false);
         message_with("The %s you are wielding appears to be cursed.", name);
         return;
     }
@@ -326,7 +314,7 @@ void exchange_weapons() {
     }
     if (primary.tval != TV_NOTHING) {
         char description[DESCRIPTION_SIZE];
-        describe(description, primary, true);
+        objdes(description, primary, true);
         message_with("Primary weapon   : %s", description);
     } else {
         print_message("No primary weapon.");
@@ -477,7 +465,7 @@ void inscribe_item() {
     if (!choose_pack_item("Which one? ", nullptr, slot, 0, INVENTORY_SIZE, nullptr)) return;
     item_record& item = inventory[slot];
     char description[DESCRIPTION_SIZE];
-    describe(description, item, true);
+    objdes(description, item, true);
     message_with("Inscribing %s", description);
 
     char question[40];

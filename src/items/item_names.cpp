@@ -81,9 +81,6 @@ struct text_buffer {
     }
 };
 
-char sign_of(int value) { return value < 0 ? '-' : '+'; }
-int magnitude(int value) { return value < 0 ? -value : value; }
-
 // How the p1 of a category is shown.
 enum p1_display { P1_NONE, P1_LIGHT, P1_CHARGES, P1_SIGNED, P1_STR_OR_STEALTH, P1_JEWEL };
 
@@ -278,19 +275,18 @@ void objdes(char* text_out, const item_record& item, bool full) {
     out.add(suffix);
     if (fully_known) {
         if (item.known_bits & KNOWN_SHOW_HIT_DAM)
-            out.addf(" (%c%d,%c%d)", sign_of(item.to_hit), magnitude(item.to_hit),
-                     sign_of(item.to_dam), magnitude(item.to_dam));
+            out.addf(" (%+d,%+d)", item.to_hit, item.to_dam);
         else if (item.to_hit != 0)
-            out.addf(" (%c%d)", sign_of(item.to_hit), magnitude(item.to_hit));
+            out.addf(" (%+d)", item.to_hit);
         else if (item.to_dam != 0)
-            out.addf(" (%c%d)", sign_of(item.to_dam), magnitude(item.to_dam));
+            out.addf(" (%+d)", item.to_dam);
     }
     if (item.ac != 0 || item.tval == TV_HELM) {
         out.addf(" [%d", item.ac);
-        if (fully_known) out.addf(",%c%d", sign_of(item.to_ac), magnitude(item.to_ac));
+        if (fully_known) out.addf(",%+d", item.to_ac);
         out.add("]");
     } else if (item.to_ac != 0 && fully_known) {
-        out.addf(" [%c%d]", sign_of(item.to_ac), magnitude(item.to_ac));
+        out.addf(" [%+d]", item.to_ac);
     }
 
     if (item.known_bits & KNOWN_NO_P1) p1_shown = P1_NONE;
@@ -303,16 +299,16 @@ void objdes(char* text_out, const item_record& item, bool full) {
             out.addf(" (%d charges)", item.p1);
             break;
         case P1_SIGNED:
-            out.addf(" (%c%d)", sign_of(item.p1), magnitude(item.p1));
+            out.addf(" (%+d)", item.p1);
             break;
         case P1_STR_OR_STEALTH:
             if (item.p1 == 0) break;
-            if (item.flags & IF_STR) out.addf(" (%c%d to STR)", sign_of(item.p1), magnitude(item.p1));
+            if (item.flags & IF_STR) out.addf(" (%+d to STR)", item.p1);
             else if (item.flags & IF_STEALTH)
-                out.addf(" (%c%d to stealth)", sign_of(item.p1), magnitude(item.p1));
+                out.addf(" (%+d to stealth)", item.p1);
             break;
         case P1_JEWEL:
-            if (item.p1 != 0) out.addf(" (%c%d)", sign_of(item.p1), magnitude(item.p1));
+            if (item.p1 != 0) out.addf(" (%+d)", item.p1);
             break;
         default:
             break;
@@ -357,6 +353,12 @@ void objdes(char* text_out, const item_record& item, bool full) {
     final_text.add(counted);
     if (notes[0] != '\0') final_text.addf(" {%s}", notes);
     final_text.add(".");
+}
+
+void describe_as_question(char* text_out, const item_record& item) {
+    objdes(text_out, item, true);
+    size_t length = std::strlen(text_out);
+    if (length > 0) text_out[length - 1] = '?';
 }
 
 void report_charges(int pack_index) {

@@ -29,6 +29,9 @@ void shuffle_flavours();
 // article, bonuses, charges, notes and a closing full stop; without, the bare name.
 void objdes(char* text_out, const item_record& item, bool full);
 
+// The full description with its closing full stop turned into a question mark.
+void describe_as_question(char* text_out, const item_record& item);
+
 // "You have %d charges remaining." for a fully known wand or staff in the pack.
 void report_charges(int pack_index);
 // "You have %s" with the pack item as it will be after one of it is used up.

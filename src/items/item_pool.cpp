@@ -70,13 +70,13 @@ void force_one_deletion() {
     if (first_y >= 0) remove_cell_item(first_y, first_x);
 }
 
+} // namespace
+
 void place_new_item(int y, int x, int kind_index) {
     int slot = new_item_slot();
     copy_item_kind(item_pool[slot], kind_index);
     dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
 }
-
-} // namespace
 
 int new_item_slot() {
     if (item_pool_count >= MAX_ITEM_POOL) compact_items();

@@ -17,6 +17,8 @@ void free_item_slot(int i);
 // Deletes items far from the player, at chances by category, until at least one slot is free.
 void compact_items();
 
+// A new pool record of the kind on the cell; the cell's floor code stays as it is.
+void place_new_item(int y, int x, int kind_index);
 // Trap number t (0..17) on the cell; the cell's floor code stays as it is.
 void put_trap(int y, int x, int t);
 // Rubble on the cell, which becomes blocked floor.

@@ -9,7 +9,6 @@
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "player/player_record.h"
 
 bool option_show_weights;
 
@@ -46,11 +45,8 @@ int show_list_lines(char (*lines)[LIST_LINE_SIZE], const int* weights, int count
     return start;
 }
 
-bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
-bool is_lower_key(int key) { return key >= 'a' && key <= 'z'; }
-bool is_upper_key(int key) { return key >= 'A' && key <= 'Z'; }
+} // namespace
 
-// The first pack slot from `from` whose inscription is exactly the digit.
 int slot_inscribed(int digit_key, int from) {
     for (int slot = from; slot < pack_count; ++slot) {
         const char* note = inventory[slot].inscription;
@@ -58,8 +54,6 @@ int slot_inscribed(int digit_key, int from) {
     }
     return -1;
 }
-
-} // namespace
 
 const char* slot_use_text(int slot) {
     switch (slot) {
@@ -81,8 +75,7 @@ const char* slot_use_text(int slot) {
 
 const char* equipment_label(int slot) {
     switch (slot) {
-    case SLOT_WEAPON:
-        return 15 * player.effective_stats[STAT_STR] < inventory[SLOT_WEAPON].weight ? "Just lifting" : "Wielding";
+    case SLOT_WEAPON: return weapon_too_heavy() ? "Just lifting" : "Wielding";
     case SLOT_HEAD: return "On head";
     case SLOT_NECK: return "Around neck";
     case SLOT_BODY: return "On body";
@@ -149,9 +142,7 @@ int list_equipment(bool with_weights, int column) {
 
 bool confirm_item_action(int slot, const char* verb) {
     char description[DESCRIPTION_SIZE];
-    objdes(description, inventory[slot], true);
-    size_t length = std::strlen(description);
-    if (length > 0) description[length - 1] = '?';
+    describe_as_question(description, inventory[slot]);
     char question[DESCRIPTION_SIZE + 32];
     std::snprintf(question, sizeof question, "%s %s", verb, description);
     return ask_yes_no(question);

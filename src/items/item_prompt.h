@@ -32,5 +32,8 @@ char equipment_letter(int slot);
 // The equipment slot of the index-th worn item, or -1.
 int equipment_slot_at(int index);
 
+// The first pack slot from `from` on whose inscription is exactly the digit key; -1 for none.
+int slot_inscribed(int digit_key, int from);
+
 // Asks "verb description?" (the description's full stop turned into "?"); true for yes.
 bool confirm_item_action(int slot, const char* verb);

@@ -19,8 +19,6 @@ void show_news() {
         line[std::strcspn(line, "\r\n")] = 0;
         put_buffer(line, row, 0);
     }
-    show_at("[Press any key to continue.]", 23, 23);
-    read_key();
-    clear_line_from(23, 0);
+    wait_for_key_line(23);
     std::fclose(file);
 }

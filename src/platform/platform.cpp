@@ -50,7 +50,6 @@ const int SIGNAL_INTERRUPT = SIGINT;
 const int SIGNAL_FLOATING_POINT = SIGFPE;
 
 void platform_use_backend(platform_backend backend) { active_backend = backend; }
-platform_backend platform_current_backend() { return active_backend; }
 
 open_result platform_open_screen() {
     if (is_terminal()) return terminal_open();

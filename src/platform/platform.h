@@ -29,7 +29,6 @@ inline constexpr int SCAN_DELETE = 83;
 
 enum class platform_backend { headless, terminal };
 void platform_use_backend(platform_backend backend);
-platform_backend platform_current_backend();
 
 enum class open_result { ok, failed, too_small };
 

@@ -17,10 +17,6 @@
 
 namespace {
 
-void clear_from_row(int row) {
-    if (window_move(row, 0)) window_clear_to_bottom();
-}
-
 void place_cursor(int row, int column) { window_move(row, column); }
 
 // A menu's choices as "a) Name", fifteen columns apart, wrapping before column 70.

@@ -20,10 +20,6 @@ void show_labelled(const char* label, long value, int width, int row, int column
     put_buffer(text, row, column);
 }
 
-void clear_from_row(int row) {
-    if (window_move(row, 0)) window_clear_to_bottom();
-}
-
 void show_ability(const char* label, int row, int column, int x, int y) {
     put_buffer(label, row, column);
     put_buffer(ability_word(x, y), row, column + 14);

@@ -158,6 +158,9 @@ enum : uint32_t {
 inline constexpr uint32_t STATUS_REDRAW_STATS = 0x3F000000;
 constexpr uint32_t status_redraw_stat(int stat) { return STATUS_REDRAW_STR << stat; }
 
+// The player cannot see while the blindness counter runs.
+inline bool player_blind() { return player.blind_turns > 0; }
+
 // Zeroes the record and the spell sets: no character exists yet.
 void reset_player_state();
 

@@ -10,28 +10,6 @@
 
 namespace {
 
-// Item flag bits the worn equipment is read for.
-constexpr uint32_t WORN_STAT_BITS = 0x0000003F; // bit n raises stat n by p1
-constexpr uint32_t WORN_SEARCH = 0x00000040;
-constexpr uint32_t WORN_SLOW_DIGESTION = 0x00000080;
-constexpr uint32_t WORN_STEALTH = 0x00000100;
-constexpr uint32_t WORN_AGGRAVATE = 0x00000200;
-constexpr uint32_t WORN_TELEPORT = 0x00000400;
-constexpr uint32_t WORN_REGENERATION = 0x00000800;
-constexpr uint32_t WORN_SPEED = 0x00001000;
-constexpr uint32_t WORN_RESIST_FIRE = 0x00080000;
-constexpr uint32_t WORN_RESIST_ACID = 0x00100000;
-constexpr uint32_t WORN_RESIST_COLD = 0x00200000;
-constexpr uint32_t WORN_SUSTAIN = 0x00400000;
-constexpr uint32_t WORN_FREE_ACTION = 0x00800000;
-constexpr uint32_t WORN_SEE_INVISIBLE = 0x01000000;
-constexpr uint32_t WORN_RESIST_LIGHTNING = 0x02000000;
-constexpr uint32_t WORN_FEATHER_FALL = 0x04000000;
-constexpr uint32_t WORN_BLINDNESS = 0x08000000;
-constexpr uint32_t WORN_TIMIDITY = 0x10000000;
-constexpr uint32_t WORN_INFRAVISION = 0x40000000;
-constexpr uint32_t WORN_CURSED = 0x80000000;
-
 template <int N>
 int band_value(const stat_band (&bands)[N], uint8_t value) {
     int result = bands[0].value;
@@ -157,25 +135,25 @@ bool restore_stat(int stat) {
 void apply_item_bonuses(const item_record& item, int factor) {
     int amount = item.p1 * factor;
     for (int stat = 0; stat < STAT_COUNT; stat++) {
-        if (item.flags & (1u << stat)) {
+        if (item.flags & (IF_STR << stat)) { // IF_STR .. IF_CHR follow the stat order
             player.stat_modifiers[stat] = static_cast<int16_t>(player.stat_modifiers[stat] + amount);
             update_effective_stat(stat);
             player.status_flags |= status_redraw_stat(stat);
         }
     }
-    if (item.flags & WORN_SEARCH) {
+    if (item.flags & IF_SEARCH) {
         player.search_skill = static_cast<int16_t>(player.search_skill + amount);
         player.search_frequency = static_cast<int16_t>(player.search_frequency - amount);
     }
-    if (item.flags & WORN_STEALTH) player.stealth_skill = static_cast<int16_t>(player.stealth_skill + amount);
+    if (item.flags & IF_STEALTH) player.stealth_skill = static_cast<int16_t>(player.stealth_skill + amount);
     // a positive speed bonus makes the player faster, a lower speed class
-    if (item.flags & WORN_SPEED) adjust_player_speed(-amount);
+    if (item.flags & IF_SPEED) adjust_player_speed(-amount);
     // taking such an item off cures nothing
     if (factor > 0) {
-        if (item.flags & WORN_BLINDNESS) player.blind_turns = static_cast<int16_t>(player.blind_turns + 1000);
-        if (item.flags & WORN_TIMIDITY) player.fear_turns = static_cast<int16_t>(player.fear_turns + 50);
+        if (item.flags & IF_BLINDNESS) player.blind_turns = static_cast<int16_t>(player.blind_turns + 1000);
+        if (item.flags & IF_FEAR) player.fear_turns = static_cast<int16_t>(player.fear_turns + 50);
     }
-    if (item.flags & WORN_INFRAVISION)
+    if (item.flags & IF_INFRAVISION)
         player.infravision_range = static_cast<int16_t>(player.infravision_range + amount);
 }
 
@@ -246,12 +224,12 @@ void recalculate_bonuses() {
             if (!bow) shown_to_damage += item->to_dam;
             shown_armour_bonus += item->to_ac;
             shown_total += item->ac;
-        } else if (!(item->flags & WORN_CURSED)) {
+        } else if (!(item->flags & IF_CURSED)) {
             // an unknown curse shows nothing, not even the armour it gives
             shown_total += item->ac;
         }
         worn_flags |= item->flags;
-        if ((item->flags & WORN_SUSTAIN) && item->p1 >= 1 && item->p1 <= STAT_COUNT)
+        if ((item->flags & IF_SUSTAIN) && item->p1 >= 1 && item->p1 <= STAT_COUNT)
             player.sustained_stats[item->p1 - 1] = 1;
     }
     shown_total += shown_armour_bonus;
@@ -278,17 +256,17 @@ void recalculate_bonuses() {
     player.shown_total_armour = static_cast<int16_t>(shown_total);
     if (player.shown_total_armour != old_shown_armour) player.status_flags |= STATUS_REDRAW_ARMOUR;
 
-    player.has_slow_digestion = (worn_flags & WORN_SLOW_DIGESTION) != 0;
-    player.aggravates_monsters = (worn_flags & WORN_AGGRAVATE) != 0;
-    player.has_random_teleport = (worn_flags & WORN_TELEPORT) != 0;
-    player.has_regeneration = (worn_flags & WORN_REGENERATION) != 0;
-    player.resists_fire = (worn_flags & WORN_RESIST_FIRE) != 0;
-    player.resists_acid = (worn_flags & WORN_RESIST_ACID) != 0;
-    player.resists_cold = (worn_flags & WORN_RESIST_COLD) != 0;
-    player.has_free_action = (worn_flags & WORN_FREE_ACTION) != 0;
-    player.has_see_invisible = (worn_flags & WORN_SEE_INVISIBLE) != 0 || player.see_invisible_turns > 0;
-    player.resists_lightning = (worn_flags & WORN_RESIST_LIGHTNING) != 0;
-    player.has_feather_fall = (worn_flags & WORN_FEATHER_FALL) != 0;
+    player.has_slow_digestion = (worn_flags & IF_SLOW_DIGEST) != 0;
+    player.aggravates_monsters = (worn_flags & IF_AGGRAVATE) != 0;
+    player.has_random_teleport = (worn_flags & IF_TELEPORT) != 0;
+    player.has_regeneration = (worn_flags & IF_REGENERATE) != 0;
+    player.resists_fire = (worn_flags & IF_RES_FIRE) != 0;
+    player.resists_acid = (worn_flags & IF_RES_ACID) != 0;
+    player.resists_cold = (worn_flags & IF_RES_COLD) != 0;
+    player.has_free_action = (worn_flags & IF_FREE_ACTION) != 0;
+    player.has_see_invisible = (worn_flags & IF_SEE_INVISIBLE) != 0 || player.see_invisible_turns > 0;
+    player.resists_lightning = (worn_flags & IF_RES_LIGHTNING) != 0;
+    player.has_feather_fall = (worn_flags & IF_FEATHER_FALL) != 0;
 
     if (player.has_slow_digestion) player.digestion_rate--;
     if (player.has_regeneration) player.digestion_rate = static_cast<int16_t>(player.digestion_rate + 3);

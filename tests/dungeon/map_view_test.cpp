@@ -9,7 +9,6 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
-#include "game/game_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
 #include "player/player_record.h"

@@ -11,7 +11,6 @@
 #include "game/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

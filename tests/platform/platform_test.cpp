@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
 #include "platform/headless.h"
 #include "test_support.h"
 

@@ -4,12 +4,10 @@
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
-#include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
-#include "items/item_creation.h"
 #include "items/item_record.h"
 #include "platform/platform.h"
 #include "player/player_record.h"
@@ -23,7 +21,6 @@ void set_up_resting_player() {
     reset_game_state();
     screen_setup();
     rng_set_seed(2024);
-    build_item_allocation_table();
     character_exists = 1;
     game_turn = 0;
     dungeon_level = 1;
