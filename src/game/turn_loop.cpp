@@ -497,8 +497,10 @@ void player_action() {
     bool was_running = run_active();
     dispatch_command(current_command);
     if (!was_running && run_active()) {
-        // the count of a run limits its steps instead of repeating the command
+        // the count of a run limits its steps instead of repeating the command; a count of
+        // one is the step just taken (a limit of 0 would otherwise never be reached)
         run_limit = repeat_count - 1;
+        if (repeat_count == 1) stop_run();
         repeat_count = 0;
     } else if (no_time_taken) {
         repeat_count = 0;

@@ -550,11 +550,14 @@ TEST_F(turn_loop_test, RandomTeleportationStrikesNowAndThen) {
 }
 
 TEST_F(turn_loop_test, RunWithACountStopsAfterThatManySteps) {
-    int start = player_col;
-    type_keys("4L");
-    idle_turns(8);
-    EXPECT_EQ(player_col, start + 4);
-    EXPECT_FALSE(run_active());
+    for (int count : {4, 2, 1}) {
+        enter_drawn_level(corridor);
+        int start = player_col;
+        type_keys(std::to_string(count) + "L");
+        idle_turns(8);
+        EXPECT_EQ(player_col, start + count) << count;
+        EXPECT_FALSE(run_active()) << count;
+    }
 }
 
 TEST_F(turn_loop_test, RunStopsToCatchItsBreathAfterAHundredSteps) {
