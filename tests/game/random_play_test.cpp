@@ -57,8 +57,10 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
         // news, the wizard notice and its question, then whatever comes
         type_keys("  y");
         type_random_keys(keys, 5000);
+        // both key sets, with and without the keypad table
+        write_file("VORDA.CNF", seed % 3 == 0 ? "IBMBIOS\n" : "# plain keys\n");
         std::string seed_switch = "-w" + std::to_string(seed);
-        std::vector<std::string> words = {"vorda", "-n", seed_switch};
+        std::vector<std::string> words = {"vorda", "-n", seed % 2 == 1 ? "-o" : "-r", seed_switch};
         std::vector<char*> argv;
         for (auto& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
