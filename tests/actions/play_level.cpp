@@ -12,10 +12,9 @@
 #include "items/item_pool.h"
 #include "items/item_record.h"
 #include "player/player_record.h"
+#include "item_kind_rows.h"
 
 namespace {
-
-constexpr int KIND_WOODEN_TORCH = 365;
 
 void put_item(int y, int x, int kind, uint8_t floor) {
     int slot = new_item_slot();
@@ -57,7 +56,7 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
             case '>': put_item(y, x, KIND_DOWN_STAIR, FLOOR_CORRIDOR); break;
             case '<': put_item(y, x, KIND_UP_STAIR, FLOOR_CORRIDOR); break;
             case '^': put_item(y, x, KIND_FIRST_TRAP, FLOOR_CORRIDOR); item_pool[cell.item_slot].tval = TV_VIS_TRAP; break;
-            case '~': put_item(y, x, KIND_WOODEN_TORCH, FLOOR_CORRIDOR); break;
+            case '~': put_item(y, x, KIND_SHOP_TORCH, FLOOR_CORRIDOR); break;
             default: break; // granite
             }
         }
@@ -80,7 +79,7 @@ void give_test_character() {
         player.current_stats[stat] = 10;
         player.effective_stats[stat] = 10;
     }
-    copy_item_kind(inventory[SLOT_LIGHT], KIND_WOODEN_TORCH);
+    copy_item_kind(inventory[SLOT_LIGHT], KIND_SHOP_TORCH);
     inventory[SLOT_LIGHT].p1 = 4000;
 }
 

@@ -12,6 +12,7 @@
 #include "items/inventory.h"
 #include "items/item_record.h"
 #include "player/player_record.h"
+#include "item_kind_rows.h"
 #include "player/status_display.h"
 #include "platform/headless.h"
 
@@ -397,7 +398,6 @@ int rest_until_interrupted(int most_turns) {
 }
 
 TEST_F(turn_loop_test, MagicInWornGearIsSensedButPlainGearIsNot) {
-    constexpr int KIND_STILETTO = 30;
     player.level = 40; // sensing comes more often with experience
     copy_item_kind(inventory[SLOT_WEAPON], KIND_STILETTO);
     inventory[SLOT_WEAPON].to_hit = 3;

@@ -14,20 +14,10 @@
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
 #include "player/player_record.h"
+#include "item_kind_rows.h"
 #include "test_support.h"
 
 namespace {
-
-constexpr int KIND_STILETTO = 30;
-constexpr int KIND_MAIN_GAUCHE = 28;
-constexpr int KIND_CLOAK = 123;
-constexpr int KIND_GLOVES = 124;
-constexpr int KIND_RING_OF_STRENGTH = 132;
-constexpr int KIND_RING_OF_DEXTERITY = 133;
-constexpr int KIND_RING_OF_CONSTITUTION = 134;
-constexpr int KIND_CURE_LIGHT_WOUNDS = 237;
-constexpr int KIND_SHOP_TORCH = 365;
-constexpr int KIND_RATION = 21;
 
 item_record make(int kind, int number = 1) {
     item_record item;

@@ -9,20 +9,10 @@
 #include "items/item_pool.h"
 #include "items/item_tests.h"
 #include "player/player_record.h"
+#include "item_kind_rows.h"
 #include "test_support.h"
 
 namespace {
-
-constexpr int KIND_RATION = 21;
-constexpr int KIND_STILETTO = 30;
-constexpr int KIND_ARROW = 80;
-constexpr int KIND_SOFT_LEATHER = 103;
-constexpr int KIND_CLOAK = 123;
-constexpr int KIND_RING_OF_STRENGTH = 132;
-constexpr int KIND_CURE_LIGHT_WOUNDS = 237;
-constexpr int KIND_LOSE_EXPERIENCE = 254;
-constexpr int KIND_FLASK_OF_OIL = 268;
-constexpr int KIND_SHOP_TORCH = 365;
 
 item_record make(int kind, int number = 1) {
     item_record item;
