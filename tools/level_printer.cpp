@@ -7,7 +7,11 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
+#include "dungeon/town_generator.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "items/item_record.h"
 
 namespace {

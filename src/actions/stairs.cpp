@@ -2,7 +2,7 @@
 
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
-#include "game/turn_loop.h"
+#include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 
 namespace {

@@ -2,21 +2,17 @@
 
 #include <cstring>
 
-#include "actions/activity.h"
+#include "console/console_hooks.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/keypad_tables.h"
-#include "game/game_state.h"
-#include "game/startup.h"
 #include "platform/platform.h"
 
 bool ibmbios_keypad;
 bool raw_input_setting;
+int rogue_key_set = 1;
 
 namespace {
-
-// Input that has ended reads as escape this many times while an unsaved character plays.
-constexpr int END_OF_INPUT_ESCAPES = 100;
 
 int keypad_key(int scan_code) {
     int column = platform_numlock_on() ? 2 : platform_key_shifted() ? 1 : 0;
@@ -33,25 +29,11 @@ int next_key() {
     return scan_code;
 }
 
-// Escape for a live game so every command unwinds and the game gets saved; otherwise, or
-// when that has not helped a hundred times, the game ends.
 int end_of_input() {
-    ++end_of_input_count;
     message_pending = 0;
     window_flush();
-    if (character_exists && !game_saved) {
-        interrupt_activity(false, false);
-        if (end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;
-        saved_in_panic = 1;
-        std::strcpy(death_cause, "(end of input: panic saved)");
-        bool saved = false;
-        // SAVE CALL SITE: saved = save_game(); once the save file exists
-        if (!saved) {
-            std::strcpy(death_cause, "panic: unexpected eof");
-            character_dead = 1;
-        }
-    }
-    shut_down();
+    if (on_end_of_input != nullptr) return on_end_of_input();
+    end_program();
 }
 
 } // namespace
@@ -165,7 +147,7 @@ void wait_or_quit() {
         window_move(23, 0);
         window_clear_to_eol();
         delay(2);
-        shut_down();
+        end_program();
     }
     clear_line_from(23, 0);
 }
@@ -179,4 +161,5 @@ void delay(int seconds) {
 void reset_keyboard_state() {
     ibmbios_keypad = false;
     raw_input_setting = false;
+    rogue_key_set = 1;
 }

@@ -9,13 +9,19 @@ inline bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
 inline bool is_lower_key(int key) { return key >= 'a' && key <= 'z'; }
 inline bool is_upper_key(int key) { return key >= 'A' && key <= 'Z'; }
 
+// The key set in use: 1 rogue-like, 0 the original keys.
+extern int rogue_key_set;
+
+// The control key of a letter, as "^" and the letter enter it.
+inline constexpr int control_key(char letter) { return letter & 0x1f; }
+
 // With the IBMBIOS setting, keypad keys go through the key set's keypad table.
 extern bool ibmbios_keypad;
 // The RAWIO setting: read but has no effect.
 extern bool raw_input_setting;
 
-// Flushes the screen and waits for one key. End of input reads as escape while an unsaved
-// character is playing (a hundred times), otherwise it ends the game.
+// Flushes the screen and waits for one key. When input has ended, the game decides what
+// the key is (console/console_hooks.h).
 int read_key();
 // Discards every key already waiting.
 void flush_input();

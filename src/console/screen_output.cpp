@@ -3,11 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
-#include "dungeon/map_view.h"
-#include "game/interrupts.h"
-#include "game/startup.h"
 #include "platform/platform.h"
 
 int screen_changed;
@@ -17,7 +15,12 @@ bool beep_for_invalid_character = true;
 
 namespace {
 
-// A write that does not fit the screen changes nothing but this report on row 0; play goes on.
+void acknowledge_before_row_zero(int row) {
+    if (row == 0 && message_pending) print_message(nullptr);
+}
+
+} // namespace
+
 void report_screen_error(const char* format, int row, int column) {
     if (current_window == nullptr) return; // nowhere to show it
     char text[MESSAGE_LENGTH];
@@ -26,12 +29,6 @@ void report_screen_error(const char* format, int row, int column) {
     ring_bell();
     delay(2);
 }
-
-void acknowledge_before_row_zero(int row) {
-    if (row == 0 && message_pending) print_message(nullptr);
-}
-
-} // namespace
 
 void screen_setup() {
     bool too_small = false;
@@ -46,7 +43,7 @@ void screen_setup() {
     }
     if (!window_create(save_area, SCREEN_WIDTH, SCREEN_HEIGHT)) {
         platform_write_stdout("Out of memory in starting up curses.\n");
-        shut_down();
+        end_program();
     }
     window_erase(0);
     window_flush();
@@ -100,20 +97,6 @@ void clear_screen_all() {
     window_erase(0);
 }
 
-void print_map_char(int ch, int y, int x) {
-    int row = panel_screen_row(y), col = panel_screen_col(x);
-    if (window_move(row, col) && window_add_char(ch)) return;
-    message_pending = 0;
-    report_screen_error("error in print, row = %d col = %d\n", row, col);
-}
-
-void move_cursor_relative(int y, int x) {
-    int row = panel_screen_row(y), col = panel_screen_col(x);
-    if (window_move(row, col)) return;
-    if (message_pending) print_message(nullptr);
-    report_screen_error("error in move_cursor_relative, row = %d col = %d\n", row, col);
-}
-
 void flush_output() {
     screen_changed = 1;
     window_flush();
@@ -144,7 +127,8 @@ void shell_escape() {
         while (read_key() != '!') {
         }
     }
-    platform_catch_signal(SIGNAL_INTERRUPT, on_signal);
+    if (break_key_handler != nullptr) platform_catch_signal(SIGNAL_INTERRUPT, break_key_handler);
+    else platform_default_signal(SIGNAL_INTERRUPT);
     screen_from_save_area();
     platform_set_echo(false);
     flush_output();
@@ -154,6 +138,7 @@ void reset_console_state() {
     reset_screen_window_state();
     reset_message_line_state();
     reset_keyboard_state();
+    reset_console_hooks();
     save_area.cells.clear();
     save_area.width = 0;
     save_area.cursor = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's screen vocabulary on top of the main window: text at a row and column, map
 // symbols at dungeon positions, clearing, the bell, a kept copy of the screen, the reduced
-// map and the shell escape. Row 0 is the message line (console/message_line.h).
+// and the shell escape. Row 0 is the message line (console/message_line.h).
 #include "console/screen_window.h"
 
 // Set by flush_output, ring_bell and read_key; other parts clear it and test it.
@@ -30,17 +30,15 @@ void clear_line_from(int row, int column);
 void clear_from_row(int row);
 void clear_screen_all();
 
-// Map cell (y, x) is drawn at screen row y - panel_top + 1, column x - panel_left + 13.
-void print_map_char(int ch, int y, int x);
-void move_cursor_relative(int y, int x);
+// A write that does not fit the screen changes nothing but this report on row 0 (format
+// takes the row and the column); play goes on.
+void report_screen_error(const char* format, int row, int column);
 
 void flush_output();
 void ring_bell();
 void screen_to_save_area();
 void screen_from_save_area();
 
-// The whole level shrunk by three each way, until a key is pressed.
-void show_reduced_map();
 // Runs the player's shell ($COMSPEC, else $SHELL) and comes back to the game.
 void shell_escape();
 

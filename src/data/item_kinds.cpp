@@ -451,7 +451,7 @@ constinit item_kind item_kinds[ITEM_KIND_COUNT] = {
     { "some rubble",             0, 103, ':',   0,    0,   1,  1,  0,  0, 0, 0, 0, {0, 0},   0 }, // 396
     { "& Pint~ of Fine Grade Mush", 0, 80, ',', 1500, 1, 97,  1,  1,  0, 0, 0, 0, {1, 1},   1 },
     // the rune of protection gives no experience, so writing and clearing runes pays nothing
-    { "a strange rune",          0, 102, ';',   0,    0,  99,  1,  0,  0, 0, 0, 0, {0, 0},  10 }, // 398
+    { "a strange rune",          0, 102, '^',   0,    0,  99,  1,  0,  0, 0, 0, 0, {0, 0},  10 }, // 398
     // treasure: cost is the base worth of the pile
     { "copper",                  0, 100, '$',   0,    3,   1,  1,  0,  0, 0, 0, 0, {0, 0},   1 }, // 399
     { "copper",                  0, 100, '$',   0,    4,   1,  1,  0,  0, 0, 0, 0, {0, 0},   2 },

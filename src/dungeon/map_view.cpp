@@ -1,6 +1,7 @@
 #include "dungeon/map_view.h"
 
 #include "actions/running.h"
+#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
@@ -16,6 +17,20 @@ unsigned char wall_symbol = '#';
 
 bool carried_light_shown;
 bool player_has_light;
+
+void print_map_char(int ch, int y, int x) {
+    int row = panel_screen_row(y), col = panel_screen_col(x);
+    if (window_move(row, col) && window_add_char(ch)) return;
+    message_pending = 0;
+    report_screen_error("error in print, row = %d col = %d\n", row, col);
+}
+
+void move_cursor_relative(int y, int x) {
+    int row = panel_screen_row(y), col = panel_screen_col(x);
+    if (window_move(row, col)) return;
+    if (message_pending) print_message(nullptr);
+    report_screen_error("error in move_cursor_relative, row = %d col = %d\n", row, col);
+}
 
 namespace {
 

@@ -24,6 +24,14 @@ inline constexpr int PANEL_SCREEN_LEFT = 13; // columns 0..12 hold the status di
 inline int panel_screen_row(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
 inline int panel_screen_col(int x) { return x - panel_left + PANEL_SCREEN_LEFT; }
 
+// Map cell (y, x) drawn at its place on the panel; a place off the screen is reported.
+void print_map_char(int ch, int y, int x);
+// The cursor on map cell (y, x).
+void move_cursor_relative(int y, int x);
+
+// The whole level shrunk by three each way, until a key is pressed.
+void show_reduced_map();
+
 // Chooses the panel that shows (y, x); true (and all panel globals updated) when it changed.
 bool adjust_panel(int y, int x, bool force);
 

@@ -3,9 +3,13 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
-#include "game/game_state.h"
+#include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+
+uint32_t town_layout_seed;
+
+void reset_town_state() { town_layout_seed = 0; }
 
 bool town_is_daytime() { return (game_turn / 5000) % 2 == 0; }
 

@@ -11,11 +11,13 @@
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/key_translation.h"
 #include "game/turn_loop.h"
 #include "items/inventory_commands.h"
 #include "player/character_screen.h"
+#include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/status_display.h"
 
@@ -128,11 +130,7 @@ void shell_command(int) { shell_escape(); }
 
 void quit_command(int) {
     flush_input();
-    if (ask_yes_no("Do you really want to quit?")) {
-        level_done = 1;
-        character_dead = 1;
-        std::strcpy(death_cause, "Quitting");
-    }
+    if (ask_yes_no("Do you really want to quit?")) retire_player("Quitting");
 }
 
 void recall_messages_command(int) {

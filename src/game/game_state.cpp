@@ -7,6 +7,8 @@
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
+#include "dungeon/town_generator.h"
+#include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/configuration.h"
 #include "game/interrupts.h"
@@ -19,50 +21,30 @@
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "platform/platform.h"
+#include "player/character_state.h"
 #include "player/player_record.h"
 
-int character_exists;
 int game_saved;
-int character_dead;
 int end_of_input_count;
 int wizard_requested;
-int wizard_mode;
-uint16_t score_barred;
-char death_cause[80];
-int32_t birth_time;
-int32_t game_turn = -1;
-uint16_t game_won;
 uint16_t saved_in_panic;
 int signal_state = -1;
 char save_path[80];
-uint32_t flavour_seed;
-uint32_t town_layout_seed;
-int rogue_key_set = 1;
 int new_level_needed = 1;
 
 void reset_lifecycle_state() {
-    character_exists = 0;
     game_saved = 0;
-    character_dead = 0;
     end_of_input_count = 0;
     wizard_requested = 0;
-    wizard_mode = 0;
-    score_barred = 0;
-    std::memset(death_cause, 0, sizeof death_cause);
-    birth_time = 0;
-    game_turn = -1;
-    game_won = 0;
     saved_in_panic = 0;
     signal_state = -1;
     std::memset(save_path, 0, sizeof save_path);
-    flavour_seed = 0;
-    town_layout_seed = 0;
-    rogue_key_set = 1;
     new_level_needed = 1;
 }
 
 void reset_game_state() {
     reset_lifecycle_state();
+    reset_character_state();
     reset_platform_state();
     reset_console_state();
     reset_startup_state();
@@ -70,6 +52,7 @@ void reset_game_state() {
     reset_interrupt_state();
     reset_rng_state();
     reset_dungeon_state();
+    reset_town_state();
     reset_player_state();
     reset_item_pool_state();
     reset_item_creation_state();
@@ -77,8 +60,10 @@ void reset_game_state() {
     reset_inventory_commands_state();
     reset_item_names_state();
     reset_identification_state();
+    reset_turn_state();
     reset_turn_loop_state();
     reset_command_dispatch_state();
     reset_movement_state();
     reset_running_state();
+    install_game_hooks();
 }

@@ -4,12 +4,15 @@
 #include <cstring>
 
 #include "actions/activity.h"
+#include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
+#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/startup.h"
 #include "platform/platform.h"
+#include "player/character_state.h"
 
 int held_interrupts;
 
@@ -19,8 +22,12 @@ namespace {
 // save can still be stopped.
 constexpr int HELD_INTERRUPT_LIMIT = 10;
 
-[[noreturn]] void end_by_interrupt() {
+// Input that has ended reads as escape this many times while an unsaved character plays.
+constexpr int END_OF_INPUT_ESCAPES = 100;
+
+[[noreturn]] void end_by_interrupt(const char* cause) {
     show_at("Interrupt!", 0, 0);
+    if (cause != nullptr) retire_player(cause);
     character_dead = 1;
     shut_down();
 }
@@ -44,17 +51,19 @@ void resume_after_interrupt() {
     if (!character_dead && character_exists && !game_saved) {
         saved_in_panic = 1;
         show_at("Your guardian angel is trying to save you.", 0, 0);
-        std::snprintf(death_cause, sizeof death_cause, "(panic save %d)", sig);
+        char cause[DEATH_CAUSE_LENGTH];
+        std::snprintf(cause, sizeof cause, "(panic save %d)", sig);
+        set_death_cause(cause);
         bool saved = false;
-        // SAVE CALL SITE: saved = save_game(); once the save file exists
+        // LATER(save file): saved = save_game();
         if (!saved) {
-            std::strcpy(death_cause, "software bug");
+            set_death_cause("software bug");
             character_dead = 1;
             game_turn = -1;
         }
     } else {
         character_dead = 1;
-        // SAVE CALL SITE: write_save_file(); once the save file exists (nothing when already saved)
+        // LATER(save file): write_save_file(), nothing when already saved
     }
     restore_console();
     platform_exit(1);
@@ -72,21 +81,35 @@ void on_signal(int sig) {
     if (sig != SIGNAL_INTERRUPT) software_bug(sig);
     if (character_dead) {
         platform_ignore_signal(SIGNAL_INTERRUPT);
-        end_by_interrupt();
+        end_by_interrupt(nullptr);
     }
     if (character_exists && !game_saved) {
-        if (ask_yes_no("Really commit *Suicide*?")) {
-            std::strcpy(death_cause, "Interrupting");
-            end_by_interrupt();
-        }
+        if (ask_yes_no("Really commit *Suicide*?")) end_by_interrupt("Interrupting");
         resume_after_interrupt();
         return;
     }
-    std::strcpy(death_cause, "Abortion");
-    end_by_interrupt();
+    end_by_interrupt("Abortion");
+}
+
+int end_of_input_reached() {
+    ++end_of_input_count;
+    if (character_exists && !game_saved) {
+        interrupt_activity(false, false);
+        if (end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;
+        saved_in_panic = 1;
+        set_death_cause("(end of input: panic saved)");
+        bool saved = false;
+        // LATER(save file): saved = save_game();
+        if (!saved) {
+            set_death_cause("panic: unexpected eof");
+            character_dead = 1;
+        }
+    }
+    shut_down();
 }
 
 void install_interrupt_handler() {
+    break_key_handler = on_signal;
     platform_catch_signal(SIGNAL_INTERRUPT, on_signal);
     platform_catch_signal(SIGNAL_FLOATING_POINT, on_signal);
 }

@@ -6,6 +6,10 @@
 extern int held_interrupts;
 
 void on_signal(int sig);
+// What a key read gives once input has ended: escape while an unsaved character plays, so
+// that every prompt unwinds and the game gets saved; after a hundred of them, or with no
+// game to save, the game ends.
+int end_of_input_reached();
 // Installs on_signal for the break key and the floating-point exception.
 void install_interrupt_handler();
 // Interrupts are only counted from here on (save, restore, shut-down).

@@ -5,21 +5,25 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
+#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/interrupts.h"
 #include "game/turn_loop.h"
 #include "dungeon/level_generator.h"
+#include "dungeon/town_generator.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
 #include "persist/news_file.h"
 #include "platform/platform.h"
 #include "player/character_creation.h"
+#include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/status_display.h"
 
@@ -176,10 +180,10 @@ void run_outer_loop() {
     while (!character_dead) {
         run_turn_loop();
         if (end_of_input_count != 0) {
-            std::strcpy(death_cause, "(end of input: saved)");
+            set_death_cause("(end of input: saved)");
             bool saved = false;
-            // SAVE CALL SITE: saved = save_game(); once the save file exists
-            if (!saved) std::strcpy(death_cause, "unexpected eof");
+            // LATER(save file): saved = save_game();
+            if (!saved) set_death_cause("unexpected eof");
             character_dead = 1;
             break;
         }
@@ -192,6 +196,7 @@ void run_outer_loop() {
 void run_game(int argc, char** argv) {
     // 1. The rogue-like key set unless the configuration or a switch says otherwise.
     rogue_key_set = 1;
+    install_game_hooks();
     // 2. Configuration file: score and save file names, glyphs, key set, keypad.
     read_configuration();
     // 3. The score file must be usable before anything is shown.
@@ -247,6 +252,11 @@ void shut_down() {
     restore_console();
     // 7.
     platform_exit(0);
+}
+
+void install_game_hooks() {
+    on_end_of_input = end_of_input_reached;
+    on_program_end = shut_down;
 }
 
 void reset_startup_state() {

@@ -13,20 +13,18 @@
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 #include "game/command_dispatch.h"
+#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/inventory_commands.h"
 #include "items/item_prompt.h"
 #include "platform/platform.h"
+#include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
-int level_done;
-int teleport_pending;
-int no_time_taken;
-int repeat_in_progress;
 int current_command;
 
 namespace {
@@ -130,12 +128,7 @@ void step_digestion() {
     if (p.invulnerability_turns > 0) damage = 0;
     p.current_hit_points = add16(p.current_hit_points, -damage);
     if (p.current_hit_points < 0) {
-        if (!character_dead) {
-            character_dead = 1;
-            std::strcpy(death_cause, "starvation");
-            game_won = 0;
-        }
-        level_done = 1;
+        kill_player("starvation");
     } else {
         show_hit_points();
     }
@@ -512,10 +505,6 @@ void player_action() {
 } // namespace
 
 void reset_turn_loop_state() {
-    level_done = 0;
-    teleport_pending = 0;
-    no_time_taken = 0;
-    repeat_in_progress = 0;
     current_command = 0;
     run_limit = 0;
 }

@@ -4,14 +4,6 @@
 // the monsters act.
 #include <cstdint>
 
-// The current level ends after this turn: stairs, trap door, recall, death, save or quit.
-extern int level_done;
-// A teleport was asked for during the turn (traps, monster spells).
-extern int teleport_pending;
-// The command just carried out used no game time.
-extern int no_time_taken;
-// The current action repeats a counted command; direction prompts reuse the last answer.
-extern int repeat_in_progress;
 // The command key being carried out; kept so a counted command is dispatched again.
 extern int current_command;
 

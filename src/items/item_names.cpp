@@ -8,7 +8,6 @@
 #include "data/item_kinds.h"
 #include "data/item_suffixes.h"
 #include "dungeon/rng.h"
-#include "game/game_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 
@@ -115,9 +114,8 @@ void flavoured_base(text_buffer& out, const char* known_form, const char* unknow
     else out.addf(unknown_form, word);
 }
 
-} // namespace
-
-void reset_item_names_state() {
+// The flavour words in their unshuffled order, and no scroll titles yet.
+void deal_unshuffled_words() {
     copy_words(colour_names, colour_words);
     copy_words(amulet_materials, amulet_words);
     copy_words(mushroom_looks, mushroom_words);
@@ -127,8 +125,17 @@ void reset_item_names_state() {
     std::memset(scroll_titles, 0, sizeof scroll_titles);
 }
 
+} // namespace
+
+uint32_t flavour_seed;
+
+void reset_item_names_state() {
+    deal_unshuffled_words();
+    flavour_seed = 0;
+}
+
 void shuffle_flavours() {
-    reset_item_names_state();
+    deal_unshuffled_words();
     int32_t saved = rng_state;
     rng_set_seed(flavour_seed);
     shuffle_words(colour_names + FIXED_COLOUR_COUNT, COLOUR_COUNT - FIXED_COLOUR_COUNT);

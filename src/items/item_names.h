@@ -4,11 +4,16 @@
 #include "data/flavour_words.h"
 #include "items/item_record.h"
 
+#include <cstdint>
+
 inline constexpr int SCROLL_TITLE_COUNT = 45;
 inline constexpr int SCROLL_TITLE_SIZE = 10; // at most 9 characters and the NUL
 
 // Room for any description objdes writes, terminator included.
 inline constexpr int DESCRIPTION_SIZE = 160;
+
+// The seed of this game's flavours, drawn at start-up.
+extern uint32_t flavour_seed;
 
 // This game's flavour words, in slot order.
 extern const char* colour_names[COLOUR_COUNT];

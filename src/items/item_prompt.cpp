@@ -6,7 +6,7 @@
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
-#include "game/turn_loop.h"
+#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 

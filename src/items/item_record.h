@@ -3,20 +3,7 @@
 // rubble and shop entrances included, is an item_record made from a row of item_kinds.
 #include <cstdint>
 
-struct item_kind {
-    const char* name; // "&" article marker, "~" plural marker
-    uint32_t flags;
-    uint8_t tval;
-    char tchar;
-    int16_t p1;
-    int32_t cost;
-    uint8_t subval;
-    uint8_t number;
-    uint16_t weight;
-    int16_t to_hit, to_dam, ac, to_ac;
-    uint8_t damage[2]; // dice, sides
-    uint8_t level;
-};
+#include "data/item_kinds.h"
 
 // Field order is the save file's order.
 struct item_record {
@@ -37,60 +24,12 @@ struct item_record {
     uint8_t known_bits;
 };
 
-// Category codes.
-enum : uint8_t {
-    TV_NOTHING = 0, TV_JUNK = 1, TV_CHEST = 2,
-    TV_SLING_AMMO = 10, TV_BOLT = 11, TV_ARROW = 12, TV_SPIKE = 13, TV_LIGHT = 15,
-    TV_LAUNCHER = 20, TV_HAFTED = 21, TV_POLEARM = 22, TV_SWORD = 23, TV_DIGGING = 25,
-    TV_BOOTS = 30, TV_GLOVES = 31, TV_CLOAK = 32, TV_HELM = 33, TV_SHIELD = 34,
-    TV_HARD_ARMOR = 35, TV_SOFT_ARMOR = 36, TV_AMULET = 40, TV_RING = 45,
-    TV_STAFF = 55, TV_WAND = 65, TV_SCROLL1 = 70, TV_SCROLL2 = 71,
-    TV_POTION1 = 75, TV_POTION2 = 76, TV_FLASK = 77, TV_FOOD = 80,
-    TV_MAGIC_BOOK = 90, TV_PRAYER_BOOK = 91, TV_GOLD = 100,
-    TV_INVIS_TRAP = 101, TV_VIS_TRAP = 102, TV_RUBBLE = 103, TV_OPEN_DOOR = 104,
-    TV_CLOSED_DOOR = 105, TV_UP_STAIR = 107, TV_DOWN_STAIR = 108, TV_SECRET_DOOR = 109,
-    TV_STORE_DOOR = 110,
-};
-
 // known_bits
 enum : uint8_t {
     KNOWN_MAGIK = 0x01, KNOWN_DAMNED = 0x02, KNOWN_EMPTY = 0x04, KNOWN_FULL = 0x08,
     KNOWN_STORE_BOUGHT = 0x10, KNOWN_SHOW_HIT_DAM = 0x20, KNOWN_NO_P1 = 0x40, KNOWN_SHOW_P1 = 0x80,
 };
 
-// Flag bits of wearable items: weapons, armour, jewellery, lights and diggers. For food,
-// potions, scrolls, wands, staffs and books the word holds effect or spell numbers instead,
-// and for chests the lock, the traps and what the chest holds.
-enum : uint32_t {
-    IF_STR = 0x00000001, IF_INT = 0x00000002, IF_WIS = 0x00000004, IF_DEX = 0x00000008,
-    IF_CON = 0x00000010, IF_CHR = 0x00000020, IF_SEARCH = 0x00000040, IF_SLOW_DIGEST = 0x00000080,
-    IF_STEALTH = 0x00000100, IF_AGGRAVATE = 0x00000200, IF_TELEPORT = 0x00000400,
-    IF_REGENERATE = 0x00000800, IF_SPEED = 0x00001000, IF_SLAY_DRAGON = 0x00002000,
-    IF_SLAY_ANIMAL = 0x00004000, IF_SLAY_EVIL = 0x00008000, IF_SLAY_UNDEAD = 0x00010000,
-    IF_FROST_BRAND = 0x00020000, IF_FIRE_BRAND = 0x00040000, IF_RES_FIRE = 0x00080000,
-    IF_RES_ACID = 0x00100000, IF_RES_COLD = 0x00200000, IF_SUSTAIN = 0x00400000,
-    IF_FREE_ACTION = 0x00800000, IF_SEE_INVISIBLE = 0x01000000, IF_RES_LIGHTNING = 0x02000000,
-    IF_FEATHER_FALL = 0x04000000, IF_BLINDNESS = 0x08000000, IF_FEAR = 0x10000000,
-    IF_TUNNEL = 0x20000000, IF_INFRAVISION = 0x40000000, IF_CURSED = 0x80000000,
-};
-
-// Chest flag bits: the lock and the traps; bits 23..30 say what the chest holds, with the
-// meanings of a monster's treasure bits.
-enum : uint32_t {
-    CHEST_LOCKED = 0x001, CHEST_LOSE_STR = 0x010, CHEST_POISON = 0x020, CHEST_PARALYSE = 0x040,
-    CHEST_EXPLODE = 0x080, CHEST_SUMMON = 0x100, CHEST_TRAPS = 0x1f0,
-};
-
-// Fixed rows of item_kinds that code names.
-enum : uint16_t {
-    KIND_OPEN_DOOR = 367, KIND_CLOSED_DOOR = 368, KIND_SECRET_DOOR = 369,
-    KIND_UP_STAIR = 370, KIND_DOWN_STAIR = 371, KIND_FIRST_STORE_DOOR = 372,
-    KIND_FIRST_TRAP = 378, KIND_RUBBLE = 396, KIND_RUNE_OF_PROTECTION = 398,
-    KIND_FIRST_TREASURE = 399, KIND_NOTHING = 417, KIND_RUINED_CHEST = 418,
-};
-
-inline constexpr int ITEM_KIND_COUNT = 420;
-inline constexpr int DUNGEON_ITEM_KIND_COUNT = 344;
 inline constexpr int MAX_ITEM_POOL = 175; // index 0 is never used
 
 extern item_record item_pool[MAX_ITEM_POOL];

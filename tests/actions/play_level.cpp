@@ -7,12 +7,15 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
 #include "player/player_record.h"
-#include "item_kind_rows.h"
+#include "data/item_kinds.h"
 
 namespace {
 

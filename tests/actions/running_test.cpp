@@ -12,6 +12,9 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "game/turn_loop.h"
 #include "player/player_record.h"
 

@@ -8,6 +8,8 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
 #include "game/interrupts.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

@@ -6,6 +6,9 @@
 
 #include "console/screen_output.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "test_support.h"
 
 namespace {

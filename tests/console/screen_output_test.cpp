@@ -7,6 +7,9 @@
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "game/interrupts.h"
 #include "test_support.h"
 

@@ -8,6 +8,9 @@
 #include "data/item_kinds.h"
 #include "data/item_suffixes.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "items/identification.h"
 
 namespace {
@@ -70,7 +73,7 @@ TEST_F(ItemKinds, FeatureRowsAreWhereTheCodeLooks) {
         {KIND_DOWN_STAIR, "a down staircase", TV_DOWN_STAIR, '>'},
         {KIND_RUBBLE, "some rubble", TV_RUBBLE, ':'},
         {397, "& Pint~ of Fine Grade Mush", TV_FOOD, ','},
-        {KIND_RUNE_OF_PROTECTION, "a strange rune", TV_VIS_TRAP, ';'},
+        {KIND_RUNE_OF_PROTECTION, "a strange rune", TV_VIS_TRAP, '^'},
         {KIND_NOTHING, "nothing", TV_NOTHING, ' '},
         {KIND_RUINED_CHEST, "& ruined chest", TV_CHEST, '&'},
     };
@@ -92,6 +95,33 @@ TEST_F(ItemKinds, FeatureRowsAreWhereTheCodeLooks) {
         EXPECT_EQ(k.tchar, '1' + s);
         EXPECT_EQ(k.subval, 101 + s);
     }
+}
+
+// The names code uses for rows point at kinds of those names; the shop rows are level 0.
+TEST_F(ItemKinds, NamedRowsAreTheKindsOfTheirNames) {
+    struct named { int row; const char* name; };
+    const named rows[] = {
+        {KIND_RATION, "& Ration~ of Food"},
+        {KIND_MAIN_GAUCHE, "& Dagger (Main Gauche)"},
+        {KIND_STILETTO, "& Dagger (Stiletto)"},
+        {KIND_ARROW, "& Arrow~"},
+        {KIND_SOFT_LEATHER, "Soft Leather Armor"},
+        {KIND_CLOAK, "& Cloak"},
+        {KIND_GLOVES, "& Set of Leather Gloves"},
+        {KIND_RING_OF_STRENGTH, "Strength"},
+        {KIND_RING_OF_DEXTERITY, "Dexterity"},
+        {KIND_RING_OF_CONSTITUTION, "Constitution"},
+        {KIND_CURE_LIGHT_WOUNDS, "Cure Light Wounds"},
+        {KIND_LOSE_EXPERIENCE, "Lose Experience"},
+        {KIND_FLASK_OF_OIL, "& Flask~ of Oil"},
+        {KIND_BEGINNERS_MAGICK, "[Beginners-Magick]"},
+        {KIND_BEGINNERS_HANDBOOK, "[Beginners Handbook]"},
+        {KIND_SHOP_RATION, "& Ration~ of Food"},
+        {KIND_SHOP_TORCH, "& Wooden Torch~"},
+    };
+    for (const auto& r : rows) EXPECT_STREQ(item_kinds[r.row].name, r.name) << r.row;
+    EXPECT_EQ(item_kinds[KIND_SHOP_RATION].level, 0);
+    EXPECT_EQ(item_kinds[KIND_SHOP_TORCH].level, 0);
 }
 
 // The trap number decides the effect through the sub-kind, and the dice are the effect's.

@@ -2,6 +2,9 @@
 
 #include "dungeon/dungeon_map.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "items/item_record.h"
 
 namespace {

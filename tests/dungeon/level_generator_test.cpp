@@ -12,6 +12,9 @@
 #include "dungeon/rng.h"
 #include "dungeon/room_builders.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
 

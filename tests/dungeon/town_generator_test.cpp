@@ -9,6 +9,9 @@
 #include "dungeon/rng.h"
 #include "dungeon/town_generator.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "items/item_record.h"
 
 namespace {

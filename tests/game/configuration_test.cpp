@@ -9,6 +9,8 @@
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
 #include "test_support.h"
 
 namespace {

@@ -7,6 +7,9 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "player/player_record.h"
 #include "test_support.h"
 

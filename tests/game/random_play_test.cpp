@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "game/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"

@@ -12,7 +12,12 @@
 #include "console/screen_output.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
+#include "dungeon/town_generator.h"
 #include "game/game_state.h"
+#include "items/item_names.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "test_support.h"
 #include "actions/play_level.h"
 

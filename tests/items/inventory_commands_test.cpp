@@ -8,13 +8,15 @@
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "game/turn_loop.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/inventory_commands.h"
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
 #include "player/player_record.h"
-#include "item_kind_rows.h"
+#include "data/item_kinds.h"
 #include "test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "items/item_pool.h"
 #include "items/item_tests.h"
 #include "player/player_record.h"
-#include "item_kind_rows.h"
+#include "data/item_kinds.h"
 #include "test_support.h"
 
 namespace {

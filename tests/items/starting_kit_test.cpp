@@ -2,6 +2,9 @@
 
 #include "data/class_table.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/starting_kit.h"

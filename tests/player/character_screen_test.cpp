@@ -5,6 +5,9 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "platform/headless.h"
 #include "player/character_screen.h"
 #include "player/player_record.h"

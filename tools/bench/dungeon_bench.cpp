@@ -5,7 +5,11 @@
 #include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
+#include "dungeon/town_generator.h"
 #include "game/game_state.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
+#include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "platform/platform.h"
 
