@@ -94,9 +94,8 @@ void move_player(int direction, bool do_pickup) {
     if (!move_in_direction(direction, y, x)) return;
     map_cell& target = dungeon_map[y][x];
 
-    // A monster in the way (creature slot 2 and up, visible or on passable floor) stops a
-    // run, is too frightening with fear, or is attacked with player_attack: monsters and
-    // melee are not built yet, so no cell holds one.
+    // LATER(monsters): a monster in the way (creature slot 2 and up, visible or on passable
+    // floor) stops a run, is too frightening with fear, or is attacked with player_attack.
 
     if (target.floor_type > MAX_PASSABLE_FLOOR) {
         if (!run_active() && target.item_slot != 0) {
@@ -122,14 +121,14 @@ void move_player(int direction, bool do_pickup) {
     bool searches = player.search_frequency <= 1 || rng_uniform(player.search_frequency) == 1 ||
                     (player.status_flags & STATUS_SEARCHING) != 0;
     if (searches) {
-        // search(y, x, player.search_skill): searching is not built yet.
+        // LATER(searching): search(y, x, player.search_skill)
     }
 
     light_room_around(y, x); // a lit room lights up as the player steps into it or its doorway
     update_view_after_step(old_y, old_x, y, x);
 
     if (target.item_slot != 0) {
-        // pick_up_at(y, x, do_pickup): picking up, traps and shop entrances are not built yet.
+        // LATER(picking up, traps, shops): pick_up_at(y, x, do_pickup)
         (void)do_pickup;
     }
 
@@ -141,7 +140,7 @@ void move_player(int direction, bool do_pickup) {
         player_col = static_cast<int16_t>(old_x);
         uint8_t below = item_tval_at(old_y, old_x);
         if (below == TV_INVIS_TRAP || below == TV_VIS_TRAP || below == TV_STORE_DOOR) {
-            // spring_trap(old_y, old_x): traps and shop entrances are not built yet.
+            // LATER(traps, shops): spring_trap(old_y, old_x)
         }
     }
 }
@@ -174,7 +173,7 @@ void teleport_player(int distance) {
     player_row = static_cast<int16_t>(y);
     player_col = static_cast<int16_t>(x);
     refresh_view();
-    // update_all_monsters(): monsters are not built yet.
+    // LATER(monsters): update_all_monsters()
     teleport_pending = 0;
 }
 

@@ -139,8 +139,7 @@ void run_step_check(int row, int col) {
                 stop_run();
                 return;
             }
-            // A visible monster on the square stops the run: monster visibility
-            // (monster_pool, update_monster) is not built yet.
+            // LATER(monsters): a visible monster on the square stops the run.
         }
         if (cell.floor_type > MAX_PASSABLE_FLOOR && !unseen) {
             // a known wall: in the open, a wall appearing on a side that had none ends the run

@@ -63,9 +63,10 @@ void flush_input() {
 
 bool ask_yes_no(const char* question) {
     show_at(question, 0, 0);
-    // The mark follows the question; a question that runs to the edge of row 0 (its cursor
-    // then stands on the next row) has its end overwritten rather than its start.
-    uint32_t column = current_window != nullptr ? current_window->cursor : 0;
+    // The mark stands one blank after the question, over the 0 cell that ends it; a question
+    // that runs to the edge of row 0 has its end overwritten rather than its start.
+    uint32_t cursor = current_window != nullptr ? current_window->cursor : 0;
+    uint32_t column = cursor > 0 ? cursor - 1 : 0;
     if (column > 73) column = 73;
     put_buffer(" [y/n]", 0, static_cast<int>(column));
     int key;

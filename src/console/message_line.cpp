@@ -17,8 +17,14 @@ namespace {
 constexpr int JOIN_LIMIT = 73;
 constexpr int MORE_COLUMN = 73;
 
+// " -more-" cell by cell, so that at column 73 it reaches the last column whole.
+void show_more(int column) {
+    window_move(0, column);
+    for (const char* c = " -more-"; *c != 0; ++c) window_add_char(*c);
+}
+
 void wait_for_more(int column) {
-    put_buffer(" -more-", 0, column < MORE_COLUMN ? column : MORE_COLUMN);
+    show_more(column < MORE_COLUMN ? column : MORE_COLUMN);
     at_more_prompt = 1;
     int key;
     do key = read_key();
@@ -73,4 +79,22 @@ void reset_message_line_state() {
     last_message = 0;
     at_more_prompt = 0;
     repeat_count = 0;
+}
+
+void show_message_history(int count) {
+    if (count > MESSAGE_HISTORY_SIZE) count = MESSAGE_HISTORY_SIZE;
+    if (count <= 1) {
+        show_at(">", 0, 0);
+        show_at(message_history[last_message], 0, 1);
+        return;
+    }
+    screen_to_save_area();
+    int slot = last_message;
+    for (int row = count - 1; row >= 0; row--) {
+        show_at(message_history[slot], row, 0);
+        slot = slot == 0 ? MESSAGE_HISTORY_SIZE - 1 : slot - 1;
+    }
+    clear_line_from(count, 0);
+    wait_for_key_line(count);
+    screen_from_save_area();
 }

@@ -22,4 +22,8 @@ void print_message(const char* text);
 // A message that must not end a counted command.
 void print_message_keep_count(const char* text);
 
+// The newest message after ">" on row 0 (count 1), or the newest count messages (at most
+// 22) from the top of the screen down, newest lowest, until a key is pressed.
+void show_message_history(int count);
+
 void reset_message_line_state();

@@ -98,7 +98,7 @@ void generate_level() {
     player_col = -1;
     panel_top = panel_bottom = panel_left = panel_right = 0;
     reset_item_pool_state();
-    // the monster pool is reset here once the monster population exists
+    // LATER(monsters): the monster pool is reset here
     std::memset(dungeon_map, 0, sizeof dungeon_map);
     if (dungeon_level == 0) {
         level_height = TOWN_HEIGHT;
@@ -179,8 +179,7 @@ void generate_dungeon() {
     put_staircases(rng_uniform(2), STAIRS_UP, 3);
     place_player_randomly();
 
-    // The sleeping inhabitants (rng_uniform(8) + alloc_level() + 14 random monsters) are
-    // placed here by the monster population once it exists.
+    // LATER(monsters): the sleeping inhabitants, rng_uniform(8) + alloc_level() + 14 of them
 
     const int level_alloc = alloc_level();
     scatter_things(rng_uniform(level_alloc), is_corridor_or_blocked, SCATTER_RUBBLE);
@@ -189,7 +188,7 @@ void generate_dungeon() {
     scatter_things(rng_normal(2, 3), is_item_floor, SCATTER_GOLD);
     scatter_things(rng_uniform(level_alloc), is_item_floor, SCATTER_TRAP);
 
-    // From depth 50 the deep-level guardian is placed here by the monster population.
+    // LATER(monsters): from depth 50, the deep-level guardian
 }
 
 void dig_tunnel(int y1, int x1, int y2, int x2) {

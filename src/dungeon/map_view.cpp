@@ -1,5 +1,8 @@
 #include "dungeon/map_view.h"
 
+#include <cstdio>
+
+#include "actions/movement.h"
 #include "actions/running.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
@@ -40,8 +43,7 @@ bool player_can_see() { return !player_blind(); }
 bool player_hallucinates() { return player.hallucination_turns > 0; }
 // A run without "print self during run" hides the player and the carried light.
 bool hiding_self_while_running() { return run_active() && !option_print_self_during_run; }
-// "Highlight and notice mineral seams" is read here once the options screen holds it; until
-// then it keeps its start value, off.
+// LATER(options): "Highlight and notice mineral seams" from the options table; off until then.
 bool highlight_mineral_seams() { return false; }
 void stop_run_on_sector_change() {
     if (option_stop_on_sector_change) stop_run();
@@ -102,7 +104,7 @@ int cell_symbol(int y, int x) {
     if (cell.creature_slot == 1 && !hiding_self_while_running()) return '@';
     if (blindness_noticed()) return ' ';
     if (player_hallucinates() && rng_uniform(12) == 1) return rng_uniform(95) + 31;
-    // a visible monster shows its kind's symbol here once the monster population exists
+    // LATER(monsters): a visible monster shows its kind's symbol
     if ((cell.cell_flags & CELL_SEEN_BITS) == 0) return ' ';
     if (cell.item_slot != 0 && item_pool[cell.item_slot].tval != TV_INVIS_TRAP) return item_pool[cell.item_slot].tchar;
     if (cell.floor_type <= FLOOR_BLOCKED) return floor_symbol;
@@ -216,4 +218,47 @@ void move_creature_slot(int y1, int x1, int y2, int x2) {
     uint8_t creature = dungeon_map[y1][x1].creature_slot;
     dungeon_map[y1][x1].creature_slot = 0;
     dungeon_map[y2][x2].creature_slot = creature;
+}
+
+// Locate: look over the map half a panel at a time.
+void locate_map_sectors() {
+    if (player_blind() || player_in_darkness()) {
+        print_message("You can't see your map.");
+        return;
+    }
+    if (adjust_panel(player_row, player_col, true)) draw_map();
+    int home_y = panel_y;
+    int home_x = panel_x;
+    int y = player_row;
+    int x = player_col;
+    for (;;) {
+        char words[24] = "";
+        if (panel_y != home_y || panel_x != home_x) {
+            const char* north_south = panel_y < home_y ? " North" : panel_y > home_y ? " South" : "";
+            const char* west_east = panel_x < home_x ? " West" : panel_x > home_x ? " East" : "";
+            std::snprintf(words, sizeof words, "%s%s of", north_south, west_east);
+        }
+        char prompt[96];
+        std::snprintf(prompt, sizeof prompt, "Map sector [%d,%d], which is%s your sector. Look which direction?",
+                      panel_y, panel_x, words);
+        int direction = 0;
+        if (!get_direction(prompt, direction)) break;
+        int row_step = direction >= 7 ? -11 : direction <= 3 ? 11 : 0;
+        int col_step = direction % 3 == 1 ? -33 : direction % 3 == 0 ? 33 : 0;
+        for (;;) {
+            y += row_step;
+            x += col_step;
+            if (!inside_level(y, x)) {
+                print_message("You've gone past the end of your map.");
+                y -= row_step;
+                x -= col_step;
+                break;
+            }
+            if (adjust_panel(y, x, true)) {
+                draw_map();
+                break;
+            }
+        }
+    }
+    if (adjust_panel(player_row, player_col, false)) draw_map();
 }

@@ -70,7 +70,7 @@ void simple_rectangle(int yc, int xc, int& y1, int& y2, int& x1, int& x2) {
 
 void inner_room_plain(int yc, int xc) {
     secret_door_in_inner_wall(yc, xc);
-    // one sleeping monster next to the centre is placed here by the monster population
+    // LATER(monsters): one sleeping monster next to the centre
 }
 
 void inner_room_treasure_vault(int yc, int xc) {
@@ -82,7 +82,7 @@ void inner_room_treasure_vault(int yc, int xc) {
         put_random_item(yc, xc, false);
     else
         put_staircase(yc, xc, t == 1 ? STAIRS_UP : STAIRS_DOWN);
-    // rng_uniform(3) + 2 guards next to the centre are placed here by the monster population
+    // LATER(monsters): rng_uniform(3) + 2 guards next to the centre
     scatter_traps_near(rng_uniform(3) + 2, yc, xc, 4, 10);
 }
 
@@ -106,7 +106,7 @@ void inner_room_pillars(int yc, int xc) {
         put_door(rng_uniform(2) == 1 ? yc - 1 : yc + 1, xc + 3, DOOR_SECRET);
         if (rng_uniform(3) == 1) put_random_item(yc, xc - 2, false);
         if (rng_uniform(3) == 1) put_random_item(yc, xc + 2, false);
-        // rng_uniform(2) monsters next to each chamber are placed here by the monster population
+        // LATER(monsters): rng_uniform(2) monsters next to each chamber
     }
 }
 
@@ -115,8 +115,7 @@ void inner_room_checkerboard(int yc, int xc) {
     for (int y = yc - 2; y <= yc + 2; ++y)
         for (int x = xc - 9; x <= xc + 9; ++x)
             if ((y + x) % 2 != 0) inner_wall(y, x);
-    // rng_uniform(3) monsters next to each of (yc, xc - 5) and (yc, xc + 5) are placed here
-    // by the monster population
+    // LATER(monsters): rng_uniform(3) monsters next to each of (yc, xc - 5) and (yc, xc + 5)
     scatter_traps_near(rng_uniform(3), yc, xc - 3, 2, 8);
     scatter_traps_near(rng_uniform(3), yc, xc + 3, 2, 8);
     for (int i = 0; i < 3; ++i) scatter_items_near(yc, xc, 1);
@@ -139,15 +138,14 @@ void inner_room_compartments(int yc, int xc) {
         put_door(yc - i, xc + 10, DOOR_SECRET);
     }
     scatter_items_near(yc, xc, rng_uniform(2) + 2);
-    // rng_uniform(2) monsters next to each compartment centre are placed here by the
-    // monster population
+    // LATER(monsters): rng_uniform(2) monsters next to each compartment centre
 }
 
 void cross_room_treasure_vault(int yc, int xc) {
     vault_walls(yc, xc);
     vault_door(yc, xc, DOOR_SECRET);
     put_random_item(yc, xc, false);
-    // rng_uniform(2) + 2 guards next to the centre are placed here by the monster population
+    // LATER(monsters): rng_uniform(2) + 2 guards next to the centre
     scatter_traps_near(rng_uniform(3) + 1, yc, xc, 4, 4);
 }
 

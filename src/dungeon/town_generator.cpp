@@ -79,7 +79,6 @@ void generate_town() {
             if (day || cell.floor_type != FLOOR_DARK_ROOM) cell.cell_flags |= CELL_LIT;
         }
 
-    // The inhabitants (4 by day, 8 by night, asleep, at least 3 from the player) are placed
-    // here by the monster population once it exists.
-    // The shops' stock is turned over here once the store stock exists.
+    // LATER(monsters): the inhabitants, 4 by day and 8 by night, asleep, at least 3 from the player
+    // LATER(stores): the shops' stock is turned over
 }

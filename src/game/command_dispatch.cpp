@@ -30,7 +30,6 @@ namespace {
 constexpr int ESCAPE = KEY_CODE_ESCAPE;
 constexpr int BACKSPACE = 8;
 constexpr int DELETE = 127;
-constexpr int MAX_RECALLED_MESSAGES = MESSAGE_HISTORY_SIZE;
 
 void show_count(int count) {
     char text[16];
@@ -77,7 +76,7 @@ int read_repeat_count(int first_key, int& count) {
 int read_control_key() {
     int letter = 0;
     if (!ask_command_key("Control-", letter)) return ' ';
-    if (is_lower_key(letter) || is_upper_key(letter)) return letter & 0x1f;
+    if (is_lower_key(letter) || is_upper_key(letter)) return control_key(static_cast<char>(letter));
     print_message("Type ^ <letter> for a control char");
     return ' ';
 }
@@ -136,69 +135,15 @@ void quit_command(int) {
 void recall_messages_command(int) {
     int count;
     if (repeat_count > 0) {
-        count = repeat_count > MAX_RECALLED_MESSAGES ? MAX_RECALLED_MESSAGES : repeat_count;
+        count = repeat_count;
         repeat_count = 0;
     } else {
-        count = last_command_key == control_key('P') ? MAX_RECALLED_MESSAGES : 1;
+        count = last_command_key == control_key('P') ? MESSAGE_HISTORY_SIZE : 1;
     }
-    if (count == 1) {
-        show_at(">", 0, 0);
-        show_at(message_history[last_message], 0, 1);
-        return;
-    }
-    screen_to_save_area();
-    int slot = last_message;
-    for (int row = count - 1; row >= 0; row--) {
-        show_at(message_history[slot], row, 0);
-        slot = slot == 0 ? MESSAGE_HISTORY_SIZE - 1 : slot - 1;
-    }
-    clear_line_from(count, 0);
-    wait_for_key_line(count);
-    screen_from_save_area();
+    show_message_history(count);
 }
 
-// Locate: look over the map half a panel at a time.
-void locate_command(int) {
-    if (player_blind() || player_in_darkness()) {
-        print_message("You can't see your map.");
-        return;
-    }
-    if (adjust_panel(player_row, player_col, true)) draw_map();
-    int home_y = panel_y;
-    int home_x = panel_x;
-    int y = player_row;
-    int x = player_col;
-    for (;;) {
-        char words[24] = "";
-        if (panel_y != home_y || panel_x != home_x) {
-            const char* north_south = panel_y < home_y ? " North" : panel_y > home_y ? " South" : "";
-            const char* west_east = panel_x < home_x ? " West" : panel_x > home_x ? " East" : "";
-            std::snprintf(words, sizeof words, "%s%s of", north_south, west_east);
-        }
-        char prompt[96];
-        std::snprintf(prompt, sizeof prompt, "Map sector [%d,%d], which is%s your sector. Look which direction?",
-                      panel_y, panel_x, words);
-        int direction = 0;
-        if (!get_direction(prompt, direction)) break;
-        int row_step = direction >= 7 ? -11 : direction <= 3 ? 11 : 0;
-        int col_step = direction % 3 == 1 ? -33 : direction % 3 == 0 ? 33 : 0;
-        for (;;) {
-            y += row_step;
-            x += col_step;
-            if (!inside_level(y, x)) {
-                print_message("You've gone past the end of your map.");
-                y -= row_step;
-                x -= col_step;
-                break;
-            }
-            if (adjust_panel(y, x, true)) {
-                draw_map();
-                break;
-            }
-        }
-    }
-    if (adjust_panel(player_row, player_col, false)) draw_map();
-}
+void locate_command(int) { locate_map_sectors(); }
 
 void inventory_key_command(int key) { inventory_command(key); }
 void inscribe_command(int) { inscribe_item(); }
@@ -217,101 +162,103 @@ using command_handler = void (*)(int argument);
 
 struct command_row {
     int key;
-    command_handler handler; // nullptr: not built yet, answered as a key without a command
+    command_handler handler; // nullptr: not built yet, answered as a key with no command
     int argument;            // the direction of moves, runs and tunnels
     bool free;               // takes no game time
     bool wizard;             // accepted only in wizard mode
+    bool counted;            // may be given a repeat count
 };
 
 constexpr int ctrl(char letter) { return control_key(letter); }
 
-// key               handler                  arg  free   wizard
+// key              handler                   arg  free   wizard counted
 const command_row command_table[] = {
-    {'b',             move_command,             1, false, false},
-    {'j',             move_command,             2, false, false},
-    {'n',             move_command,             3, false, false},
-    {'h',             move_command,             4, false, false},
-    {'l',             move_command,             6, false, false},
-    {'y',             move_command,             7, false, false},
-    {'k',             move_command,             8, false, false},
-    {'u',             move_command,             9, false, false},
-    {'.',             stay_command,             5, false, false},
-    {'B',             run_command,              1, false, false},
-    {'J',             run_command,              2, false, false},
-    {'N',             run_command,              3, false, false},
-    {'H',             run_command,              4, false, false},
-    {'L',             run_command,              6, false, false},
-    {'Y',             run_command,              7, false, false},
-    {'K',             run_command,              8, false, false},
-    {'U',             run_command,              9, false, false},
-    {ctrl('B'),       nullptr,                  1, false, false}, // tunnel
-    {ctrl('J'),       nullptr,                  2, false, false},
-    {ctrl('M'),       nullptr,                  2, false, false},
-    {ctrl('N'),       nullptr,                  3, false, false},
-    {ctrl('H'),       nullptr,                  4, false, false},
-    {ctrl('L'),       nullptr,                  6, false, false},
-    {ctrl('Y'),       nullptr,                  7, false, false},
-    {ctrl('K'),       nullptr,                  8, false, false},
-    {ctrl('U'),       nullptr,                  9, false, false},
-    {'R',             rest_key_command,         0, false, false},
-    {'#',             search_mode_command,      0, true,  false},
-    {'s',             nullptr,                  0, false, false}, // search once
-    {'<',             up_stairs_command,        0, false, false},
-    {'>',             down_stairs_command,      0, false, false},
-    {'o',             nullptr,                  0, false, false}, // open
-    {'c',             nullptr,                  0, false, false}, // close
-    {'D',             nullptr,                  0, false, false}, // disarm
-    {'S',             nullptr,                  0, false, false}, // spike a door
-    {'f',             nullptr,                  0, false, false}, // bash
-    {'t',             nullptr,                  0, false, false}, // fire or throw
-    {'x',             nullptr,                  0, true,  false}, // look
-    {'E',             nullptr,                  0, false, false}, // eat
-    {'q',             nullptr,                  0, false, false}, // quaff
-    {'r',             nullptr,                  0, false, false}, // read
-    {'m',             nullptr,                  0, false, false}, // cast
-    {'p',             nullptr,                  0, false, false}, // pray
-    {'P',             nullptr,                  0, true,  false}, // peruse a book
-    {'G',             nullptr,                  0, false, false}, // gain a spell
-    {'z',             nullptr,                  0, false, false}, // aim a wand
-    {'Z',             nullptr,                  0, false, false}, // use a staff
-    {'F',             nullptr,                  0, false, false}, // fill a lamp
-    {'i',             inventory_key_command,  'i', false, false}, // inventory
-    {'e',             inventory_key_command,  'e', false, false}, // equipment
-    {'d',             inventory_key_command,  'd', false, false}, // drop
-    {'w',             inventory_key_command,  'w', false, false}, // wear or wield
-    {'T',             inventory_key_command,  't', false, false}, // take off
-    {'X',             inventory_key_command,  'x', false, false}, // exchange weapons
-    {'{',             inscribe_command,         0, true,  false}, // inscribe
-    {'C',             character_command,        0, true,  false}, // character screen
-    {'M',             reduced_map_command,      0, true,  false},
-    {'W',             locate_command,           0, true,  false},
-    {'/',             nullptr,                  0, true,  false}, // identify a symbol
-    {'?',             nullptr,                  0, true,  false}, // command help
-    {'v',             nullptr,                  0, true,  false}, // version
-    {'V',             nullptr,                  0, true,  false}, // score list
-    {'=',             nullptr,                  0, true,  false}, // options
-    {'!',             shell_command,            0, true,  false},
-    {'$',             shell_command,            0, true,  false},
-    {ctrl('P'),       recall_messages_command,  0, true,  false},
-    {ctrl('W'),       nullptr,                  0, true,  false}, // wizard mode on/off
-    {ctrl('X'),       nullptr,                  0, false, false}, // save and exit
-    {'Q',             quit_command,             0, true,  false},
-    {ESCAPE,          [](int) {},               0, true,  false},
-    {' ',             [](int) {},               0, true,  false},
-    {ctrl('A'),       nullptr,                  0, true,  true},  // cure everything
-    {ctrl('D'),       nullptr,                  0, true,  true},  // go to level
-    {ctrl('E'),       nullptr,                  0, true,  true},  // edit the character
-    {ctrl('F'),       nullptr,                  0, true,  true},  // remove nearby monsters
-    {ctrl('G'),       nullptr,                  0, true,  true},  // create objects
-    {ctrl('I'),       nullptr,                  0, true,  true},  // identify
-    {ctrl('O'),       nullptr,                  0, true,  true},  // object sampling
-    {ctrl('T'),       wizard_teleport_command,  0, true,  true},
-    {'\\',            nullptr,                  0, true,  true},  // wizard help
-    {'*',             nullptr,                  0, true,  true},  // light or darken the level
-    {':',             nullptr,                  0, true,  true},  // map the area
-    {'+',             nullptr,                  0, true,  true},  // experience
-    {'&',             nullptr,                  0, true,  true},  // summon
-    {'@',             nullptr,                  0, true,  true},  // create an item
+    {'b',              move_command,                1, false, false, true},
+    {'j',              move_command,                2, false, false, true},
+    {'n',              move_command,                3, false, false, true},
+    {'h',              move_command,                4, false, false, true},
+    {'l',              move_command,                6, false, false, true},
+    {'y',              move_command,                7, false, false, true},
+    {'k',              move_command,                8, false, false, true},
+    {'u',              move_command,                9, false, false, true},
+    {'-',              nullptr,                     0, false, false, true}, // step, no pick-up: made a move key first
+    {'.',              stay_command,                5, false, false, true},
+    {'B',              run_command,                 1, false, false, true},
+    {'J',              run_command,                 2, false, false, true},
+    {'N',              run_command,                 3, false, false, true},
+    {'H',              run_command,                 4, false, false, true},
+    {'L',              run_command,                 6, false, false, true},
+    {'Y',              run_command,                 7, false, false, true},
+    {'K',              run_command,                 8, false, false, true},
+    {'U',              run_command,                 9, false, false, true},
+    {ctrl('B'),        nullptr,                     1, false, false, true}, // tunnel
+    {ctrl('J'),        nullptr,                     2, false, false, true},
+    {ctrl('M'),        nullptr,                     2, false, false, false}, // Enter: tunnel, never counted
+    {ctrl('N'),        nullptr,                     3, false, false, true},
+    {ctrl('H'),        nullptr,                     4, false, false, true},
+    {ctrl('L'),        nullptr,                     6, false, false, true},
+    {ctrl('Y'),        nullptr,                     7, false, false, true},
+    {ctrl('K'),        nullptr,                     8, false, false, true},
+    {ctrl('U'),        nullptr,                     9, false, false, true},
+    {'R',              rest_key_command,            0, false, false, true},
+    {'#',              search_mode_command,         0, true,  false, false},
+    {'s',              nullptr,                     0, false, false, true}, // search once
+    {'<',              up_stairs_command,           0, false, false, false},
+    {'>',              down_stairs_command,         0, false, false, false},
+    {'o',              nullptr,                     0, false, false, true}, // open
+    {'c',              nullptr,                     0, false, false, false}, // close
+    {'D',              nullptr,                     0, false, false, true}, // disarm
+    {'S',              nullptr,                     0, false, false, true}, // spike a door
+    {'f',              nullptr,                     0, false, false, true}, // bash
+    {'t',              nullptr,                     0, false, false, false}, // fire or throw
+    {'x',              nullptr,                     0, true,  false, false}, // look
+    {'E',              nullptr,                     0, false, false, false}, // eat
+    {'q',              nullptr,                     0, false, false, false}, // quaff
+    {'r',              nullptr,                     0, false, false, false}, // read
+    {'m',              nullptr,                     0, false, false, false}, // cast
+    {'p',              nullptr,                     0, false, false, false}, // pray
+    {'P',              nullptr,                     0, true,  false, false}, // peruse a book
+    {'G',              nullptr,                     0, false, false, false}, // gain a spell
+    {'z',              nullptr,                     0, false, false, false}, // aim a wand
+    {'Z',              nullptr,                     0, false, false, false}, // use a staff
+    {'F',              nullptr,                     0, false, false, false}, // fill a lamp
+    {'i',              inventory_key_command,     'i', false, false, false}, // inventory
+    {'e',              inventory_key_command,     'e', false, false, false}, // equipment
+    {'d',              inventory_key_command,     'd', false, false, false}, // drop
+    {'w',              inventory_key_command,     'w', false, false, false}, // wear or wield
+    {'T',              inventory_key_command,     't', false, false, false}, // take off
+    {'X',              inventory_key_command,     'x', false, false, false}, // exchange weapons
+    {'{',              inscribe_command,            0, true,  false, false}, // inscribe
+    {'C',              character_command,           0, true,  false, false}, // character screen
+    {'M',              reduced_map_command,         0, true,  false, false},
+    {'W',              locate_command,              0, true,  false, false},
+    {'/',              nullptr,                     0, true,  false, false}, // identify a symbol
+    {'?',              nullptr,                     0, true,  false, false}, // command help
+    {'v',              nullptr,                     0, true,  false, false}, // version
+    {'V',              nullptr,                     0, true,  false, false}, // score list
+    {'=',              nullptr,                     0, true,  false, false}, // options
+    {'!',              shell_command,               0, true,  false, false},
+    {'$',              shell_command,               0, true,  false, false},
+    {ctrl('P'),        recall_messages_command,     0, true,  false, true},
+    {ctrl('W'),        nullptr,                     0, true,  false, false}, // wizard mode on/off
+    {ctrl('X'),        nullptr,                     0, false, false, false}, // save and exit
+    {'Q',              quit_command,                0, true,  false, false},
+    {ESCAPE,           [](int) {},                  0, true,  false, true},
+    {' ',              [](int) {},                  0, true,  false, true},
+    {ctrl('A'),        nullptr,                     0, true,  true,  false},  // cure everything
+    {ctrl('D'),        nullptr,                     0, true,  true,  true},  // go to level
+    {ctrl('E'),        nullptr,                     0, true,  true,  false},  // edit the character
+    {ctrl('F'),        nullptr,                     0, true,  true,  false},  // remove nearby monsters
+    {ctrl('G'),        nullptr,                     0, true,  true,  true},  // create objects
+    {ctrl('I'),        nullptr,                     0, true,  true,  false},  // identify
+    {ctrl('O'),        nullptr,                     0, true,  true,  false},  // object sampling
+    {ctrl('T'),        wizard_teleport_command,     0, true,  true,  false},
+    {'\\',             nullptr,                     0, true,  true,  false},  // wizard help
+    {'*',              nullptr,                     0, true,  true,  false},  // light or darken the level
+    {':',              nullptr,                     0, true,  true,  false},  // map the area
+    {'+',              nullptr,                     0, true,  true,  true},  // experience
+    {'&',              nullptr,                     0, true,  true,  false},  // summon
+    {'@',              nullptr,                     0, true,  true,  false},  // create an item
 };
 
 const command_row* find_command(int key) {
@@ -346,18 +293,8 @@ int read_command() {
 }
 
 bool valid_with_count(int key) {
-    switch (key) {
-    case 2: case 8: case 10: case 11: case 12: case 14: case 21: case 25: // the tunnel keys
-    case 4: case 7: case 16:                                              // ^D ^G ^P
-    case ESCAPE: case ' ': case '+': case '-': case '.':
-    case 'B': case 'H': case 'J': case 'K': case 'L': case 'N': case 'U': case 'Y':
-    case 'D': case 'R': case 'S':
-    case 'b': case 'h': case 'j': case 'k': case 'l': case 'n': case 'u': case 'y':
-    case 'f': case 'o': case 's':
-        return true;
-    default:
-        return false;
-    }
+    const command_row* row = find_command(key);
+    return row != nullptr && row->counted;
 }
 
 void dispatch_command(int key) {

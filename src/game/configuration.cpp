@@ -1,6 +1,9 @@
 #include "game/configuration.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -75,7 +78,7 @@ bool join_name(char* buffer, std::size_t size, const char* prefix, const char* n
 } // namespace
 
 void config_warning(const char* format, ...) {
-    char text[LINE_LENGTH + 64];
+    char text[4 * LINE_LENGTH + 64];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
@@ -84,9 +87,31 @@ void config_warning(const char* format, ...) {
     platform_write_stderr(text);
 }
 
-std::FILE* find_configuration_file(char* prefix, int prefix_size) {
+namespace {
+
+// The file at name when it is there; error tells why one that is there cannot be read.
+std::FILE* open_if_present(const char* name, int& error) {
+    struct stat status;
+    if (stat(name, &status) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) error = errno;
+        return nullptr;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        error = EISDIR;
+        return nullptr;
+    }
+    std::FILE* f = std::fopen(name, "r");
+    if (f == nullptr) error = errno;
+    return f;
+}
+
+} // namespace
+
+std::FILE* find_configuration_file(char* prefix, int prefix_size, int& error) {
     prefix[0] = 0;
-    if (std::FILE* f = std::fopen(CONFIGURATION_FILE_NAME, "r")) return f;
+    error = 0;
+    if (std::FILE* f = open_if_present(CONFIGURATION_FILE_NAME, error)) return f;
+    if (error != 0) return nullptr; // the player's own file is here, but unreadable
     const char* path = std::getenv("PATH");
     if (path == nullptr) return nullptr;
     // The score and save file names are built on the prefix, so a directory whose names
@@ -107,7 +132,8 @@ std::FILE* find_configuration_file(char* prefix, int prefix_size) {
             }
             if (length <= longest_prefix) {
                 std::strcpy(candidate + length, CONFIGURATION_FILE_NAME);
-                if (std::FILE* f = std::fopen(candidate, "r")) {
+                std::FILE* f = open_if_present(candidate, error);
+                if (f != nullptr || error != 0) {
                     candidate[length] = 0;
                     std::strcpy(prefix, candidate);
                     return f;
@@ -119,6 +145,20 @@ std::FILE* find_configuration_file(char* prefix, int prefix_size) {
     return nullptr;
 }
 
+void printable_line(const char* line, char* out, int out_size) {
+    int n = 0;
+    for (const char* p = line; *p != 0 && n < out_size - 5; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        bool closing_break = c == '\n' && p[1] == 0;
+        if ((c >= 32 && c < 127) || closing_break) {
+            out[n++] = static_cast<char>(c);
+        } else {
+            n += std::snprintf(out + n, static_cast<std::size_t>(out_size - n), "\\x%02X", c);
+        }
+    }
+    out[n] = 0;
+}
+
 void apply_configuration_line(const char* line) {
     if (line[0] == '#') return;
     const char* p = line;
@@ -126,8 +166,10 @@ void apply_configuration_line(const char* line) {
     bool too_long = false;
     if (!next_word(p, keyword, too_long)) return;
     bool has_value = next_word(p, value, too_long);
+    char shown[4 * LINE_LENGTH + 1];
+    printable_line(line, shown, sizeof shown);
     if (too_long) {
-        config_warning("Word longer than 79 characters in configuration line: `%s'\n", line);
+        config_warning("Word longer than 79 characters in configuration line: `%s'\n", shown);
         return;
     }
     if (same_word(keyword, "GRAPHICS")) {
@@ -168,15 +210,21 @@ void apply_configuration_line(const char* line) {
     } else if (same_word(keyword, "RAWIO")) {
         raw_input_setting = true;
     } else {
-        config_warning("Unknown configuration line: `%s'\n", line);
+        config_warning("Unknown configuration line: `%s'\n", shown);
     }
 }
 
 void read_configuration() {
     char prefix[FILE_NAME_LENGTH];
-    std::FILE* file = find_configuration_file(prefix, sizeof prefix);
+    int error = 0;
+    std::FILE* file = find_configuration_file(prefix, sizeof prefix, error);
     join_name(score_file_name, FILE_NAME_LENGTH, prefix, "scores");
     join_name(default_save_name, FILE_NAME_LENGTH, prefix, "VORDA.SAV");
+    if (file == nullptr && error != 0) {
+        config_warning("Can't read configuration file `%s%s': %s\n", prefix, CONFIGURATION_FILE_NAME,
+                       std::strerror(error));
+        return;
+    }
     if (file == nullptr) {
         config_warning("Can't find configuration file `%s'\n", CONFIGURATION_FILE_NAME);
         return;
@@ -186,7 +234,19 @@ void read_configuration() {
     platform_write_stdout(notice);
     delay(1); // long enough to be read before the screen takes over
     char line[LINE_LENGTH];
-    while (std::fgets(line, sizeof line, file) != nullptr) apply_configuration_line(line);
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        std::size_t length = std::strlen(line);
+        if (length == LINE_LENGTH - 1 && line[length - 1] != '\n') {
+            // the rest of an overlong line is never read as a line of its own
+            int c;
+            while ((c = std::fgetc(file)) != EOF && c != '\n') {
+            }
+            config_warning("Configuration line longer than %d characters skipped\n", LINE_LENGTH - 1);
+            continue;
+        }
+        apply_configuration_line(line);
+    }
+    if (std::ferror(file)) config_warning("Can't read configuration file: %s\n", std::strerror(errno));
     std::fclose(file);
 }
 

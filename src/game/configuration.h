@@ -12,10 +12,15 @@ extern char default_save_name[FILE_NAME_LENGTH];
 // Reads the file, first thing at start-up; every problem is only a warning.
 void read_configuration();
 // Opens VORDA.CNF in the current directory or else along PATH; prefix gets the directory it
-// was found in, with its trailing "/", or "" (also when nothing was found). nullptr when not found.
-std::FILE* find_configuration_file(char* prefix, int prefix_size);
+// was found in, with its trailing "/", or "" (also when nothing was found). nullptr when not
+// found, or when the file found cannot be read: error is then the reason (an errno value),
+// 0 when there was no file at all.
+std::FILE* find_configuration_file(char* prefix, int prefix_size, int& error);
 // "Vorda warning: " and the formatted text on the standard error stream.
 void config_warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The line as it can safely be shown on a terminal: bytes that are not printable become
+// \xNN, the closing line break stays. out must hold 4 bytes for each byte of line, and one.
+void printable_line(const char* line, char* out, int out_size);
 // One line of the file (its line break included).
 void apply_configuration_line(const char* line);
 

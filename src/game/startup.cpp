@@ -55,7 +55,7 @@ uint32_t decimal_number(const char* digits) {
     return n;
 }
 
-// Step 7: the save file named on the command line, or the default one.
+// The save file named on the command line, or the default one.
 void choose_save_file(int argc, char** argv, int first_name) {
     if (first_name < argc) {
         if (!set_save_path(argv[first_name])) save_path_too_long();
@@ -65,7 +65,7 @@ void choose_save_file(int argc, char** argv, int first_name) {
     if (save_path[0] == 0) save_path_too_long();
 }
 
-// Step 13: wizard mode asked for with -w.
+// Wizard mode asked for with -w.
 void confirm_wizard_mode() {
     if (!wizard_requested) return;
     if (score_barred == 0) {
@@ -76,7 +76,7 @@ void confirm_wizard_mode() {
     wizard_mode = 1;
 }
 
-// Step 16: the switches override both the configuration file and a restored option.
+// The switches override both the configuration file and a restored option.
 void apply_key_set_switch() {
     if (key_set_switch >= 0) rogue_key_set = key_set_switch;
 }
@@ -100,7 +100,7 @@ int read_switches(int argc, char** argv) {
             break;
         case 's':
             score_list_requested = 1;
-            // SCORE LIST CALL SITE: show_scores(); once the score file exists
+            // LATER(scores): show_scores()
             shut_down();
         case 'w':
             wizard_requested = 1;
@@ -152,21 +152,19 @@ void check_score_file() {
 // --- a new character, the first level and the outer loop -------------------------------
 namespace {
 
-// Step 15: a new character with its kit and its first food.
+// A new character with its kit and its first food.
 void create_new_character() {
     run_character_creation();
     birth_time = static_cast<int32_t>(platform_time_seconds());
     give_starting_kit();
     player.satiation = 7500;
     player.digestion_rate = 2;
-    // FIRST SPELLS CALL SITE: learning the first spells or prayers and computing mana for
-    // the casting classes (spell learning is not built yet).
+    // LATER(spell learning): the first spells or prayers and the mana of the casting classes
     character_exists = 1;
     new_level_needed = 1;
 }
 
-// Steps 18-19: the whole character panel, then the first level unless a restored game
-// brought its own.
+// The whole character panel, then the first level unless a restored game brought its own.
 void show_panel_and_first_level() {
     print_message(nullptr);
     clear_screen_all();
@@ -194,63 +192,43 @@ void run_outer_loop() {
 }
 
 void run_game(int argc, char** argv) {
-    // 1. The rogue-like key set unless the configuration or a switch says otherwise.
-    rogue_key_set = 1;
+    rogue_key_set = 1; // unless the configuration or a switch says otherwise
     install_game_hooks();
-    // 2. Configuration file: score and save file names, glyphs, key set, keypad.
     read_configuration();
-    // 3. The score file must be usable before anything is shown.
-    check_score_file();
-    // 4. The screen.
+    check_score_file(); // before anything is shown
     screen_setup();
-    // 5. The break key and the floating-point exception.
     install_interrupt_handler();
-    // 6. Switches.
     int first_name = read_switches(argc, argv);
-    // 7. Save file name.
     choose_save_file(argc, argv, first_name);
-    // 8. News.
     show_news();
-    // 9. The generator and the flavour and town seeds.
     seed_generators(wizard_seed);
-    // 10. BUILD TABLES CALL SITE: build_monster_level_totals() (monsters are not built yet).
+    // LATER(monsters): build_monster_level_totals()
     build_item_allocation_table();
-    // 11. STORES CALL SITE: initialise the six stores.
-    // 12. RESTORE CALL SITE: unless -n, restore save_path when it exists.
-    // 13. Wizard mode, asked after the restore and before a new character.
-    confirm_wizard_mode();
-    // 14. RESTORED CHARACTER CALL SITE: show a restored character (and mark it dead when
-    //     its hit points are below 0); until then every game is a new one.
-    // 15.
+    // LATER(stores): init_stores()
+    // LATER(save file): unless -n, restore save_path when it exists
+    confirm_wizard_mode(); // after the restore and before a new character
+    // LATER(save file): show a restored character, dead when its hit points are below 0;
+    // until then every game is a new one
     create_new_character();
-    // 16. Key set switches.
     apply_key_set_switch();
-    // 17. The flavours of unknown items.
     shuffle_flavours();
-    // 18.-19.
     show_panel_and_first_level();
-    // 20.
     run_outer_loop();
-    // 21.
     shut_down();
 }
 
 void shut_down() {
-    // 1. Row 0 cleared without a "-more-" pause: nothing more is to be read from it.
+    // row 0 is cleared without a "-more-" pause: nothing more is to be read from it
     message_pending = 0;
     print_message(nullptr);
-    // 2.
     flush_input();
-    // 3.
     hold_interrupts_off();
-    // 4. TOMBSTONE CALL SITE: when game_turn >= 0, the winner's screen (if game_won) and the tombstone.
-    // 5. SAVE AND SCORE CALL SITE: when character_exists, save an unsaved character, insert
-    //    its score and show the score list.
-    // 6.
+    // LATER(tombstone): when game_turn >= 0, the winner's screen (if game_won) and the tombstone
+    // LATER(save file, scores): when character_exists, save an unsaved character, insert its
+    // score and show the score list
     window_move(23, 0);
     window_clear_to_eol();
     restore_console();
-    // 7.
     platform_exit(0);
 }
 

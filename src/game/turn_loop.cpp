@@ -55,7 +55,7 @@ void rest_stop() {
 
 // Blindness and light changes: what the monsters around look like must be worked out anew.
 void update_monster_visibility() {
-    // process_monsters(false): monsters are not built yet.
+    // LATER(monsters): process_monsters(false)
 }
 
 int16_t add16(int16_t value, int amount) { return static_cast<int16_t>(value + amount); }
@@ -233,7 +233,7 @@ void step_poison() {
         return;
     }
     int damage = poison_damage();
-    // damage_player(damage, "poison"): taking damage and dying of it are not built yet.
+    // LATER(monsters): damage_player(damage, "poison")
     (void)damage;
     interrupt_activity(true, false);
 }
@@ -549,7 +549,7 @@ void enter_level() {
     level_done = 0;
     run_counter = 0;
     teleport_pending = 0;
-    // The level's monster reproduction count starts at 0: monsters are not built yet.
+    // LATER(monsters): the level's monster reproduction count starts at 0
     panel_y = -1; // the first panel check of a level always reports a change
     panel_x = -1;
     refresh_view();
@@ -561,10 +561,10 @@ void enter_level() {
 void play_one_turn() {
     game_turn += 1;
     if (dungeon_level != 0 && game_turn % 1000 == 0) {
-        // Restocking the shops: the shops are not built yet.
+        // LATER(stores): restock the shops
     }
     if (rng_uniform(160) == 1) {
-        // A wandering monster, at least 20 cells away and awake: monsters are not built yet.
+        // LATER(monsters): a wandering monster, at least 20 cells away and awake
     }
     step_light();
     step_heroism(p.heroism_turns, STATUS_HERO, 10, 12, "You feel like a HERO!", "The heroism wears off.");
@@ -604,7 +604,7 @@ void play_one_turn() {
     }
     serve_redraw_requests();
     step_sensing();
-    // Reclaiming monster records when fewer than 10 are free: monsters are not built yet.
+    // LATER(monsters): reclaim monster records when fewer than 10 are free
 
     if (p.paralysis_turns < 1 && p.rest_turns == 0 && !character_dead) {
         do {
@@ -623,7 +623,7 @@ void run_turn_loop() {
     for (;;) {
         play_one_turn();
         if (level_done) return;
-        // process_monsters(true), every monster's turn: monsters are not built yet.
+        // LATER(monsters): process_monsters(true), every monster's turn
         if (level_done || end_of_input_count) return;
     }
 }

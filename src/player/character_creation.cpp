@@ -36,8 +36,7 @@ void show_choices(const char* const* names, int count) {
 }
 
 void show_menu_help() {
-    // The creation help ("welcome.hlp") is shown here once the help-file viewer exists;
-    // the menu then waits again as it does now.
+    // LATER(help files): show "welcome.hlp"; the menu then waits again as it does now
 }
 
 const race_entry& race() { return race_table[player.race_index]; }

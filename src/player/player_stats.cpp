@@ -80,12 +80,11 @@ void update_effective_stat(int stat) {
         break;
     case STAT_INT:
     case STAT_WIS:
-        // The governing stat of a caster decides how many spells it may know and its
-        // mana: count_learnable_spells and compute_mana (experience and spell learning)
-        // belong here once they exist, for INT with magic and WIS with prayers.
+        // LATER(spell learning): the governing stat of a caster (INT with magic, WIS with
+        // prayers) decides its spells and mana: count_learnable_spells, compute_mana
         break;
     case STAT_CON:
-        // compute_hit_points (experience and levels) belongs here once it exists.
+        // LATER(experience): compute_hit_points
         break;
     default:
         break;
@@ -160,8 +159,8 @@ void apply_item_bonuses(const item_record& item, int factor) {
 void adjust_player_speed(int amount) {
     player.speed_class = static_cast<int16_t>(player.speed_class + amount);
     player.status_flags |= STATUS_REDRAW_SPEED;
-    // Monster speeds are relative to the player's; shifting every monster on the level by
-    // the same amount belongs here once the monster pool exists.
+    // LATER(monsters): monster speeds are relative to the player's, so every monster on the
+    // level shifts by the same amount
 }
 
 namespace {

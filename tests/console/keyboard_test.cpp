@@ -141,7 +141,7 @@ TEST_F(Keyboard, YesNoAnswers) {
 TEST_F(Keyboard, YesNoMarkFollowsTheQuestion) {
     type_keys("n");
     ask_yes_no("Really commit *Suicide*?");
-    EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*?  [y/n]"));
+    EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*? [y/n]"));
 }
 
 TEST_F(Keyboard, YesNoMarkOverwritesTheEndOfALongQuestion) {

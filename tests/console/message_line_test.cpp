@@ -54,8 +54,8 @@ TEST_F(MessageLine, MoreOfALongMessageStandsAtColumn73) {
     print_message(long_message.c_str());
     type_keys("\x1b");
     print_message("next");
-    // " -more-" put at column 73 has room for six characters only
-    EXPECT_EQ(headless_presented_row(0).substr(73), " -more ");
+    // " -more-" at column 73 reaches the last column whole
+    EXPECT_EQ(headless_presented_row(0).substr(73), " -more-");
     EXPECT_EQ(screen_row(0), "next");
 }
 

@@ -165,3 +165,39 @@ TEST_F(Configuration, ShippedFileParsesWithoutWarnings) {
 }
 
 } // namespace
+
+namespace {
+
+// A comment longer than the line buffer must not leave its tail to be read as a line.
+TEST_F(Configuration, OverlongLineIsSkippedWhole) {
+    const std::string comment = "#" + std::string(600, 'x') + " SCORE stolen\n";
+    write_file("VORDA.CNF", comment + "SAVE mine.sav\n");
+    read_configuration();
+    EXPECT_STREQ(score_file_name, "scores");
+    EXPECT_STREQ(default_save_name, "mine.sav") << "the next line is read as usual";
+    EXPECT_EQ(headless_stderr, "Vorda warning: Configuration line longer than 511 characters skipped\n");
+}
+
+TEST_F(Configuration, WarningsShowUnprintableBytesEscaped) {
+    apply_configuration_line("FOO \x1b[2J\x07\xff\n");
+    EXPECT_EQ(headless_stderr, "Vorda warning: Unknown configuration line: `FOO \\x1B[2J\\x07\\xFF\n'\n");
+}
+
+TEST_F(Configuration, UnreadableFileSaysWhy) {
+    write_file("VORDA.CNF", "SCORE elsewhere\n");
+    std::filesystem::permissions("VORDA.CNF", std::filesystem::perms::none);
+    if (std::FILE* probe = std::fopen("VORDA.CNF", "r")) {
+        std::fclose(probe); // running as root: permissions do not stop reading
+        std::filesystem::remove("VORDA.CNF");
+        std::filesystem::create_directory("VORDA.CNF");
+    }
+    read_configuration();
+    EXPECT_EQ(headless_stderr.rfind("Vorda warning: Can't read configuration file `VORDA.CNF': ", 0), 0u)
+        << headless_stderr;
+    const bool reason_given = headless_stderr.find("Permission denied") != std::string::npos ||
+                              headless_stderr.find("Is a directory") != std::string::npos;
+    EXPECT_TRUE(reason_given) << headless_stderr;
+    EXPECT_STREQ(score_file_name, "scores");
+}
+
+} // namespace

@@ -60,7 +60,7 @@ TEST_F(Interrupts, BreakDeclinedGoesOnWhereItWas) {
     on_signal(SIGNAL_INTERRUPT);
     EXPECT_EQ(player.rest_turns, 0) << "the rest is cancelled";
     EXPECT_FALSE(player.status_flags & STATUS_RESTING);
-    EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*?  [y/n]"));
+    EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*? [y/n]"));
     EXPECT_FALSE(character_dead);
     EXPECT_EQ(signal_state, -1);
     EXPECT_EQ(screen_row(0), "");
