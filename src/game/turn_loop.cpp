@@ -5,6 +5,7 @@
 
 #include "actions/activity.h"
 #include "actions/movement.h"
+#include "actions/player_harm.h"
 #include "actions/running.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
@@ -124,14 +125,7 @@ void step_digestion() {
     if (p.speed_class < 0) p.satiation = add16(p.satiation, -(p.speed_class * p.speed_class));
     p.satiation = add16(p.satiation, -p.digestion_rate);
     if (p.satiation >= 0) return;
-    int damage = -(p.satiation / 16);
-    if (p.invulnerability_turns > 0) damage = 0;
-    p.current_hit_points = add16(p.current_hit_points, -damage);
-    if (p.current_hit_points < 0) {
-        kill_player("starvation");
-    } else {
-        show_hit_points();
-    }
+    damage_player(-(p.satiation / 16), "starvation");
     interrupt_activity(true, false);
 }
 
@@ -232,9 +226,7 @@ void step_poison() {
         interrupt_activity(false, false);
         return;
     }
-    int damage = poison_damage();
-    // LATER(monsters): damage_player(damage, "poison")
-    (void)damage;
+    damage_player(poison_damage(), "poison");
     interrupt_activity(true, false);
 }
 
