@@ -24,6 +24,7 @@
 #include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
+#include "player/timed_conditions.h"
 #include "player/status_display.h"
 
 int current_command;
@@ -49,48 +50,7 @@ bool has_status(uint32_t bit) { return (p.status_flags & bit) != 0; }
 void set_status(uint32_t bit) { p.status_flags |= bit; }
 void clear_status(uint32_t bit) { p.status_flags &= ~bit; }
 
-// Only the resting part of an interrupt.
-void rest_stop() {
-    if (p.rest_turns != 0) stop_resting();
-}
-
-// Blindness and light changes: what the monsters around look like must be worked out anew.
-void update_monster_visibility() {
-    // LATER(monsters): process_monsters(false)
-}
-
 int16_t add16(int16_t value, int amount) { return static_cast<int16_t>(value + amount); }
-
-void step_heroism(int16_t& turns, uint32_t bit, int hit_points, int skill, const char* start_text,
-                  const char* end_text) {
-    if (turns <= 0) return;
-    if (!has_status(bit)) {
-        set_status(bit);
-        interrupt_activity(false, false);
-        p.max_hit_points = add16(p.max_hit_points, hit_points);
-        p.current_hit_points = add16(p.current_hit_points, hit_points);
-        p.melee_skill = add16(p.melee_skill, skill);
-        p.missile_skill = add16(p.missile_skill, skill);
-        print_message(start_text);
-        show_max_hit_points();
-        show_hit_points();
-    }
-    turns -= 1;
-    if (turns == 0) {
-        clear_status(bit);
-        interrupt_activity(false, false);
-        p.max_hit_points = add16(p.max_hit_points, -hit_points);
-        if (p.current_hit_points > p.max_hit_points) {
-            p.current_hit_points = p.max_hit_points;
-            p.hit_point_fraction = 0;
-            show_hit_points();
-        }
-        p.melee_skill = add16(p.melee_skill, -skill);
-        p.missile_skill = add16(p.missile_skill, -skill);
-        print_message(end_text);
-        show_max_hit_points();
-    }
-}
 
 // Hunger messages and the regeneration rate that goes with the food left.
 int step_hunger() {
@@ -136,119 +96,6 @@ void step_regeneration(int rate) {
     if (p.current_mana < p.max_mana) regenerate_mana(rate);
 }
 
-void step_blindness() {
-    if (p.blind_turns <= 0) return;
-    if (!has_status(STATUS_BLIND)) {
-        set_status(STATUS_BLIND);
-        draw_map();
-        show_blindness();
-        interrupt_activity(false, true);
-        update_monster_visibility();
-    }
-    p.blind_turns -= 1;
-    if (p.blind_turns == 0) {
-        clear_status(STATUS_BLIND);
-        show_blindness();
-        draw_map();
-        interrupt_activity(false, true);
-        update_monster_visibility();
-        print_message("The veil of darkness lifts.");
-    }
-}
-
-void step_confusion() {
-    if (p.confusion_turns <= 0) return;
-    if (!has_status(STATUS_CONFUSED)) {
-        set_status(STATUS_CONFUSED);
-        show_confusion();
-    }
-    p.confusion_turns -= 1;
-    if (p.confusion_turns == 0) {
-        clear_status(STATUS_CONFUSED);
-        show_confusion();
-        print_message("You feel less confused now.");
-        rest_stop();
-    }
-}
-
-void step_fear() {
-    if (p.fear_turns <= 0) return;
-    bool heroic = p.heroism_turns + p.berserk_turns > 0;
-    if (!has_status(STATUS_AFRAID)) {
-        if (heroic) {
-            p.fear_turns = 0; // a hero shrugs fear off, and hears nothing of it
-        } else {
-            set_status(STATUS_AFRAID);
-            show_fear();
-        }
-    } else if (heroic) {
-        p.fear_turns = 1;
-    }
-    p.fear_turns -= 1;
-    if (p.fear_turns == 0) {
-        clear_status(STATUS_AFRAID);
-        show_fear();
-        print_message("You feel bolder now.");
-        interrupt_activity(false, false);
-    }
-}
-
-// Poison hurts a sturdy character less, and not every turn.
-int poison_damage() {
-    int adjustment = hit_point_adjustment(p.effective_stats[STAT_CON]);
-    switch (adjustment) {
-    case -4: return 4;
-    case -3:
-    case -2: return 3;
-    case -1: return 2;
-    case 0: return 1;
-    case 1:
-    case 2:
-    case 3: return game_turn % 2 == 0 ? 1 : 0;
-    case 4:
-    case 5: return game_turn % 3 == 0 ? 1 : 0;
-    case 6: return game_turn % 4 == 0 ? 1 : 0;
-    default: return adjustment < -4 ? 4 : 0;
-    }
-}
-
-void step_poison() {
-    if (p.poison_turns <= 0) return;
-    if (!has_status(STATUS_POISONED)) {
-        set_status(STATUS_POISONED);
-        show_poison();
-    }
-    p.poison_turns -= 1;
-    if (p.poison_turns == 0) {
-        clear_status(STATUS_POISONED);
-        show_poison();
-        print_message("You feel better.");
-        interrupt_activity(false, false);
-        return;
-    }
-    damage_player(poison_damage(), "poison");
-    interrupt_activity(true, false);
-}
-
-void step_speed_effect(int16_t& turns, uint32_t bit, int speed_change, const char* start_text,
-                       const char* end_text) {
-    if (turns <= 0) return;
-    if (!has_status(bit)) {
-        adjust_player_speed(speed_change); // monster speeds follow the player's
-        set_status(bit | STATUS_REDRAW_SPEED);
-        print_message(start_text);
-        interrupt_activity(false, false);
-    }
-    turns -= 1;
-    if (turns == 0) {
-        adjust_player_speed(-speed_change);
-        clear_status(bit);
-        set_status(STATUS_REDRAW_SPEED);
-        print_message(end_text);
-        interrupt_activity(false, false);
-    }
-}
-
 void step_resting() {
     if (p.rest_turns > 0) {
         p.rest_turns -= 1;
@@ -267,97 +114,6 @@ void step_key_press() {
     int key = platform_read_key();
     if (key == 0 && !ibmbios_keypad && platform_key_waiting()) platform_read_key();
     interrupt_activity(false, false);
-}
-
-void step_hallucination() {
-    if (p.hallucination_turns <= 0) return;
-    stop_run();
-    p.hallucination_turns -= 1;
-    if (p.hallucination_turns == 0) draw_map();
-}
-
-void step_countdown(int16_t& turns, const char* end_text) {
-    if (turns <= 0) return;
-    turns -= 1;
-    if (turns == 0) print_message(end_text);
-}
-
-// message_first: the message comes before the armour class is redrawn (the prayer), not after
-// (the steel skin).
-void step_armour_effect(int16_t& turns, uint32_t bit, int armour, int skill, const char* start_text,
-                        const char* end_text, bool message_first) {
-    if (turns <= 0) return;
-    if (!has_status(bit)) {
-        set_status(bit);
-        interrupt_activity(false, false);
-        p.base_armour = add16(p.base_armour, armour);
-        p.shown_total_armour = add16(p.shown_total_armour, armour);
-        p.melee_skill = add16(p.melee_skill, skill);
-        p.missile_skill = add16(p.missile_skill, skill);
-        if (message_first) print_message(start_text);
-        show_armour();
-        if (!message_first) print_message(start_text);
-    }
-    turns -= 1;
-    if (turns == 0) {
-        clear_status(bit);
-        interrupt_activity(false, false);
-        p.base_armour = add16(p.base_armour, -armour);
-        p.shown_total_armour = add16(p.shown_total_armour, -armour);
-        p.melee_skill = add16(p.melee_skill, -skill);
-        p.missile_skill = add16(p.missile_skill, -skill);
-        if (message_first) print_message(end_text);
-        show_armour();
-        if (!message_first) print_message(end_text);
-    }
-}
-
-void step_see_invisible() {
-    if (p.see_invisible_turns <= 0) return;
-    if (!has_status(STATUS_SEE_INVISIBLE)) {
-        set_status(STATUS_SEE_INVISIBLE);
-        p.has_see_invisible = 1;
-        update_monster_visibility();
-    }
-    p.see_invisible_turns -= 1;
-    if (p.see_invisible_turns == 0) {
-        clear_status(STATUS_SEE_INVISIBLE);
-        recalculate_bonuses(); // the equipment may still give it
-        update_monster_visibility();
-    }
-}
-
-void step_infravision() {
-    if (p.infravision_turns <= 0) return;
-    if (!has_status(STATUS_INFRAVISION)) {
-        set_status(STATUS_INFRAVISION);
-        p.infravision_range += 1;
-        update_monster_visibility();
-    }
-    p.infravision_turns -= 1;
-    if (p.infravision_turns == 0) {
-        clear_status(STATUS_INFRAVISION);
-        p.infravision_range -= 1;
-        update_monster_visibility();
-    }
-}
-
-void step_recall() {
-    if (p.recall_turns <= 0) return;
-    if (p.recall_turns > 1) {
-        p.recall_turns -= 1;
-        return;
-    }
-    p.paralysis_turns += 1;
-    level_done = 1;
-    p.recall_turns = 0;
-    if (dungeon_level > 0) {
-        dungeon_level = 0;
-        print_message("You feel yourself yanked upwards!");
-    } else if (p.deepest_level != 0) {
-        dungeon_level = static_cast<int16_t>(p.deepest_level);
-        print_message("You feel yourself yanked downwards!");
-    }
 }
 
 // The light source burns down a turn at a time; a lit one just put in lights up at once.
@@ -559,37 +315,14 @@ void play_one_turn() {
         // LATER(monsters): a wandering monster, at least 20 cells away and awake
     }
     step_light();
-    step_heroism(p.heroism_turns, STATUS_HERO, 10, 12, "You feel like a HERO!", "The heroism wears off.");
-    step_heroism(p.berserk_turns, STATUS_SUPER_HERO, 20, 24, "You feel like a SUPER HERO!",
-                 "The super heroism wears off.");
+    count_down_conditions(TIMED_HEROISM, TIMED_SUPER_HEROISM);
     int regeneration = step_hunger();
     step_digestion();
     step_regeneration(regeneration);
-    step_blindness();
-    step_confusion();
-    step_fear();
-    step_poison();
-    step_speed_effect(p.haste_turns, STATUS_HASTED, -1, "You feel yourself moving faster.",
-                      "You feel yourself slow down.");
-    step_speed_effect(p.slow_turns, STATUS_SLOWED, 1, "You feel yourself moving slower.",
-                      "You feel yourself speed up.");
+    count_down_conditions(TIMED_BLINDNESS, TIMED_SLOWNESS);
     step_resting();
     step_key_press();
-    step_hallucination();
-    if (p.paralysis_turns > 0) {
-        p.paralysis_turns -= 1;
-        interrupt_activity(true, false);
-    }
-    step_countdown(p.evil_protection_turns, "You no longer feel safe from evil.");
-    step_armour_effect(p.invulnerability_turns, STATUS_INVULNERABLE, 100, 0, "Your skin turns into steel!",
-                       "Your skin returns to normal.", false);
-    step_armour_effect(p.blessing_turns, STATUS_BLESSED, 2, 5, "You feel righteous!", "The prayer has expired.",
-                       true);
-    step_countdown(p.heat_resistance_turns, "You no longer feel safe from flame.");
-    step_countdown(p.cold_resistance_turns, "You no longer feel safe from cold.");
-    step_see_invisible();
-    step_infravision();
-    step_recall();
+    count_down_conditions(TIMED_HALLUCINATION, TIMED_RECALL);
     if (p.has_random_teleport && rng_uniform(100) == 1) {
         interrupt_activity(false, false);
         teleport_player(40);

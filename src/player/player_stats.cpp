@@ -6,6 +6,7 @@
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "player/player_record.h"
+#include "player/timed_conditions.h"
 #include "player/status_display.h"
 
 namespace {
@@ -236,14 +237,9 @@ void recalculate_bonuses() {
     const item_record* weapon = worn_item(FIRST_WORN_SLOT);
     if (weapon && heavy_weapon_wielded()) shown_to_hit += 15 * str - weapon->weight;
 
-    if (player.invulnerability_turns > 0) {
-        base_armour += 100;
-        shown_total += 100;
-    }
-    if (player.blessing_turns > 0) {
-        base_armour += 2;
-        shown_total += 2;
-    }
+    const int timed_armour = timed_armour_in_force(); // the steel skin and the blessing
+    base_armour += timed_armour;
+    shown_total += timed_armour;
 
     player.to_hit_bonus = static_cast<int16_t>(to_hit);
     player.to_damage_bonus = static_cast<int16_t>(to_damage);
@@ -263,7 +259,7 @@ void recalculate_bonuses() {
     player.resists_acid = (worn_flags & IF_RES_ACID) != 0;
     player.resists_cold = (worn_flags & IF_RES_COLD) != 0;
     player.has_free_action = (worn_flags & IF_FREE_ACTION) != 0;
-    player.has_see_invisible = (worn_flags & IF_SEE_INVISIBLE) != 0 || player.see_invisible_turns > 0;
+    player.has_see_invisible = (worn_flags & IF_SEE_INVISIBLE) != 0 || timed_see_invisible_in_force();
     player.resists_lightning = (worn_flags & IF_RES_LIGHTNING) != 0;
     player.has_feather_fall = (worn_flags & IF_FEATHER_FALL) != 0;
 

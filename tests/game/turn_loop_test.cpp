@@ -349,6 +349,20 @@ TEST_F(turn_loop_test, PoisonStopsRegeneration) {
     EXPECT_EQ(player.hit_point_fraction, 0);
 }
 
+// Poison hurts by the constitution: an average character loses a point a turn and can die of it.
+TEST_F(turn_loop_test, PoisonHurtsAndCanKill) {
+    player.effective_stats[STAT_CON] = 10; // no hit-point adjustment
+    player.current_hit_points = 2;
+    player.poison_turns = 10;
+    idle_turns(2);
+    EXPECT_EQ(player.current_hit_points, 0);
+    EXPECT_FALSE(character_dead);
+    idle_turns(1);
+    EXPECT_EQ(player.current_hit_points, -1);
+    EXPECT_TRUE(character_dead);
+    EXPECT_STREQ(death_cause, "poison");
+}
+
 TEST_F(turn_loop_test, TorchWithOneTurnLeftGoesOut) {
     inventory[SLOT_LIGHT].p1 = 1;
     idle_turns(1);

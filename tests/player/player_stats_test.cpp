@@ -218,6 +218,7 @@ TEST_F(PlayerStats, TakingOffACursedHelmDoesNotCureItsCurses) {
     EXPECT_EQ(player.fear_turns, 50);
 }
 
+// A timed condition counts once it is in force (its first turn has set its status bit).
 TEST_F(PlayerStats, TimedArmourEffectsAndSeeInvisible) {
     set_stat(STAT_DEX, 10);
     set_stat(STAT_STR, 10);
@@ -225,11 +226,15 @@ TEST_F(PlayerStats, TimedArmourEffectsAndSeeInvisible) {
     player.blessing_turns = 3;
     player.see_invisible_turns = 2;
     recalculate_bonuses();
+    EXPECT_EQ(player.base_armour, 0) << "not in force before their first turn";
+    EXPECT_EQ(player.has_see_invisible, 0);
+    player.status_flags = STATUS_INVULNERABLE | STATUS_BLESSED | STATUS_SEE_INVISIBLE;
+    recalculate_bonuses();
     EXPECT_EQ(player.base_armour, 102);
     EXPECT_EQ(player.shown_total_armour, 102);
     EXPECT_TRUE(player.status_flags & STATUS_REDRAW_ARMOUR);
     EXPECT_EQ(player.has_see_invisible, 1);
-    player.status_flags = 0;
+    player.status_flags &= ~STATUS_REDRAW_ARMOUR;
     recalculate_bonuses();
     EXPECT_FALSE(player.status_flags & STATUS_REDRAW_ARMOUR); // nothing changed
 }
