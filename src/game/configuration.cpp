@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 
 char score_file_name[FILE_NAME_LENGTH];
+char configuration_path[FILE_NAME_LENGTH + sizeof CONFIGURATION_FILE_NAME];
 char default_save_name[FILE_NAME_LENGTH];
 
 namespace {
@@ -229,6 +230,7 @@ void read_configuration() {
         config_warning("Can't find configuration file `%s'\n", CONFIGURATION_FILE_NAME);
         return;
     }
+    std::snprintf(configuration_path, sizeof configuration_path, "%s%s", prefix, CONFIGURATION_FILE_NAME);
     char notice[FILE_NAME_LENGTH + 64];
     std::snprintf(notice, sizeof notice, "Reading configuration from %s%s\n", prefix, CONFIGURATION_FILE_NAME);
     platform_write_stdout(notice);
@@ -251,6 +253,7 @@ void read_configuration() {
 }
 
 void reset_configuration_state() {
+    configuration_path[0] = 0;
     std::strcpy(score_file_name, "scores");
     std::strcpy(default_save_name, "VORDA.SAV");
     item_kinds[KIND_SECRET_DOOR].tchar = '#';

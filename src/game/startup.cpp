@@ -21,6 +21,7 @@
 #include "items/item_names.h"
 #include "items/starting_kit.h"
 #include "persist/news_file.h"
+#include "platform/key_log.h"
 #include "platform/platform.h"
 #include "player/character_creation.h"
 #include "player/character_state.h"
@@ -63,6 +64,13 @@ void choose_save_file(int argc, char** argv, int first_name) {
     }
     default_save_path();
     if (save_path[0] == 0) save_path_too_long();
+}
+
+// A recorded game keeps the files it starts from, so that a replay starts from them too.
+void record_starting_files() {
+    key_log_file(CONFIGURATION_FILE_NAME, configuration_path);
+    key_log_file(NEWS_FILE_NAME, NEWS_FILE_NAME);
+    key_log_file("scores", score_file_name);
 }
 
 // Wizard mode asked for with -w.
@@ -130,6 +138,7 @@ void default_save_path() {
 
 void seed_generators(uint32_t seed) {
     if (seed == 0) seed = static_cast<uint32_t>(platform_time_seconds());
+    key_log_value("seed", seed);
     flavour_seed = seed;
     town_layout_seed = seed + 8762u;
     rng_state = static_cast<int32_t>((seed + 122214u) % 2147483646u + 1u);
@@ -196,6 +205,7 @@ void run_game(int argc, char** argv) {
     install_game_hooks();
     read_configuration();
     check_score_file(); // before anything is shown
+    record_starting_files();
     screen_setup();
     install_interrupt_handler();
     int first_name = read_switches(argc, argv);

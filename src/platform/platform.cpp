@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/headless.h"
+#include "platform/key_log.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -72,14 +73,14 @@ void platform_present(const uint16_t* cells, int cursor_row, int cursor_col) {
     headless_present(cells, cursor_row, cursor_col);
 }
 
-int platform_read_key() {
+namespace {
+
+bool replayed_key_shifted;
+
+int replayed_key() {
     for (;;) {
-        if (break_pending) run_break_handler();
-        int key = read_backend_key();
-        if (key == -2) continue; // interrupted by a signal: serve it and read again
-        // With the terminal in raw mode the break key arrives as ^C; it acts as the
-        // interrupt signal does.
-        if (key == 3) {
+        int key = 0;
+        if (key_log_next_read(key, replayed_key_shifted) == replayed_read::break_key) {
             run_break_handler();
             continue;
         }
@@ -87,7 +88,31 @@ int platform_read_key() {
     }
 }
 
+} // namespace
+
+int platform_read_key() {
+    if (key_log_replaying()) return replayed_key();
+    for (;;) {
+        if (break_pending) {
+            key_log_note_break();
+            run_break_handler();
+        }
+        int key = read_backend_key();
+        if (key == -2) continue; // interrupted by a signal: serve it and read again
+        // With the terminal in raw mode the break key arrives as ^C; it acts as the
+        // interrupt signal does.
+        if (key == 3) {
+            key_log_note_break();
+            run_break_handler();
+            continue;
+        }
+        key_log_note_key(key, platform_key_shifted());
+        return key;
+    }
+}
+
 bool platform_key_shifted() {
+    if (key_log_replaying()) return replayed_key_shifted;
     if (is_terminal()) return terminal_key_shifted();
     return headless_last_key_shifted;
 }
@@ -95,8 +120,11 @@ bool platform_key_shifted() {
 bool platform_numlock_on() { return false; }
 
 bool platform_key_waiting() {
-    if (is_terminal()) return terminal_key_waiting();
-    return !headless_keys_arrive_when_read && headless_keys_waiting() > 0;
+    if (key_log_replaying()) return key_log_next_waiting();
+    bool waiting = is_terminal() ? terminal_key_waiting()
+                                 : !headless_keys_arrive_when_read && headless_keys_waiting() > 0;
+    if (waiting) key_log_note_waiting();
+    return waiting;
 }
 
 void platform_set_echo(bool on) {
@@ -131,7 +159,12 @@ void platform_sleep_ms(int milliseconds) {
     }
 }
 
-int64_t platform_time_seconds() { return is_terminal() ? static_cast<int64_t>(time(nullptr)) : headless_clock_seconds; }
+int64_t platform_time_seconds() {
+    if (key_log_replaying()) return key_log_next_time();
+    int64_t seconds = is_terminal() ? static_cast<int64_t>(time(nullptr)) : headless_clock_seconds;
+    key_log_note_time(seconds);
+    return seconds;
+}
 
 bool platform_run_shell() {
     if (is_terminal()) return terminal_run_shell();
@@ -208,5 +241,7 @@ void reset_platform_state() {
         handlers[i] = nullptr;
     }
     break_pending = 0;
+    replayed_key_shifted = false;
+    reset_key_log_state();
     reset_headless_state();
 }

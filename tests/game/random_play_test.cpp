@@ -11,6 +11,7 @@
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
+#include "dungeon/rng.h"
 #include "game/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -51,6 +52,43 @@ struct RandomPlay : ::testing::Test {
     scoped_env path{"PATH", ""};
     scoped_env sav{"VORDA_SAV", nullptr};
 };
+
+// One whole game from its seed and keys; what the screen and the generator are left with.
+struct game_end {
+    std::string screen;
+    int32_t generator;
+    int32_t turn;
+};
+
+game_end play_random_game(unsigned seed, int keys_count) {
+    reset_game_state();
+    headless_keys_arrive_when_read = true;
+    std::mt19937 keys(seed);
+    type_keys("  y");
+    type_random_keys(keys, keys_count);
+    std::string seed_switch = "-w" + std::to_string(seed);
+    std::vector<std::string> words = {"vorda", "-n", seed_switch};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    expect_exit([&] { run_game(static_cast<int>(words.size()), argv.data()); });
+    game_end end{"", rng_state, game_turn};
+    for (int row = 0; row < 24; ++row) end.screen += headless_presented_row(row) + "\n";
+    return end;
+}
+
+// The same seed and keys twice in one process give the same game: a global that
+// reset_game_state forgets would make the second game differ from the first.
+TEST_F(RandomPlay, SameSeedAndKeysGiveTheSameGameTwice) {
+    for (unsigned seed : {3u, 8u}) {
+        write_file("VORDA.CNF", "IBMBIOS\n");
+        game_end first = play_random_game(seed, 3000);
+        game_end second = play_random_game(seed, 3000);
+        EXPECT_EQ(first.screen, second.screen) << "seed " << seed;
+        EXPECT_EQ(first.generator, second.generator) << "seed " << seed;
+        EXPECT_EQ(first.turn, second.turn) << "seed " << seed;
+    }
+}
 
 TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
     for (unsigned seed = 1; seed <= 24; ++seed) {

@@ -1,0 +1,13 @@
+#pragma once
+// Replaying a recorded game: the log's command line, environment, starting files, clock and
+// keys fed to a whole game run headless in a folder of its own, so a replay never touches
+// the player's saves or scores.
+#include <string>
+
+struct replay_result {
+    bool replayed = false; // the whole log was played through
+    std::string problem;   // why not
+    std::string screen;    // 24 lines of 80 columns, UTF-8, as the game last showed them
+};
+
+replay_result replay_key_log(const char* log_path);

@@ -1,0 +1,58 @@
+// A game played in a terminal with VORDA_KEYLOG set replays headless to the very screen the
+// terminal showed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "tmux_session.h"
+
+namespace {
+
+std::string trimmed_rows(const std::string& screen) {
+    std::string out, line;
+    std::istringstream in(screen);
+    while (std::getline(in, line)) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
+    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0) out.pop_back();
+    return out;
+}
+
+std::string command_output(const std::string& command, int& status) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    status = pclose(pipe);
+    return output;
+}
+
+TEST(KeyLog, TerminalGameReplaysToTheSameScreen) {
+    tmux_session s;
+    ASSERT_TRUE(s.start_shell());
+    const std::string log = s.game_dir + "/game.log";
+    s.type_line("export VORDA_KEYLOG=" + shell_quote(log));
+    ASSERT_TRUE(create_new_character(s, 'c', 'f', "Mage", "Keylog"));
+    s.type(" ");
+    ASSERT_TRUE(s.wait_for("Town level"));
+    s.type("llji"); // the keys are read in order, so the pack list comes after the steps
+    ASSERT_TRUE(s.wait_for("In your pack"));
+    const std::string terminal = s.capture();
+
+    int status = -1;
+    const std::string replayed = command_output(shell_quote(VORDA_REPLAY_BINARY) + " " + shell_quote(log), status);
+    EXPECT_EQ(status, 0) << replayed;
+    EXPECT_EQ(trimmed_rows(replayed), trimmed_rows(terminal));
+
+    s.press("Escape");
+    s.type("Q");
+    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
+    s.type("y");
+}
+
+} // namespace
