@@ -54,7 +54,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
     { "Mean-Looking Mercenary",    0x0B020002, 0x00000000, 0x2034,     0, 250, 10,  20, 11, 'p', {  5,  8}, {  7,  80,   0,   0},   0 },
     { "Battle-Scarred Veteran",    0x07020002, 0x00000000, 0x2000,     0, 250, 10,  30, 11, 'p', {  7,  8}, { 13,   0,   0,   0},   0 },
     // level 1: rows 8-21
-    { "Grey Mushroom patch",       0x00000001, 0x00000000, 0x1000,     2,   0,  2,   1, 11, ',', {  1,  2}, { 93,  93,  93,   0},   1 },
+    { "Grey Mushroom patch",       0x00000001, 0x00000000, 0x1000,     2,   0,  2,   1, 11, ',', {  1,  2}, { 93,  93,   0,   0},   1 },
     { "Giant Yellow Centipede",    0x00000002, 0x00000000, 0x0002,     5,  30, 10,  10, 11, 'c', {  3,  4}, { 26,  61,   0,   0},   1 },
     { "Giant White Centipede",     0x0000000A, 0x00000000, 0x0002,     5,  40,  7,  10, 11, 'c', {  3,  4}, { 25,  60,   0,   0},   1 },
     { "White Icky-Thing",          0x00000022, 0x00000000, 0x0002,     4,  10, 14,   7, 10, 'i', {  3,  5}, { 66,   0,   0,   0},   1 },
