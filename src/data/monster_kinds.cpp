@@ -15,31 +15,37 @@
 //     experience  dragons 1.3-2.2, casters and the undead of power 1.2-2.2, jellies and moulds
 //                 1.3-1.5 (slow to kill, but they never move), yeeks 0.25, breeders 0.05-0.3
 // - Blows: the average damage of a kind's blows in one player turn (two moves at speed 12, half a
-//   move at 10) stays under 2 + L + L*L/50 and under a sixth of the 10 + 9L hit points of a fighter
-//   of level L; most kinds do half of that. The deep danger is in breaths, a third of the
-//   breather's hit points (a quarter for lightning), and in spells. Effects other than plain
-//   attacks aim poorly and land mostly for deep kinds, whose aim grows with their level.
-// - Speed: 11 normal; 12 for fliers (bats, flies, harpies), lice, fleas, ghosts, spirits and a few
-//   quick hunters; 10 for creeping things (coins, worm masses, snakes, nagas, zombies, oozes,
-//   golems); 13 only for the Balrog.
+//   move at 10) is about 0.7L for a typical kind (3 at level 5, 14 at 20, 28 at 40); the strongest
+//   fighters reach 2 + L + L*L/50, a few shallow ones twice that, but never more than two fifths
+//   of the 10 + 9L hit points of a fighter of level L, so a character of the kind's level lives
+//   through two turns of it. The deep danger is in breaths, a third of the breather's hit points
+//   (a quarter for lightning), whose average stays under two thirds of that fighter's hit points,
+//   and in spells. Effects other than plain attacks aim poorly and land mostly for deep kinds.
+// - Speed: 11 normal; 12 for fliers (bats, flies, harpies), lice, fleas, most ghosts and spirits
+//   and a few quick hunters; 10 for creeping things (coins, worm masses, snakes, nagas, zombies,
+//   oozes, golems); 13 only for the Balrog.
 // - Movement: moulds, mushroom patches, eyes and jellies never move, quylthulgs only cast; worm
-//   masses and lice breed and wander (random 75), as do bats; flies and icky things random 40;
-//   harpies, snakes, frogs and nagas random 20; ghosts pass walls and are unseen; every breeder is
-//   of level 15 or less; people, orcs, giants, trolls and the thinking undead open doors.
-// - Treasure: people, orcs, giants, trolls and the thinking undead carry gold and objects (small
-//   objects for kobolds, gnomes and hobbits), with more drops deeper; dragons 1d2 young, 2d2
-//   mature, 4d2 ancient; coins carry gold; animals carry nothing.
+//   masses and lice breed and wander (random 75), as do bats; flies random 40, harpies 20 or 40,
+//   icky things 20 to 75, snakes, frogs and nagas 20; ghosts pass walls and are unseen;
+//   every breeder is of level 15 or less; people, orcs, giants, trolls and the thinking undead
+//   open doors.
+// - Treasure: people, orcs, giants, trolls, ghosts, mummies and the thinking undead carry gold and
+//   objects (small objects for kobolds, gnomes and hobbits), with more drops deeper; dragons 1d2
+//   young, 2d2 mature, 4d2 ancient; coins carry gold; animals carry nothing.
 // - Defences: the undead are evil and cannot be slept, nor can golems, moulds, jellies, oozes,
-//   elementals and coins; mammals, people and dragons are warm blooded; orcs, trolls, eyes and the
-//   undead of the dark are hurt by light; cold things by fire and fire things by frost; golems,
-//   xorns and earth things by rock remover; small frail things (town people, kobolds, lice) by
-//   several elements.
+//   spirits, elementals and coins; mammals, people and dragons are warm blooded; orcs, trolls,
+//   eyes and the undead of the dark are hurt by light; cold things by fire and fire things by
+//   frost; golems, xorns and earth things by rock remover; small frail things (town people,
+//   kobolds, lice) by several elements; nothing is hurt by what it breathes.
 // - Sleep: animals are alert (10-40), people 5-60, the mindless undead slow to wake (zombies 90,
-//   mummies 75), dragons sound sleepers (70-80), jellies 99 (they wake when struck); notice range
-//   20 for hunters, 2 for things that never move.
-// - Spells: 1 in 2-4 for mages, liches, the deep casters and dragon bats, 1 in 4-6 for ancient
-//   dragons, 9-11 for young and mature ones, 10-15 for the little casters. Dragons and their bats
-//   and flies breathe their colour: blue lightning, green gas, black acid, white frost, red fire.
+//   mummies 75), dragons sound sleepers (70-80), jellies 99 (they wake when struck), the town's
+//   fighters 250 (they leave a new character alone); notice range 20 for hunters, 2 for things
+//   that never move.
+// - Spells: 1 in 2-4 for mages, priests, liches, the deep casters and dragon bats; 4-6 for ancient
+//   and multi-hued dragons; 4-10 for the other undead; 9-11 for the other young and mature dragons;
+//   7-15 for the little casters.
+//   Dragons and their bats and flies breathe their colour: blue lightning, green gas, black acid,
+//   white frost, red fire, multi-hued all five.
 //
 //    name                         move_flags             defense       sleep       ac   symbol                blows             level
 //                                             spell_flags           exp   notice    speed        hit dice
