@@ -20,6 +20,7 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
+#include "monsters/monster_pool.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -55,6 +56,7 @@ void reset_game_state() {
     reset_town_state();
     reset_player_state();
     reset_item_pool_state();
+    reset_monster_pool_state();
     reset_item_creation_state();
     reset_inventory_state();
     reset_inventory_commands_state();

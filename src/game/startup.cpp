@@ -20,6 +20,7 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
+#include "monsters/monster_pool.h"
 #include "persist/news_file.h"
 #include "platform/key_log.h"
 #include "platform/platform.h"
@@ -212,7 +213,7 @@ void run_game(int argc, char** argv) {
     choose_save_file(argc, argv, first_name);
     show_news();
     seed_generators(wizard_seed);
-    // LATER(monsters): build_monster_level_totals()
+    build_monster_level_totals();
     build_item_allocation_table();
     // LATER(stores): init_stores()
     // LATER(save file): unless -n, restore save_path when it exists

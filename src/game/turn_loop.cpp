@@ -20,6 +20,8 @@
 #include "items/inventory.h"
 #include "items/inventory_commands.h"
 #include "items/item_prompt.h"
+#include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -28,6 +30,7 @@
 #include "player/status_display.h"
 
 int current_command;
+void (*turn_observer)() = nullptr;
 
 namespace {
 
@@ -254,6 +257,7 @@ void player_action() {
 
 void reset_turn_loop_state() {
     current_command = 0;
+    turn_observer = nullptr;
     run_limit = 0;
 }
 
@@ -297,7 +301,7 @@ void enter_level() {
     level_done = 0;
     run_counter = 0;
     teleport_pending = 0;
-    // LATER(monsters): the level's monster reproduction count starts at 0
+    multiplied_count = 0;
     panel_y = -1; // the first panel check of a level always reports a change
     panel_x = -1;
     refresh_view();
@@ -311,9 +315,7 @@ void play_one_turn() {
     if (dungeon_level != 0 && game_turn % 1000 == 0) {
         // LATER(stores): restock the shops
     }
-    if (rng_uniform(160) == 1) {
-        // LATER(monsters): a wandering monster, at least 20 cells away and awake
-    }
+    if (rng_uniform(160) == 1) spawn_monsters(1, 20, false); // a wandering monster
     step_light();
     count_down_conditions(TIMED_HEROISM, TIMED_SUPER_HEROISM);
     int regeneration = step_hunger();
@@ -329,7 +331,7 @@ void play_one_turn() {
     }
     serve_redraw_requests();
     step_sensing();
-    // LATER(monsters): reclaim monster records when fewer than 10 are free
+    if (MONSTER_POOL_SIZE - monster_free_index < 10) reclaim_monster_slots();
 
     if (p.paralysis_turns < 1 && p.rest_turns == 0 && !character_dead) {
         do {
@@ -348,7 +350,8 @@ void run_turn_loop() {
     for (;;) {
         play_one_turn();
         if (level_done) return;
-        // LATER(monsters): process_monsters(true), every monster's turn
+        process_monsters(true);
+        if (turn_observer != nullptr) turn_observer();
         if (level_done || end_of_input_count) return;
     }
 }

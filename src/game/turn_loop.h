@@ -6,6 +6,8 @@
 
 // The command key being carried out; kept so a counted command is dispatched again.
 extern int current_command;
+// Called after the monsters of every game turn have acted; tests check the level there.
+extern void (*turn_observer)();
 
 void reset_turn_loop_state();
 
