@@ -230,11 +230,13 @@ int damage_monster(int i, int damage) {
         (void)seen_drops;
     }
 
-    // experience: value x level / player level, the remainder kept in 65536ths
+    // experience: value x level / player level, the remainder kept in 65536ths; rounded up, so
+    // that three kills worth a third of a point each make the point
     const int32_t earned = int32_t{k.exp_value} * k.level;
     const int player_level = player.level > 0 ? player.level : 1;
     int32_t gained = earned / player_level;
-    uint32_t fraction = player.experience_fraction + static_cast<uint32_t>(earned % player_level) * 65536u / player_level;
+    const uint32_t remainder = static_cast<uint32_t>(earned % player_level);
+    uint32_t fraction = player.experience_fraction + (remainder * 65536u + player_level - 1) / player_level;
     if (fraction > 0xFFFF) {
         gained += 1;
         fraction &= 0xFFFF;

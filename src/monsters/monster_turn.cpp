@@ -22,10 +22,6 @@
 
 namespace {
 
-// process_monsters(true) is walking the pool. A refresh of what the player sees from inside a
-// monster's turn (a spell that moves the player) must then leave the pool as it is.
-bool walk_running;
-
 // Breeding stops once this many have been bred on the level.
 constexpr int MAX_MULTIPLIED = 75;
 // Monsters farther than this are never seen.
@@ -283,7 +279,9 @@ void process_monsters(bool take_turns) {
         for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
             monster_record& m = monster_pool[i];
             if (m.hp < 0) {
-                if (!walk_running) remove_dead_monster(i);
+                // from inside a monster's turn (a spell that moves the player) the pool is
+                // left as it is: the walk removes its dead itself
+                if (active_monster_index < 0) remove_dead_monster(i);
                 continue;
             }
             m.distance = distance_to_player(m.row, m.col);
@@ -293,7 +291,6 @@ void process_monsters(bool take_turns) {
     }
     // From the top down: a monster born during the walk takes the highest index and waits for
     // the next game turn, and a record moved into a freed place has already acted.
-    walk_running = true;
     int i = monster_free_index - 1;
     for (; i >= FIRST_MONSTER_INDEX && !character_dead; --i) {
         if (monster_pool[i].hp < 0) {
@@ -308,7 +305,6 @@ void process_monsters(bool take_turns) {
     for (; i >= FIRST_MONSTER_INDEX; --i)
         if (monster_pool[i].hp < 0) remove_dead_monster(i);
     active_monster_index = -1;
-    walk_running = false;
 }
 
 void update_all_monsters() { process_monsters(false); }

@@ -72,6 +72,7 @@ void give_test_character() {
     game_turn = 0;
     dungeon_level = 1;
     player.level = 1;
+    player.experience_factor = 100;
     player.max_hit_points = 20;
     player.current_hit_points = 20;
     player.satiation = 5000;

@@ -12,7 +12,13 @@
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "dungeon/rng.h"
+#include "actions/play_level.h"
+#include "console/screen_output.h"
+#include "dungeon/level_generator.h"
 #include "game/startup.h"
+#include "game/turn_loop.h"
+#include "monsters/monster_checks.h"
+#include "player/player_record.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "test_support.h"
@@ -43,6 +49,48 @@ void type_random_keys(std::mt19937& keys, int count) {
     }
 }
 
+// The first thing found wrong after a game turn of the games below; "" while all is well.
+std::string turn_problem;
+int32_t turn_problem_turn;
+
+// After every game turn: the monster pool agrees with the map, the player stands in the
+// player's cell, and the hit points are within their maximum.
+void check_level_after_turn() {
+    if (!turn_problem.empty()) return;
+    std::string problem = monster_pool_problem();
+    if (problem.empty() && dungeon_map[player_row][player_col].creature_slot != 1) problem = "the player's cell lost the player";
+    if (problem.empty() && player.current_hit_points > player.max_hit_points) problem = "hit points above the maximum";
+    if (!problem.empty()) {
+        turn_problem = problem;
+        turn_problem_turn = game_turn;
+    }
+}
+
+void watch_every_turn() {
+    turn_problem.clear();
+    turn_observer = check_level_after_turn;
+}
+
+// Mostly walking and running, as a player exploring a level types, with a space now and
+// then for the -more- of a fight's messages.
+void type_exploring_keys(std::mt19937& keys, int count) {
+    const std::string walks = "hjklyubn";
+    const std::string runs = "HJKLYUBN";
+    std::uniform_int_distribution<int> kind(0, 19);
+    std::uniform_int_distribution<int> pick(0, 7);
+    for (int i = 0; i < count; ++i) {
+        int k = kind(keys);
+        if (k < 14)
+            headless_push_key(static_cast<unsigned char>(walks[pick(keys)]));
+        else if (k < 17)
+            headless_push_key(static_cast<unsigned char>(runs[pick(keys)]));
+        else if (k < 18)
+            headless_push_key(' ');
+        else
+            type_random_keys(keys, 1);
+    }
+}
+
 struct RandomPlay : ::testing::Test {
     void SetUp() override {
         platform_use_backend(platform_backend::headless);
@@ -62,6 +110,7 @@ struct game_end {
 
 game_end play_random_game(unsigned seed, int keys_count) {
     reset_game_state();
+    watch_every_turn();
     headless_keys_arrive_when_read = true;
     std::mt19937 keys(seed);
     type_keys("  y");
@@ -87,12 +136,14 @@ TEST_F(RandomPlay, SameSeedAndKeysGiveTheSameGameTwice) {
         EXPECT_EQ(first.screen, second.screen) << "seed " << seed;
         EXPECT_EQ(first.generator, second.generator) << "seed " << seed;
         EXPECT_EQ(first.turn, second.turn) << "seed " << seed;
+        EXPECT_EQ(turn_problem, "") << "seed " << seed << " turn " << turn_problem_turn;
     }
 }
 
 TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
     for (unsigned seed = 1; seed <= 24; ++seed) {
         reset_game_state();
+        watch_every_turn();
         headless_keys_arrive_when_read = true;
         std::mt19937 keys(seed);
         // news, the wizard notice and its question, then whatever comes
@@ -108,12 +159,41 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
         int status = expect_exit([&] { run_game(static_cast<int>(words.size()), argv.data()); });
         EXPECT_EQ(status, 0) << "seed " << seed;
         EXPECT_FALSE(headless_screen_open) << "seed " << seed << ": the terminal was not handed back";
+        EXPECT_EQ(turn_problem, "") << "seed " << seed << " turn " << turn_problem_turn;
         // some sequences find a way to quit (PgDn reads as Q, so even the last creation
         // prompt can be left); every other game runs until its keys are gone
         bool quit = std::strcmp(death_cause, "Quitting") == 0 || !character_exists;
         if (!quit) {
             EXPECT_EQ(headless_keys_waiting(), 0) << "seed " << seed << ": the game ended early: " << death_cause;
         }
+    }
+}
+
+// Random keys on dungeon levels from the first moment, among their monsters (seen through
+// wizardry in half the games), down and up the stairs until the keys run out.
+TEST_F(RandomPlay, RandomKeysInTheDungeonKeepTheLevelSound) {
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        reset_game_state();
+        watch_every_turn();
+        headless_keys_arrive_when_read = true;
+        screen_setup();
+        give_test_character();
+        wizard_mode = seed % 2;
+        rng_set_seed(seed);
+        dungeon_level = static_cast<int16_t>(1 + seed % 12);
+        std::mt19937 keys(seed);
+        type_exploring_keys(keys, 3000);
+        int levels = 0;
+        try {
+            while (!end_of_input_count && !character_dead && levels < 50) {
+                generate_level();
+                run_turn_loop();
+                ++levels;
+            }
+        } catch (const platform_exit_event&) {
+            // some keys save or quit, and the game ends through shut_down as it should
+        }
+        EXPECT_EQ(turn_problem, "") << "seed " << seed << " turn " << turn_problem_turn;
     }
 }
 
