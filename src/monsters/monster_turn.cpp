@@ -370,9 +370,10 @@ void monster_step(int i, const move_list& moves, uint32_t& learnt) {
     const monster_kind& k = kind_of(i);
     const int tries = moves.count < 5 ? moves.count : 5;
     for (int n = 0; n < tries; ++n) {
-        int y = m.row;
-        int x = m.col;
-        if (!move_in_direction(moves.directions[n], y, x)) continue;
+        // a monster stands inside the level's edge, so one step stays on the map
+        const int d = moves.directions[n];
+        const int y = m.row + direction_row_change[d];
+        const int x = m.col + direction_col_change[d];
         // staying where it is is no step (and a monster never tramples itself)
         if (y == m.row && x == m.col) continue;
         map_cell& cell = dungeon_map[y][x];
@@ -461,19 +462,20 @@ void update_monster(int i) {
     if (m.distance <= MAX_SIGHT && (player.status_flags & STATUS_BLIND) == 0 && on_panel(m.row, m.col)) {
         if (wizard_mode) {
             seen = true;
-        } else if (in_line_of_sight(player_row, player_col, m.row, m.col)) {
+        } else {
+            // whether it could be seen where it stands; the line of sight, dearest of the
+            // tests, comes last
             const bool lit = (dungeon_map[m.row][m.col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) != 0 ||
                              (run_active() && player_has_light && m.distance < 2);
-            if (lit) {
-                if ((k.move_flags & MOVE_INVISIBLE) == 0) {
-                    seen = true;
-                } else if (player.has_see_invisible) {
-                    seen = true;
-                    // LATER(monster memory): MOVE_INVISIBLE joins its kind's learnt_move_flags
-                }
-            } else if (player.infravision_range > 0 && m.distance <= player.infravision_range &&
-                       (k.defense_flags & DEFENSE_WARM_BLOODED)) {
-                seen = true;
+            const bool invisible = (k.move_flags & MOVE_INVISIBLE) != 0;
+            const bool by_light = lit && (!invisible || player.has_see_invisible);
+            const bool by_warmth = !lit && player.infravision_range > 0 && m.distance <= player.infravision_range &&
+                                   (k.defense_flags & DEFENSE_WARM_BLOODED);
+            seen = (by_light || by_warmth) && in_line_of_sight(player_row, player_col, m.row, m.col);
+            if (seen && by_light && invisible) {
+                // LATER(monster memory): MOVE_INVISIBLE joins its kind's learnt_move_flags
+            }
+            if (seen && by_warmth) {
                 // LATER(monster memory): DEFENSE_WARM_BLOODED joins its kind's learnt_defense_flags
             }
         }
