@@ -187,6 +187,19 @@ bool create_new_character(tmux_session& s, char race_key, char sex_key, const st
     s.type_line(s.game_command(more_switches.empty() ? "-n" : "-n " + more_switches));
     if (!s.wait_for("Welcome to the town of Vorda")) return false;
     s.type(" ");
+    // with -w the wizard question comes first: its notice, then yes
+    for (int tries = 0; tries < 500; tries++) {
+        std::string screen = s.capture();
+        if (screen.find("Choose a race") != std::string::npos) break;
+        if (screen.find("Are you sure?") != std::string::npos) {
+            s.type("y");
+            s.wait_for_gone("Are you sure?");
+        } else if (screen.find("-more-") != std::string::npos) {
+            s.press("Space");
+            s.wait_for_gone("-more-");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     if (!s.wait_for("Choose a race")) return false;
     s.type(std::string(1, race_key));
     if (!s.wait_for("Choose a sex")) return false;
