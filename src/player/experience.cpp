@@ -39,6 +39,7 @@ void gain_level() {
 }
 
 void compute_hit_points() {
+    if (player.level < 1) return; // no character yet
     int value = player.level_hit_points[player.level - 1] +
                 hit_point_adjustment(player.effective_stats[STAT_CON]) * player.level;
     if (value < player.level + 1) value = player.level + 1;

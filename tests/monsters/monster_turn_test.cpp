@@ -261,6 +261,32 @@ TEST_F(monster_turn_test, EntombedMonsterDiesScreamingOnlyOnce) {
     EXPECT_EQ(player.experience, monster_kinds[KOBOLD].exp_value) << "5 x level 1 / player level 1";
 }
 
+TEST_F(monster_turn_test, BreederCompactedAwayForItsYoungMovesNoMore) {
+    // a full pool of sound sleepers below a louse: its young need a record, and as every
+    // record is at or below the breeding one, compaction can only mark them, the louse too
+    enter_big_room();
+    player.stealth_skill = 40;
+    for (int y = 11; y <= 20; ++y)
+        for (int x = 10; x <= 50 && monster_free_index < MONSTER_POOL_SIZE - 1; ++x)
+            if (put_monster(y, x, KOBOLD, false)) monster_pool[monster_free_index - 1].sleep = 30000;
+    int louse = place(15, 30, WHITE_LOUSE); // the sleepers fill the rows 11 to 13
+    ASSERT_EQ(louse, MONSTER_POOL_SIZE - 1);
+    for (int move = 0; move < 500 && monster_pool[louse].hp >= 0; ++move) {
+        const int row = monster_pool[louse].row;
+        const int col = monster_pool[louse].col;
+        one_move(louse);
+        if (monster_pool[louse].hp < 0) {
+            EXPECT_TRUE(message_seen("Compacting monsters..."));
+            EXPECT_EQ(monster_pool[louse].row, row) << "marked dead, it took no step";
+            EXPECT_EQ(monster_pool[louse].col, col) << "marked dead, it took no step";
+        }
+    }
+    EXPECT_LT(monster_pool[louse].hp, 0);
+    // the walk clears away every record compaction marked
+    monsters_act();
+    EXPECT_EQ(monster_pool_problem(), "");
+}
+
 TEST_F(monster_turn_test, EntombedMonsterThatSurvivesDigsOut) {
     enter_drawn_level(corridor);
     int i = place(5, 40, KOBOLD);
