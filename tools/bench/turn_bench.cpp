@@ -12,12 +12,21 @@
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 #include "platform/platform.h"
 #include "player/player_record.h"
 
 namespace {
 
 constexpr int KIND_WOODEN_TORCH = 365;
+
+// The level's monsters (and the wandering ones that turn up) would come and disturb the rest;
+// monsters have benchmarks of their own.
+void clear_monsters() {
+    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
+        dungeon_map[monster_pool[i].row][monster_pool[i].col].creature_slot = 0;
+    clear_monster_pool();
+}
 
 void set_up_resting_player() {
     platform_use_backend(platform_backend::headless);
@@ -28,6 +37,7 @@ void set_up_resting_player() {
     game_turn = 0;
     dungeon_level = 1;
     generate_level();
+    clear_monsters();
     player.level = 1;
     player.max_hit_points = 50;
     player.current_hit_points = 50;
@@ -46,6 +56,7 @@ void BM_RestingTurns(benchmark::State& state) {
         inventory[SLOT_LIGHT].p1 = 4000;
         player.rest_turns = 1000;
         player.status_flags |= STATUS_RESTING;
+        if (monster_free_index > FIRST_MONSTER_INDEX) clear_monsters();
         play_one_turn();
     }
     state.SetItemsProcessed(state.iterations());
