@@ -20,6 +20,7 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
+#include "monsters/monster_memory.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -65,5 +66,6 @@ void reset_game_state() {
     reset_command_dispatch_state();
     reset_movement_state();
     reset_running_state();
+    reset_monster_memory_state();
     install_game_hooks();
 }
