@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/headless.h"
 #include "test_support.h"
 
@@ -41,6 +43,7 @@ TEST_F(Platform, HeadlessClockOnlyMovesWhenSleeping) {
 }
 
 TEST_F(Platform, ScreensShownAreRemembered) {
+    headless_record_history(true);
     uint16_t cells[SCREEN_ROWS * SCREEN_COLUMNS] = {};
     const char* text = "gone again";
     for (int i = 0; text[i] != 0; ++i) cells[5 * SCREEN_COLUMNS + 3 + i] = static_cast<uint16_t>(text[i]);
@@ -49,6 +52,19 @@ TEST_F(Platform, ScreensShownAreRemembered) {
     platform_present(cells, 0, 0);
     EXPECT_EQ(headless_presented_row(5).substr(0, 13), "    one again");
     EXPECT_TRUE(headless_text_was_shown("   gone again"));
+}
+
+TEST_F(Platform, ScreenHistoryIsKeptOnlyWhenAskedFor) {
+    uint16_t cells[SCREEN_ROWS * SCREEN_COLUMNS] = {};
+    cells[0] = 'x';
+    platform_present(cells, 0, 0);
+    EXPECT_THROW(headless_text_was_shown("x"), std::logic_error) << "a check that could only pass by default";
+    headless_record_history(true);
+    EXPECT_FALSE(headless_text_was_shown("x")) << "screens before the history was turned on are not kept";
+    platform_present(cells, 0, 0);
+    EXPECT_TRUE(headless_text_was_shown("x"));
+    reset_platform_state();
+    EXPECT_THROW(headless_text_was_shown("x"), std::logic_error) << "a reset turns the history off";
 }
 
 } // namespace
