@@ -43,6 +43,10 @@ void headless_record_history(bool on);
 // std::logic_error, so that a check for a text never shown cannot pass by default.
 bool headless_text_was_shown(const std::string& text);
 
+// Runs what the platform has set up for the signal, as its arrival would: a noted break, a
+// noted hang-up or termination, the game's handler, or the end of the program (thrown as
+// platform_exit_event with 128 + the signal) where the system's default would end it.
+void headless_deliver_signal(int sig);
 // What the handler for a signal is: 0 default, 1 ignored, 2 caught by handler.
 int headless_signal_disposition(int sig);
 platform_signal_handler headless_signal_handler(int sig);
