@@ -139,6 +139,7 @@ TEST_F(Keyboard, YesNoAnswers) {
 }
 
 TEST_F(Keyboard, YesNoMarkFollowsTheQuestion) {
+    headless_record_history(true);
     type_keys("n");
     ask_yes_no("Really commit *Suicide*?");
     EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*? [y/n]"));
@@ -149,6 +150,7 @@ TEST_F(Keyboard, YesNoMarkOverwritesTheEndOfALongQuestion) {
     for (int length : {74, 78, 79, 120}) {
         reset_game_state();
         screen_setup();
+        headless_record_history(true);
         const std::string question(length, 'q');
         type_keys("n");
         ask_yes_no(question.c_str());
@@ -159,6 +161,7 @@ TEST_F(Keyboard, YesNoMarkOverwritesTheEndOfALongQuestion) {
 }
 
 TEST_F(Keyboard, YesNoFirstLetsAPendingMessageBeRead) {
+    headless_record_history(true);
     print_message("You feel weak.");
     type_keys(" y");
     EXPECT_TRUE(ask_yes_no("Quit?"));
@@ -166,6 +169,7 @@ TEST_F(Keyboard, YesNoFirstLetsAPendingMessageBeRead) {
 }
 
 TEST_F(Keyboard, CommandKeyPrompt) {
+    headless_record_history(true);
     int key = 0;
     type_keys("d");
     EXPECT_TRUE(ask_command_key("Control-", key));
@@ -224,6 +228,7 @@ TEST_F(Keyboard, TextFieldWiderThanTheRowSparesTheNextRow) {
 }
 
 TEST_F(Keyboard, WaitForKeyLine) {
+    headless_record_history(true);
     put_buffer("status", 12, 0);
     type_keys("x");
     wait_for_key_line(12);
@@ -232,6 +237,7 @@ TEST_F(Keyboard, WaitForKeyLine) {
 }
 
 TEST_F(Keyboard, WaitOrQuitEndsOnlyWithCapitalQ) {
+    headless_record_history(true);
     type_keys("q");
     wait_or_quit();
     EXPECT_EQ(screen_row(23), "");

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #ifndef VORDA_BINARY
@@ -170,6 +171,27 @@ int tmux_session::pane_pid() const {
     return std::atoi(text.c_str());
 }
 
+int tmux_session::game_pid() const {
+    const int shell = pane_pid();
+    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
+    int pid = 0;
+    children >> pid;
+    return pid;
+}
+
+std::string tmux_session::terminal_flags() const {
+    std::string text;
+    tmux({"display-message", "-p", "-t", "game",
+          "alternate=#{alternate_on} keypad=#{keypad_flag} cursor-keys=#{keypad_cursor_flag} cursor=#{cursor_flag}"},
+         &text);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+bool tmux_session::resize(int new_width, int new_height) {
+    return tmux({"resize-window", "-t", "game", "-x", std::to_string(new_width), "-y", std::to_string(new_height)}) == 0;
+}
+
 char letter_before(const std::string& screen, const std::string& item) {
     // the item may also stand in other text (a background that mentions a Mage): only an
     // occurrence with a "x) " before it on its own line counts
@@ -187,6 +209,12 @@ bool create_new_character(tmux_session& s, char race_key, char sex_key, const st
     s.type_line(s.game_command(more_switches.empty() ? "-n" : "-n " + more_switches));
     if (!s.wait_for("Welcome to the town of Vorda")) return false;
     s.type(" ");
+    if (more_switches.find("-w") != std::string::npos) {
+        if (!s.wait_for("Wizard mode is for debugging and experimenting.  -more-")) return false;
+        s.type(" ");
+        if (!s.wait_for("Are you sure?")) return false;
+        s.type("y");
+    }
     if (!s.wait_for("Choose a race")) return false;
     s.type(std::string(1, race_key));
     if (!s.wait_for("Choose a sex")) return false;

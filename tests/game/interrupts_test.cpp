@@ -51,6 +51,7 @@ TEST_F(Interrupts, BreakWithoutACharacterEndsTheProgram) {
 }
 
 TEST_F(Interrupts, BreakDeclinedGoesOnWhereItWas) {
+    headless_record_history(true);
     character_exists = 1;
     game_turn = 50;
     player.rest_turns = 20;
@@ -102,6 +103,7 @@ TEST_F(Interrupts, BreakOfASavedGameEnds) {
 }
 
 TEST_F(Interrupts, FloatingPointFaultEndsWithStatusOneWithoutShutDown) {
+    headless_record_history(true);
     character_exists = 1;
     game_turn = 10;
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_FLOATING_POINT); }), 1);
