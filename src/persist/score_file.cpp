@@ -127,7 +127,7 @@ void encode_score_record(const score_record& r, uint8_t* bytes) {
 
 const char* decode_score_record(const uint8_t* bytes, score_record& r) {
     r = score_record{};
-    if (bytes[0] != 0) return "a record does not begin as records do";
+    if (bytes[0] != 0) return "a record begins wrongly";
     uint8_t value[SCORE_RECORD_SIZE];
     value[0] = 0;
     for (int i = 1; i < SCORE_RECORD_SIZE; ++i) value[i] = static_cast<uint8_t>(bytes[i] ^ bytes[i - 1]);
@@ -426,7 +426,7 @@ void record_score(const char* file_name) {
         report_cannot_open(file_name);
         break;
     case score_insert_result::damaged:
-        std::snprintf(text, sizeof text, "Score file \"%s\": %s; this game is not recorded.", file_name, problem);
+        std::snprintf(text, sizeof text, "Score file \"%s\": %s; game not recorded.", file_name, problem);
         report(text);
         break;
     case score_insert_result::cannot_write:
@@ -462,7 +462,7 @@ void show_scores(const char* file_name) {
     } while (!escaped && shown < count);
     if (*damage != 0) {
         char text[MESSAGE_LENGTH + 128];
-        std::snprintf(text, sizeof text, "Score file \"%s\": %s; the entries below rank %d are not shown.", file_name,
+        std::snprintf(text, sizeof text, "Score file \"%s\": %s (after rank %d).", file_name,
                       damage, count);
         report(text);
     }
