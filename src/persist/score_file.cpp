@@ -248,9 +248,10 @@ bool replace_locked_file(const char* file_name, int locked_fd, const std::vector
     std::string new_name = std::string(file_name) + ".XXXXXX";
     int fd = mkstemp(new_name.data());
     if (fd < 0) return false;
-    // the group that shares the list keeps it; not being allowed to is no reason to fail
-    if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-    }
+    // the group that shares the list keeps it; a player who may not give it that group still
+    // records the score
+    const bool group_kept = fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    static_cast<void>(group_kept);
     bool written = fchmod(fd, old.st_mode & 07777) == 0 && write_all(fd, bytes) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 && written) {

@@ -26,7 +26,10 @@ struct Tombstone : game_test {
         make_mira();
         headless_keys_arrive_when_read = true; // the dialogue discards keys typed ahead
     }
-    void TearDown() override { tzset(); }
+    // the zone is read again once TZ is back as it was (members go in reverse order)
+    struct zone_reload {
+        ~zone_reload() { tzset(); }
+    } reload;
     scoped_env tz{"TZ", "UTC"};
 
     // An Elf mage of level 5, dead on level 3, on Saturday 21 December 2024 at noon.
