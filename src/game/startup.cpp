@@ -224,7 +224,7 @@ void shut_down() {
     flush_input();
     hold_interrupts_off();
     shut_down_running = 1;
-    // a game in progress: a character playing a turn counter not put back by a save
+    // a game in progress: a character, and a turn counter that no save has put back
     if (game_turn >= 0 && character_exists) {
         if (game_won) show_winner();
         show_tombstone();

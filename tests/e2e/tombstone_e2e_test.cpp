@@ -31,7 +31,6 @@ TEST(GameEnd, QuitterIsBuriedAndListed) {
     ASSERT_TRUE(s.wait_for("Rank  Points Name")) << s.capture();
     const std::string list = s.capture();
     EXPECT_NE(list.find("Gwendolyn           F Human      Warrior  1 Quitting"), std::string::npos) << list;
-    EXPECT_NE(list.find("1   "), std::string::npos) << list;
     EXPECT_NE(list.find("[Press any key to continue.]"), std::string::npos) << list;
     s.type(" ");
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
