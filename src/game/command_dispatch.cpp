@@ -12,10 +12,12 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/turn_state.h"
+#include "game/configuration.h"
 #include "game/game_state.h"
 #include "game/key_translation.h"
 #include "game/turn_loop.h"
 #include "items/inventory_commands.h"
+#include "persist/score_file.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -154,6 +156,12 @@ void character_command(int) {
     screen_from_save_area();
 }
 
+void score_list_command(int) {
+    screen_to_save_area();
+    show_scores(score_file_name);
+    screen_from_save_area();
+}
+
 void wizard_teleport_command(int) { teleport_player(100); }
 
 // --- the command table ----------------------------------------------------------------
@@ -235,7 +243,7 @@ const command_row command_table[] = {
     {'/',              nullptr,                     0, true,  false, false}, // identify a symbol
     {'?',              nullptr,                     0, true,  false, false}, // command help
     {'v',              nullptr,                     0, true,  false, false}, // version
-    {'V',              nullptr,                     0, true,  false, false}, // score list
+    {'V',              score_list_command,          0, true,  false, false},
     {'=',              nullptr,                     0, true,  false, false}, // options
     {'!',              shell_command,               0, true,  false, false},
     {'$',              shell_command,               0, true,  false, false},

@@ -21,6 +21,7 @@
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "monsters/monster_memory.h"
+#include "persist/score_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -28,7 +29,6 @@
 int game_saved;
 int end_of_input_count;
 int wizard_requested;
-uint16_t saved_in_panic;
 int signal_state = -1;
 char save_path[80];
 int new_level_needed = 1;
@@ -37,7 +37,6 @@ void reset_lifecycle_state() {
     game_saved = 0;
     end_of_input_count = 0;
     wizard_requested = 0;
-    saved_in_panic = 0;
     signal_state = -1;
     std::memset(save_path, 0, sizeof save_path);
     new_level_needed = 1;
@@ -67,5 +66,6 @@ void reset_game_state() {
     reset_movement_state();
     reset_running_state();
     reset_monster_memory_state();
+    reset_score_file_state();
     install_game_hooks();
 }

@@ -78,13 +78,19 @@ TEST_F(Keyboard, EndOfInputWithoutACharacterEndsTheProgram) {
 }
 
 TEST_F(Keyboard, EndOfInputOfASavedGameEndsAtOnce) {
+    temp_directory dir; // the shut-down records the score there
+    headless_record_history(true);
     character_exists = 1;
     game_saved = 1;
     EXPECT_EQ(expect_exit([] { read_key(); }), 0);
-    EXPECT_EQ(end_of_input_count, 1);
+    // the score list's own key reads meet the end of input again
+    EXPECT_GE(end_of_input_count, 1);
+    EXPECT_TRUE(headless_text_was_shown("Rank  Points Name"));
 }
 
 TEST_F(Keyboard, EndOfInputGivesAHundredEscapesThenEndsTheGame) {
+    temp_directory dir;
+    headless_record_history(true);
     character_exists = 1;
     print_message("pending");
     for (int i = 1; i <= 100; ++i) {
@@ -93,8 +99,9 @@ TEST_F(Keyboard, EndOfInputGivesAHundredEscapesThenEndsTheGame) {
     }
     EXPECT_FALSE(character_dead);
     EXPECT_EQ(expect_exit([] { read_key(); }), 0);
-    EXPECT_EQ(end_of_input_count, 101);
+    EXPECT_GE(end_of_input_count, 101);
     EXPECT_TRUE(saved_in_panic);
+    EXPECT_TRUE(headless_text_was_shown("Sorry, scores for games restored from panic save files"));
     EXPECT_TRUE(character_dead);
     EXPECT_STREQ(death_cause, "panic: unexpected eof"); // no save file can be written yet
 }

@@ -88,6 +88,7 @@ void quit(tmux_session& s, const char* quit_key = "Q") {
     s.press(quit_key);
     ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
     s.type("y");
+    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 

@@ -204,6 +204,14 @@ char letter_before(const std::string& screen, const std::string& item) {
     return 0;
 }
 
+bool leave_tombstone_and_scores(tmux_session& s) {
+    if (!s.wait_for("Character record?")) return false;
+    s.press("Escape");
+    if (!s.wait_for("Rank  Points Name")) return false;
+    s.type(" ");
+    return s.wait_for_gone("Rank  Points Name");
+}
+
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
                           const std::string& name, const std::string& more_switches) {
     s.type_line(s.game_command(more_switches.empty() ? "-n" : "-n " + more_switches));

@@ -78,6 +78,10 @@ std::string shell_quote(const std::string& text);
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
                           const std::string& name, const std::string& more_switches = "");
 
+// After a character has died or quit: declines the character record at the tombstone and
+// leaves the score list. False when either did not appear in time.
+bool leave_tombstone_and_scores(tmux_session& s);
+
 // The letter of a menu or list line naming the item, as "c) a Cloak [1,+0]." shows it; 0 if
 // the item is not on screen.
 char letter_before(const std::string& screen, const std::string& item);

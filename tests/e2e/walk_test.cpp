@@ -126,6 +126,7 @@ TEST(Walking, NewCharacterTakesTheTownStaircaseAndQuits) {
     s.type("Q");
     ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
     s.type("y");
+    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
     // the terminal is the player's again: echo and line editing
     const std::string modes = s.shell_output("stty -a | tr ' ;' '\\n\\n' | grep -E '^-?(echo|icanon)$'");

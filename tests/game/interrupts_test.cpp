@@ -20,6 +20,7 @@ struct Interrupts : game_test {
         game_test::SetUp();
         install_interrupt_handler();
     }
+    temp_directory dir; // where a shut-down records the score
 };
 
 TEST_F(Interrupts, HeldOffInterruptsAreOnlyCounted) {
