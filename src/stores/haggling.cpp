@@ -208,10 +208,8 @@ bool read_price(int32_t& value, const char* prompt, int num_offers) {
             print_message("You haven't even made your first offer yet!");
             continue;
         }
-        if (relative) {
-            if (n == 0) continue;
-            last_increment = static_cast<int32_t>(n);
-        } else if (empty && num_offers > 0) {
+        bool new_increment = relative;
+        if (empty && num_offers > 0) {
             relative = true;
             n = last_increment;
         }
@@ -221,6 +219,7 @@ bool read_price(int32_t& value, const char* prompt, int num_offers) {
             print_message("That number is too large.");
             continue;
         }
+        if (new_increment) last_increment = static_cast<int32_t>(n);
         value = static_cast<int32_t>(result);
         return true;
     }
