@@ -24,8 +24,8 @@
 #include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
-#include "stores/store_stock.h"
 #include "player/status_display.h"
+#include "stores/store_stock.h"
 
 int current_command;
 

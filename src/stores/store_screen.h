@@ -3,7 +3,7 @@
 // their prices, the player's gold and the commands; buying and selling through haggling,
 // and the inventory commands without leaving. A visit takes no game turns.
 
-// The first stock position of the second page.
+// Twelve entries to a page; the second page starts at stock position 12.
 inline constexpr int STOCK_PAGE_SIZE = 12;
 
 // Stepping onto the entrance of shop `store` (0..5): any run ends and the shop opens.
