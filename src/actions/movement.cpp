@@ -13,6 +13,7 @@
 #include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
+#include "stores/store_screen.h"
 
 int8_t last_direction;
 
@@ -128,7 +129,9 @@ void move_player(int direction, bool do_pickup) {
     update_view_after_step(old_y, old_x, y, x);
 
     if (target.item_slot != 0) {
-        // LATER(picking up, traps, shops): pick_up_at(y, x, do_pickup)
+        const item_record& item = item_pool[target.item_slot];
+        if (item.tval == TV_STORE_DOOR) enter_store(item.subval - STORE_ENTRANCE_FIRST_SUBVAL);
+        // LATER(picking up, traps): pick_up_at(y, x, do_pickup)
         (void)do_pickup;
     }
 

@@ -6,6 +6,7 @@
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "stores/store_stock.h"
 
 uint32_t town_layout_seed;
 
@@ -80,5 +81,5 @@ void generate_town() {
         }
 
     // LATER(monsters): the inhabitants, 4 by day and 8 by night, asleep, at least 3 from the player
-    // LATER(stores): the shops' stock is turned over
+    restock_stores();
 }

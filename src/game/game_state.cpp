@@ -25,6 +25,8 @@
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
+#include "stores/haggling.h"
+#include "stores/store_stock.h"
 
 int game_saved;
 int end_of_input_count;
@@ -59,6 +61,8 @@ void reset_game_state() {
     reset_inventory_state();
     reset_inventory_commands_state();
     reset_item_names_state();
+    reset_store_stock_state();
+    reset_haggling_state();
     reset_identification_state();
     reset_turn_state();
     reset_turn_loop_state();

@@ -29,6 +29,7 @@
 #include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/status_display.h"
+#include "stores/store_stock.h"
 
 int new_game_requested;
 int key_set_switch = -1;
@@ -214,7 +215,7 @@ void run_game(int argc, char** argv) {
     seed_generators(wizard_seed);
     // LATER(monsters): build_monster_level_totals()
     build_item_allocation_table();
-    // LATER(stores): init_stores()
+    init_stores();
     // LATER(save file): unless -n, restore save_path when it exists
     confirm_wizard_mode(); // after the restore and before a new character
     // LATER(save file): show a restored character, dead when its hit points are below 0;

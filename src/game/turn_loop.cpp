@@ -26,6 +26,7 @@
 #include "player/player_stats.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
+#include "stores/store_stock.h"
 
 int current_command;
 
@@ -308,9 +309,7 @@ void enter_level() {
 
 void play_one_turn() {
     game_turn += 1;
-    if (dungeon_level != 0 && game_turn % 1000 == 0) {
-        // LATER(stores): restock the shops
-    }
+    if (dungeon_level != 0 && game_turn % 1000 == 0) restock_stores();
     if (rng_uniform(160) == 1) {
         // LATER(monsters): a wandering monster, at least 20 cells away and awake
     }

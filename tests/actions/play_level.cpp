@@ -60,6 +60,9 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
             case '<': put_item(y, x, KIND_UP_STAIR, FLOOR_CORRIDOR); break;
             case '^': put_item(y, x, KIND_FIRST_TRAP, FLOOR_CORRIDOR); item_pool[cell.item_slot].tval = TV_VIS_TRAP; break;
             case '~': put_item(y, x, KIND_SHOP_TORCH, FLOOR_CORRIDOR); break;
+            case '1': case '2': case '3': case '4': case '5': case '6':
+                put_item(y, x, KIND_FIRST_STORE_DOOR + (*row - '1'), FLOOR_CORRIDOR);
+                break;
             default: break; // granite
             }
         }

@@ -10,6 +10,7 @@
 //   '#' granite   '%' magma vein   '.' corridor floor   'r' dark room floor   'R' lit room floor
 //   '@' the player on corridor floor   '+' closed door   ':' rubble   '\'' open door
 //   '>' down staircase   '<' up staircase   '^' visible trap   '~' a torch lying on the floor
+//   '1'..'6' the entrance of that shop
 // Rows are drawn from map row `top`, column `left`.
 void draw_level(std::initializer_list<const char*> rows, int top = 10, int left = 10);
 

@@ -69,7 +69,11 @@ void expect_steps(tmux_session& s, const std::vector<step_key>& keys) {
         // a step shows at once; a key that does not step is given the same time to do harm
         for (int tries = 0; tries < 50 && after.row == before.row && after.col == before.col; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            after = player_on_map(s.capture());
+            std::string screen = s.capture();
+            // the step led into a shop: leaving it shows the player on its entrance
+            if (screen.find("ESC) Exit from Building.") != std::string::npos) s.press("Escape");
+            after = player_on_map(screen);
+            if (after.row < 0) after = before;
         }
         const std::string screen = s.capture();
         if (steps) {
