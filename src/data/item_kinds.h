@@ -63,6 +63,11 @@ enum : uint16_t {
     KIND_FIRST_TREASURE = 399, KIND_NOTHING = 417, KIND_RUINED_CHEST = 418,
 };
 
+// The lock value of a door: 0 an ordinary door, above 0 locked (the lock's difficulty),
+// below 0 stuck. An open door whose lock value is not 0 is broken and cannot be closed;
+// forcing a door open breaks it with this value.
+inline constexpr int16_t BROKEN_DOOR_LOCK = -1;
+
 // Rows of item_kinds that code and tests name. A kind found at several depths is named by
 // the row given here; the shops' rows are the ones the starting kit and the shops hand out.
 enum : uint16_t {

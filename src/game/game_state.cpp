@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "actions/movement.h"
+#include "actions/pick_up.h"
 #include "actions/running.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -65,5 +66,6 @@ void reset_game_state() {
     reset_command_dispatch_state();
     reset_movement_state();
     reset_running_state();
+    reset_pick_up_state();
     install_game_hooks();
 }
