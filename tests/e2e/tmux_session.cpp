@@ -187,6 +187,13 @@ bool create_new_character(tmux_session& s, char race_key, char sex_key, const st
     s.type_line(s.game_command(more_switches.empty() ? "-n" : "-n " + more_switches));
     if (!s.wait_for("Welcome to the town of Vorda")) return false;
     s.type(" ");
+    if (more_switches.find("-w") != std::string::npos) {
+        // wizard mode, asked for with the seed, is confirmed first
+        if (!s.wait_for("-more-")) return false;
+        s.type(" ");
+        if (!s.wait_for("Are you sure?")) return false;
+        s.type("y");
+    }
     if (!s.wait_for("Choose a race")) return false;
     s.type(std::string(1, race_key));
     if (!s.wait_for("Choose a sex")) return false;

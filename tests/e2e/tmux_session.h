@@ -65,7 +65,8 @@ std::string shell_quote(const std::string& text);
 // Starts a new game from the shell (with -n and any further switches) and goes through
 // character creation: the race and sex keys, the rolls accepted as they come, the class whose
 // name is shown in the class menu, and the name. Stops at the finished character's screen,
-// which waits for a key; false when a step did not appear in time.
+// which waits for a key; false when a step did not appear in time. A "-w" switch (the seed
+// of a reproducible game) has its wizard-mode question answered yes.
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
                           const std::string& name, const std::string& more_switches = "");
 
