@@ -144,8 +144,8 @@ TEST_F(pick_up_test, StayingInPlacePicksUpWhatLiesUnderfoot) {
 
 TEST_F(pick_up_test, PickingUpEndsARun) {
     put(KIND_MAIN_GAUCHE);
-    run_counter = 3;
-    move_player(6, true);
+    start_run(6); // the first step of the run lands on the dagger
+    EXPECT_EQ(player_col, 12);
     EXPECT_FALSE(run_active());
     EXPECT_EQ(pack_count, 1);
 }

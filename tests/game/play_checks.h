@@ -55,6 +55,7 @@ inline std::string map_problem() {
     if (players != 1) return std::to_string(players) + " cells hold the player";
     if (!inside_level(player_row, player_col) || dungeon_map[player_row][player_col].creature_slot != 1)
         return "the player is not where the map says";
-    if (!is_passable_floor(dungeon_map[player_row][player_col].floor_type)) return "the player stands in rock";
+    // rubble may fall on a player pushed back onto a second falling-rock trap; rock never
+    if (is_wall(dungeon_map[player_row][player_col].floor_type)) return "the player stands in rock";
     return "";
 }
