@@ -9,7 +9,9 @@
 
 namespace {
 
-// The game's seed: its first dungeon level shows a closed door on arrival.
+// The game's seed: after the steps below its first dungeon level shows a closed door on
+// arrival. Whatever changes the draws of the town or of the first level may call for another
+// seed; several below 60 do (2, 8, 13, 14, 17, 21).
 constexpr int GAME_SEED = 2;
 
 // Reads the letter of an item off the pack list and closes the list again.
