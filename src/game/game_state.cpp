@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "actions/movement.h"
+#include "actions/pick_up.h"
 #include "actions/running.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -71,5 +72,6 @@ void reset_game_state() {
     reset_running_state();
     reset_monster_memory_state();
     reset_score_file_state();
+    reset_pick_up_state();
     install_game_hooks();
 }

@@ -29,6 +29,7 @@
 #include "stores/store_stock.h"
 
 int current_command;
+void (*turn_observer)();
 
 namespace {
 
@@ -256,6 +257,7 @@ void player_action() {
 void reset_turn_loop_state() {
     current_command = 0;
     run_limit = 0;
+    turn_observer = nullptr;
 }
 
 namespace {
@@ -346,6 +348,7 @@ void run_turn_loop() {
     enter_level();
     for (;;) {
         play_one_turn();
+        if (turn_observer) turn_observer();
         if (level_done) return;
         // LATER(monsters): process_monsters(true), every monster's turn
         if (level_done || end_of_input_count) return;

@@ -7,6 +7,9 @@
 // The command key being carried out; kept so a counted command is dispatched again.
 extern int current_command;
 
+// Called after every game turn when set; tests watch whole games through it.
+extern void (*turn_observer)();
+
 void reset_turn_loop_state();
 
 // Runs turns until the level is left, the game is over or input has ended.

@@ -132,6 +132,11 @@ bool restore_stat(int stat) {
     return true;
 }
 
+void gain_experience(int32_t points) {
+    player.experience += points;
+    // LATER(experience): check_experience(), which raises max_experience and the level
+}
+
 void apply_item_bonuses(const item_record& item, int factor) {
     int amount = item.p1 * factor;
     for (int stat = 0; stat < STAT_COUNT; stat++) {

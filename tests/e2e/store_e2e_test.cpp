@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tmux_session.h"
-#include "town_walk.h"
+#include "screen_map.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(Shopping, NewCharacterBargainsBuysSellsAndLeaves) {
     screen_position entrance = find_on_map(town, '1');
     ASSERT_TRUE(entrance.found()) << town;
     std::vector<char> last_step;
-    ASSERT_TRUE(walk_to(s, entrance, 1, &last_step)) << s.capture();
+    ASSERT_TRUE(walk_to(s, entrance, "#123456", 1, &last_step)) << s.capture();
     ASSERT_EQ(last_step.size(), 1u);
     s.type(std::string(1, last_step[0]));
     ASSERT_TRUE(s.wait_for("ESC) Exit from Building.")) << s.capture();

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "tmux_session.h"
-#include "town_walk.h"
+#include "screen_map.h"
 
 namespace {
 
@@ -20,7 +19,8 @@ TEST(Walking, NewCharacterTakesTheTownStaircaseAndQuits) {
     screen_position stairs = find_on_map(town, '>');
     ASSERT_TRUE(stairs.found()) << town;
     ASSERT_TRUE(find_on_map(town, '@').found()) << town;
-    ASSERT_TRUE(walk_to(s, stairs)) << s.capture();
+    // the buildings' walls block, and the shop entrances, which would open their shops
+    ASSERT_TRUE(walk_to(s, stairs, "#123456")) << s.capture();
 
     s.type(">");
     ASSERT_TRUE(s.wait_for("50 feet")) << s.capture();

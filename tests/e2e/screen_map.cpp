@@ -1,27 +1,7 @@
-#include "town_walk.h"
+#include "screen_map.h"
 
 #include <chrono>
 #include <thread>
-
-namespace {
-
-// Rogue-like move keys by row and column change.
-char move_key(int dy, int dx) {
-    static const char keys[3][3] = {{'y', 'k', 'u'}, {'h', '.', 'l'}, {'b', 'j', 'n'}};
-    return keys[dy + 1][dx + 1];
-}
-
-// Waits until the player's symbol has left `from` (a move was made) or the time is up.
-screen_position wait_for_move(const tmux_session& s, screen_position from) {
-    for (int tries = 0; tries < 100; tries++) {
-        screen_position at = find_on_map(s.capture(), '@');
-        if (at.found() && (at.row != from.row || at.col != from.col)) return at;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return from;
-}
-
-} // namespace
 
 std::vector<std::string> screen_lines(const std::string& screen) {
     std::vector<std::string> lines;
@@ -42,15 +22,26 @@ screen_position find_on_map(const std::string& screen, char symbol) {
     return {};
 }
 
-std::vector<char> plan_path(const std::string& screen, screen_position from, screen_position to) {
+char symbol_at(const std::string& screen, screen_position at) {
+    std::vector<std::string> lines = screen_lines(screen);
+    if (at.row < 0 || at.row >= static_cast<int>(lines.size())) return ' ';
+    const std::string& line = lines[at.row];
+    return at.col >= 0 && at.col < static_cast<int>(line.size()) ? line[at.col] : ' ';
+}
+
+char move_key(int dy, int dx) {
+    static const char keys[3][3] = {{'y', 'k', 'u'}, {'h', '.', 'l'}, {'b', 'j', 'n'}};
+    return keys[dy + 1][dx + 1];
+}
+
+std::vector<char> plan_path(const std::string& screen, screen_position from, screen_position to,
+                            const std::string& blocking) {
     std::vector<std::string> lines = screen_lines(screen);
     auto open = [&](int row, int col) {
         if (row < 1 || row > 22 || col < 13 || row >= static_cast<int>(lines.size())) return false;
-        const std::string& line = lines[row];
-        if (col >= static_cast<int>(line.size())) return true;
-        char c = line[col];
-        if (c >= '1' && c <= '6') return row == to.row && col == to.col;
-        return c != '#';
+        if (row == to.row && col == to.col) return true;
+        char symbol = symbol_at(screen, {row, col});
+        return blocking.find(symbol) == std::string::npos;
     };
     constexpr int ROWS = 24, COLS = 80;
     std::vector<int> came_from(ROWS * COLS, -1);
@@ -79,14 +70,29 @@ std::vector<char> plan_path(const std::string& screen, screen_position from, scr
     return moves;
 }
 
-bool walk_to(tmux_session& s, screen_position target, int short_by, std::vector<char>* rest_of_way) {
+namespace {
+
+// Waits until the player's symbol has left `from` (a move was made) or the time is up.
+screen_position wait_for_move(const tmux_session& s, screen_position from) {
+    for (int tries = 0; tries < 100; tries++) {
+        screen_position at = find_on_map(s.capture(), '@');
+        if (at.found() && (at.row != from.row || at.col != from.col)) return at;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return from;
+}
+
+} // namespace
+
+bool walk_to(tmux_session& s, screen_position target, const std::string& blocking, int short_by,
+             std::vector<char>* rest_of_way) {
     std::string screen = s.capture();
     screen_position at = find_on_map(screen, '@');
     if (!at.found()) return false;
-    std::vector<char> moves = plan_path(screen, at, target);
+    std::vector<char> moves = plan_path(screen, at, target, blocking);
     if (moves.empty() || static_cast<int>(moves.size()) < short_by) return false;
-    const size_t walked = moves.size() - static_cast<size_t>(short_by);
-    for (size_t i = 0; i < walked; i++) {
+    const std::size_t walked = moves.size() - static_cast<std::size_t>(short_by);
+    for (std::size_t i = 0; i < walked; i++) {
         s.type(std::string(1, moves[i]));
         screen_position next = wait_for_move(s, at);
         if (next.row == at.row && next.col == at.col) return false;
