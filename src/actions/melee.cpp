@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "actions/activity.h"
+#include "actions/hit_roll.h"
+#include "actions/treasure_drop.h"
 #include "console/message_line.h"
 #include "data/class_table.h"
 #include "dungeon/dungeon_map.h"
@@ -10,6 +11,7 @@
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_creation.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/experience.h"
@@ -92,21 +94,11 @@ void confuse_by_touch(int i, const char* capital_name) {
         int confused = m.confused > 0 ? m.confused + 3 : 3 + rng_uniform(16) - 1;
         m.confused = static_cast<uint8_t>(confused > 255 ? 255 : confused);
     }
-    if (m.visible && rng_uniform(4) == 1 && (k.defense_flags & DEFENSE_NO_SLEEP)) {
-        // LATER(monster memory): DEFENSE_NO_SLEEP joins its kind's learnt_defense_flags
-    }
+    if (m.visible && rng_uniform(4) == 1)
+        monster_memory[m.kind].learnt_defense_flags |= static_cast<uint16_t>(k.defense_flags & DEFENSE_NO_SLEEP);
 }
 
 } // namespace
-
-bool hit_roll(int base, int level, int plus, int armour_class, int column) {
-    interrupt_activity(true, false);
-    const int chance = base + plus * 3 + level * class_gain(column);
-    const int d = rng_uniform(20);
-    if (d == 1) return false;
-    if (d == 20) return true;
-    return chance > 0 && rng_uniform(chance) > armour_class;
-}
 
 int attack_blows(int weight, int& to_hit_penalty) {
     const int s = player.effective_stats[STAT_STR];
@@ -136,7 +128,7 @@ int slay_damage(int damage, const item_record& item, int kind) {
     };
     for (const slay& s : slays) {
         if ((item.flags & s.item_flag) && (defense & s.defense_flag)) {
-            // LATER(monster memory): s.defense_flag joins the kind's learnt_defense_flags
+            monster_memory[kind].learnt_defense_flags |= s.defense_flag;
             return damage * s.times / s.per;
         }
     }
@@ -182,12 +174,12 @@ void player_attack(int y, int x) {
         if (is_missile(weapon.tval)) blows = 1;
     }
     const int plus = penalty + player.to_hit_bonus;
-    const int level_skill = player.level * class_gain(SKILL_MELEE);
+    const int level_skill = player.level * class_gain(SKILL_COLUMN_MELEE);
     // unseen, the skill counts half and the plus once instead of three times
     const int base = m.visible ? player.melee_skill : player.melee_skill / 2 - level_skill / 2 - 2 * plus;
 
     for (int blow = 0; blow < blows; ++blow) {
-        if (!hit_roll(base, player.level, plus, k.armour_class, SKILL_MELEE)) {
+        if (!hit_roll(base, player.level, plus, k.armour_class, SKILL_COLUMN_MELEE)) {
             message_with("You miss %s.", name);
             continue;
         }
@@ -196,9 +188,9 @@ void player_attack(int y, int x) {
         if (armed) {
             damage = rng_dice(weapon.damage[0], weapon.damage[1]);
             damage = slay_damage(damage, weapon, kind);
-            damage = critical_hit(weapon.weight, plus, damage, SKILL_MELEE);
+            damage = critical_hit(weapon.weight, plus, damage, SKILL_COLUMN_MELEE);
         } else {
-            damage = critical_hit(1, 0, 1, SKILL_MELEE);
+            damage = critical_hit(1, 0, 1, SKILL_COLUMN_MELEE);
         }
         damage += player.to_damage_bonus;
         if (damage < 0) damage = 0;
@@ -222,12 +214,14 @@ int damage_monster(int i, int damage) {
     m.sleep = 0;
     if (m.hp >= 0) return -1;
 
-    uint32_t seen_drops = on_monster_killed(m.row, m.col, k.move_flags);
+    const uint32_t seen_drops = on_monster_killed(m.row, m.col, k.move_flags);
     if ((!player_blind() && m.visible) || (k.move_flags & MOVE_WINS_GAME)) {
-        // LATER(monster memory): keep the larger drop count (bits 26-30 of seen_drops) in the
-        // kind's learnt_move_flags, OR in the other seen bits, and add 1 to kill_count
-        // (stopping at 32767)
-        (void)seen_drops;
+        // the most drops ever seen at one death, what kinds of drop were seen, one kill more
+        uint32_t& learnt = monster_memory[kind].learnt_move_flags;
+        if ((seen_drops & MEMORY_DROP_MASK) > (learnt & MEMORY_DROP_MASK))
+            learnt = (learnt & ~MEMORY_DROP_MASK) | (seen_drops & MEMORY_DROP_MASK);
+        learnt |= seen_drops & ~MEMORY_DROP_MASK;
+        remember_kill(kind);
     }
 
     // experience: value x level / player level, the remainder kept in 65536ths; rounded up, so
@@ -246,67 +240,4 @@ int damage_monster(int i, int damage) {
 
     delete_monster(i);
     return kind;
-}
-
-uint32_t on_monster_killed(int y, int x, uint32_t move_flags) {
-    int type = 0;
-    if (move_flags & MOVE_CARRIES_OBJECTS) type += 1;
-    if (move_flags & MOVE_CARRIES_GOLD) type += 2;
-    if (move_flags & MOVE_SMALL_OBJECTS) type += 4;
-
-    int count = 0;
-    if ((move_flags & MOVE_DROP_60) && rng_uniform(100) < 60) count += 1;
-    if ((move_flags & MOVE_DROP_90) && rng_uniform(100) < 90) count += 1;
-    if (move_flags & MOVE_DROP_1D2) count += rng_uniform(2);
-    if (move_flags & MOVE_DROP_2D2) count += rng_dice(2, 2);
-    if (move_flags & MOVE_DROP_4D2) count += rng_dice(4, 2);
-    int seen = count > 0 ? drop_treasure(y, x, count, type) : 0;
-
-    if ((move_flags & MOVE_WINS_GAME) && !character_dead) {
-        game_won = 1;
-        show_mode();
-        print_message("*** CONGRATULATIONS *** You have won the game.");
-        print_message("You cannot save this game, but you may retire when ready.");
-    }
-
-    if (seen == 0) return 0;
-    uint32_t learnt = 0;
-    const int objects = seen & 0xFF;
-    const int gold = seen / 256;
-    if (objects > 0) {
-        learnt |= MOVE_CARRIES_OBJECTS;
-        if (type & 4) learnt |= MOVE_SMALL_OBJECTS;
-    }
-    if (gold > 0) learnt |= MOVE_CARRIES_GOLD;
-    int number = objects + gold;
-    if (number > 31) number = 31;
-    return learnt | static_cast<uint32_t>(number) << 26;
-}
-
-int drop_treasure(int y, int x, int count, int type) {
-    int seen = 0;
-    for (int drop = 0; drop < count; ++drop) {
-        for (int tries = 0; tries < 21; ++tries) {
-            int ty = y + rng_uniform(5) - 3;
-            int tx = x + rng_uniform(5) - 3;
-            if (!inside_interior(ty, tx) || !in_line_of_sight(y, x, ty, tx)) continue;
-            const map_cell& cell = dungeon_map[ty][tx];
-            if (cell.floor_type > MAX_PASSABLE_FLOOR || cell.item_slot != 0) continue;
-            bool object;
-            if (type == 1 || type == 5)
-                object = true;
-            else if (type == 3 || type == 7)
-                object = rng_uniform(100) < 50;
-            else
-                object = false;
-            if (object)
-                put_random_item(ty, tx, (type & 4) != 0);
-            else
-                put_gold(ty, tx);
-            redraw_cell(ty, tx);
-            if (cell.cell_flags & CELL_SEEN_BITS) seen += object ? 1 : 256;
-            break;
-        }
-    }
-    return seen;
 }

@@ -1,7 +1,10 @@
 #include "actions/movement.h"
 
 #include "actions/melee.h"
+#include "actions/pick_up.h"
 #include "actions/running.h"
+#include "actions/searching.h"
+#include "actions/traps.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
@@ -137,17 +140,12 @@ void move_player(int direction, bool do_pickup) {
 
     bool searches = player.search_frequency <= 1 || rng_uniform(player.search_frequency) == 1 ||
                     (player.status_flags & STATUS_SEARCHING) != 0;
-    if (searches) {
-        // LATER(searching): search(y, x, player.search_skill)
-    }
+    if (searches) search(y, x, player.search_skill);
 
     light_room_around(y, x); // a lit room lights up as the player steps into it or its doorway
     update_view_after_step(old_y, old_x, y, x);
 
-    if (target.item_slot != 0) {
-        // LATER(picking up, traps, shops): pick_up_at(y, x, do_pickup)
-        (void)do_pickup;
-    }
+    if (target.item_slot != 0) pick_up_at(y, x, do_pickup); // traps and shop entrances too
 
     // A falling-rock trap has just filled the square: the player is pushed back.
     if (item_tval_at(y, x) == TV_RUBBLE) {
@@ -156,9 +154,7 @@ void move_player(int direction, bool do_pickup) {
         player_row = static_cast<int16_t>(old_y);
         player_col = static_cast<int16_t>(old_x);
         uint8_t below = item_tval_at(old_y, old_x);
-        if (below == TV_INVIS_TRAP || below == TV_VIS_TRAP || below == TV_STORE_DOOR) {
-            // LATER(traps, shops): spring_trap(old_y, old_x)
-        }
+        if (below == TV_INVIS_TRAP || below == TV_VIS_TRAP || below == TV_STORE_DOOR) spring_trap(old_y, old_x);
     }
 }
 

@@ -30,16 +30,26 @@ void report_screen_error(const char* format, int row, int column) {
     delay(2);
 }
 
+namespace {
+
+[[noreturn]] void screen_too_small() {
+    platform_write_stdout(PLATFORM_TOO_SMALL_TEXT);
+    platform_write_stdout("\n");
+    platform_exit(1);
+}
+
+} // namespace
+
 void screen_setup() {
     bool too_small = false;
     if (console_open(too_small) == nullptr) {
-        platform_write_stdout(too_small ? "Screen too small for vorda.\n" : "Error allocating screen in curses package.\n");
+        if (too_small) screen_too_small();
+        platform_write_stdout("Error allocating screen in curses package.\n");
         platform_exit(1);
     }
     if (window_rows(main_window) < SCREEN_HEIGHT || main_window.width < SCREEN_WIDTH) {
         platform_close_screen();
-        platform_write_stdout("Screen too small for vorda.\n");
-        platform_exit(1);
+        screen_too_small();
     }
     if (!window_create(save_area, SCREEN_WIDTH, SCREEN_HEIGHT)) {
         platform_write_stdout("Out of memory in starting up curses.\n");

@@ -63,26 +63,48 @@ enum : uint16_t {
     KIND_FIRST_TREASURE = 399, KIND_NOTHING = 417, KIND_RUINED_CHEST = 418,
 };
 
+// A shop entrance's sub-kind is this plus the shop's number.
+inline constexpr uint8_t STORE_ENTRANCE_FIRST_SUBVAL = 101;
+// The lock value of a door: 0 an ordinary door, above 0 locked (the lock's difficulty),
+// below 0 stuck. An open door whose lock value is not 0 is broken and cannot be closed;
+// forcing a door open breaks it with this value.
+inline constexpr int16_t BROKEN_DOOR_LOCK = -1;
+
 // Rows of item_kinds that code and tests name. A kind found at several depths is named by
 // the row given here; the shops' rows are the ones the starting kit and the shops hand out.
 enum : uint16_t {
+    KIND_MUSHROOM_OF_CURE_POISON = 5,
     KIND_RATION = 21,
     KIND_MAIN_GAUCHE = 28,
     KIND_STILETTO = 30,
+    KIND_LONGSWORD = 45,
+    KIND_MORNINGSTAR = 57,
+    KIND_MACE = 58,
     KIND_ARROW = 80,
+    KIND_IRON_SPIKE = 84,
+    KIND_BRASS_LANTERN = 85,
+    KIND_DWARVEN_PICK = 88,
     KIND_SOFT_LEATHER = 103,
     KIND_CLOAK = 123,
     KIND_GLOVES = 124,
     KIND_RING_OF_STRENGTH = 132,
     KIND_RING_OF_DEXTERITY = 133,
     KIND_RING_OF_CONSTITUTION = 134,
+    KIND_AMULET_OF_CHARISMA = 164,
+    KIND_SCROLL_OF_LIGHT = 181,
     KIND_CURE_LIGHT_WOUNDS = 237,
     KIND_LOSE_EXPERIENCE = 254,
     KIND_FLASK_OF_OIL = 268,
+    KIND_WAND_OF_MAGIC_MISSILE = 282,
+    KIND_STAFF_OF_LIGHT = 293,
     KIND_BEGINNERS_MAGICK = 318,
     KIND_BEGINNERS_HANDBOOK = 322,
+    KIND_SMALL_WOODEN_CHEST = 326,
     KIND_SHOP_RATION = 344,
+    KIND_SHOP_PICK = 349,
+    KIND_SHOP_LANTERN = 364,
     KIND_SHOP_TORCH = 365,
+    KIND_SHOP_FLASK_OF_OIL = 366,
 };
 
 inline constexpr int ITEM_KIND_COUNT = 420;

@@ -276,7 +276,7 @@ void put_door(int y, int x, door_kind kind) {
     case DOOR_OPEN:
     case DOOR_BROKEN:
         copy_item_kind(door, KIND_OPEN_DOOR);
-        door.p1 = kind == DOOR_BROKEN ? 1 : 0;
+        door.p1 = kind == DOOR_BROKEN ? BROKEN_DOOR_LOCK : 0;
         cell.floor_type = FLOOR_CORRIDOR;
         break;
     case DOOR_CLOSED:

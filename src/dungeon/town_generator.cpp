@@ -7,6 +7,7 @@
 #include "items/item_pool.h"
 #include "items/item_record.h"
 #include "monsters/monster_pool.h"
+#include "stores/store_stock.h"
 
 uint32_t town_layout_seed;
 
@@ -81,5 +82,5 @@ void generate_town() {
         }
 
     spawn_monsters(day ? 4 : 8, 3, true);
-    // LATER(stores): the shops' stock is turned over
+    restock_stores();
 }

@@ -3,19 +3,27 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actions/disarming.h"
+#include "actions/doors.h"
+#include "actions/lamp.h"
 #include "actions/movement.h"
 #include "actions/running.h"
+#include "actions/searching.h"
 #include "actions/stairs.h"
+#include "actions/tunnelling.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/turn_state.h"
+#include "game/configuration.h"
 #include "game/game_state.h"
 #include "game/key_translation.h"
 #include "game/turn_loop.h"
 #include "items/inventory_commands.h"
+#include "persist/score_file.h"
+#include "magic/food.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -121,6 +129,14 @@ void search_mode_command(int) {
     }
 }
 
+void search_once_command(int) { search_command(); }
+void open_key_command(int) { open_command(); }
+void close_key_command(int) { close_command(); }
+void disarm_key_command(int) { disarm_command(); }
+void spike_command(int) { spike_door(); }
+void fill_lamp_command(int) { refill_lantern(); }
+void eat_command(int) { eat_food(); }
+
 void up_stairs_command(int) { go_up_stairs(); }
 void down_stairs_command(int) { go_down_stairs(); }
 
@@ -151,6 +167,12 @@ void inscribe_command(int) { inscribe_item(); }
 void character_command(int) {
     screen_to_save_area();
     character_screen_command();
+    screen_from_save_area();
+}
+
+void score_list_command(int) {
+    screen_to_save_area();
+    show_scores(score_file_name);
     screen_from_save_area();
 }
 
@@ -191,28 +213,28 @@ const command_row command_table[] = {
     {'Y',              run_command,                 7, false, false, true},
     {'K',              run_command,                 8, false, false, true},
     {'U',              run_command,                 9, false, false, true},
-    {ctrl('B'),        nullptr,                     1, false, false, true}, // tunnel
-    {ctrl('J'),        nullptr,                     2, false, false, true},
-    {ctrl('M'),        nullptr,                     2, false, false, false}, // Enter: tunnel, never counted
-    {ctrl('N'),        nullptr,                     3, false, false, true},
-    {ctrl('H'),        nullptr,                     4, false, false, true},
-    {ctrl('L'),        nullptr,                     6, false, false, true},
-    {ctrl('Y'),        nullptr,                     7, false, false, true},
-    {ctrl('K'),        nullptr,                     8, false, false, true},
-    {ctrl('U'),        nullptr,                     9, false, false, true},
+    {ctrl('B'),        tunnel_command,              1, false, false, true}, // tunnel
+    {ctrl('J'),        tunnel_command,              2, false, false, true},
+    {ctrl('M'),        tunnel_command,              2, false, false, false}, // Enter: tunnel, never counted
+    {ctrl('N'),        tunnel_command,              3, false, false, true},
+    {ctrl('H'),        tunnel_command,              4, false, false, true},
+    {ctrl('L'),        tunnel_command,              6, false, false, true},
+    {ctrl('Y'),        tunnel_command,              7, false, false, true},
+    {ctrl('K'),        tunnel_command,              8, false, false, true},
+    {ctrl('U'),        tunnel_command,              9, false, false, true},
     {'R',              rest_key_command,            0, false, false, true},
     {'#',              search_mode_command,         0, true,  false, false},
-    {'s',              nullptr,                     0, false, false, true}, // search once
+    {'s',              search_once_command,         0, false, false, true}, // search once
     {'<',              up_stairs_command,           0, false, false, false},
     {'>',              down_stairs_command,         0, false, false, false},
-    {'o',              nullptr,                     0, false, false, true}, // open
-    {'c',              nullptr,                     0, false, false, false}, // close
-    {'D',              nullptr,                     0, false, false, true}, // disarm
-    {'S',              nullptr,                     0, false, false, true}, // spike a door
+    {'o',              open_key_command,            0, false, false, true}, // open
+    {'c',              close_key_command,           0, false, false, false}, // close
+    {'D',              disarm_key_command,          0, false, false, true}, // disarm
+    {'S',              spike_command,               0, false, false, true}, // spike a door
     {'f',              nullptr,                     0, false, false, true}, // bash
     {'t',              nullptr,                     0, false, false, false}, // fire or throw
     {'x',              nullptr,                     0, true,  false, false}, // look
-    {'E',              nullptr,                     0, false, false, false}, // eat
+    {'E',              eat_command,                 0, false, false, false}, // eat
     {'q',              nullptr,                     0, false, false, false}, // quaff
     {'r',              nullptr,                     0, false, false, false}, // read
     {'m',              nullptr,                     0, false, false, false}, // cast
@@ -221,7 +243,7 @@ const command_row command_table[] = {
     {'G',              nullptr,                     0, false, false, false}, // gain a spell
     {'z',              nullptr,                     0, false, false, false}, // aim a wand
     {'Z',              nullptr,                     0, false, false, false}, // use a staff
-    {'F',              nullptr,                     0, false, false, false}, // fill a lamp
+    {'F',              fill_lamp_command,           0, false, false, false}, // fill a lamp
     {'i',              inventory_key_command,     'i', false, false, false}, // inventory
     {'e',              inventory_key_command,     'e', false, false, false}, // equipment
     {'d',              inventory_key_command,     'd', false, false, false}, // drop
@@ -235,7 +257,7 @@ const command_row command_table[] = {
     {'/',              nullptr,                     0, true,  false, false}, // identify a symbol
     {'?',              nullptr,                     0, true,  false, false}, // command help
     {'v',              nullptr,                     0, true,  false, false}, // version
-    {'V',              nullptr,                     0, true,  false, false}, // score list
+    {'V',              score_list_command,          0, true,  false, false},
     {'=',              nullptr,                     0, true,  false, false}, // options
     {'!',              shell_command,               0, true,  false, false},
     {'$',              shell_command,               0, true,  false, false},

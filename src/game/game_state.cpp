@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "actions/movement.h"
+#include "actions/pick_up.h"
 #include "actions/running.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -20,15 +21,18 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "persist/score_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
+#include "stores/haggling.h"
+#include "stores/store_stock.h"
 
 int game_saved;
 int end_of_input_count;
 int wizard_requested;
-uint16_t saved_in_panic;
 int signal_state = -1;
 char save_path[80];
 int new_level_needed = 1;
@@ -37,7 +41,6 @@ void reset_lifecycle_state() {
     game_saved = 0;
     end_of_input_count = 0;
     wizard_requested = 0;
-    saved_in_panic = 0;
     signal_state = -1;
     std::memset(save_path, 0, sizeof save_path);
     new_level_needed = 1;
@@ -61,11 +64,16 @@ void reset_game_state() {
     reset_inventory_state();
     reset_inventory_commands_state();
     reset_item_names_state();
+    reset_store_stock_state();
+    reset_haggling_state();
     reset_identification_state();
     reset_turn_state();
     reset_turn_loop_state();
     reset_command_dispatch_state();
     reset_movement_state();
     reset_running_state();
+    reset_monster_memory_state();
+    reset_score_file_state();
+    reset_pick_up_state();
     install_game_hooks();
 }

@@ -6,7 +6,6 @@
 extern int game_saved;
 extern int end_of_input_count;
 extern int wizard_requested;
-extern uint16_t saved_in_panic;
 extern int signal_state; // -1 normal; 0 or the signal being handled while held off
 extern char save_path[80];
 extern int new_level_needed;

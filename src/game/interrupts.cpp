@@ -93,6 +93,9 @@ void on_signal(int sig) {
 
 int end_of_input_reached() {
     ++end_of_input_count;
+    // the tombstone and the score list unwind as if escape was pressed, and the one shut-down
+    // goes on to its end
+    if (shut_down_running) return KEY_CODE_ESCAPE;
     if (character_exists && !game_saved) {
         interrupt_activity(false, false);
         if (end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;

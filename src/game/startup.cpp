@@ -23,15 +23,19 @@
 #include "monsters/monster_pool.h"
 #include "persist/news_file.h"
 #include "platform/key_log.h"
+#include "persist/score_file.h"
+#include "persist/tombstone.h"
 #include "platform/platform.h"
 #include "player/character_creation.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/status_display.h"
+#include "stores/store_stock.h"
 
 int new_game_requested;
 int key_set_switch = -1;
 int score_list_requested;
+int shut_down_running;
 uint32_t wizard_seed;
 
 namespace {
@@ -109,7 +113,7 @@ int read_switches(int argc, char** argv) {
             break;
         case 's':
             score_list_requested = 1;
-            // LATER(scores): show_scores()
+            show_scores(score_file_name);
             shut_down();
         case 'w':
             wizard_requested = 1;
@@ -149,14 +153,11 @@ void seed_generators(uint32_t seed) {
 }
 
 void check_score_file() {
-    std::FILE* file = std::fopen(score_file_name, "a+");
-    if (file == nullptr) {
-        char text[FILE_NAME_LENGTH + 32];
-        std::snprintf(text, sizeof text, "Can't open score file \"%s\"\n", score_file_name);
-        platform_write_stderr(text);
-        platform_exit(1);
-    }
-    std::fclose(file);
+    if (score_file_opens(score_file_name)) return;
+    char text[FILE_NAME_LENGTH + 32];
+    std::snprintf(text, sizeof text, "Can't open score file \"%s\"\n", score_file_name);
+    platform_write_stderr(text);
+    platform_exit(1);
 }
 
 // --- a new character, the first level and the outer loop -------------------------------
@@ -215,7 +216,7 @@ void run_game(int argc, char** argv) {
     seed_generators(wizard_seed);
     build_monster_level_totals();
     build_item_allocation_table();
-    // LATER(stores): init_stores()
+    init_stores();
     // LATER(save file): unless -n, restore save_path when it exists
     confirm_wizard_mode(); // after the restore and before a new character
     // LATER(save file): show a restored character, dead when its hit points are below 0;
@@ -234,9 +235,17 @@ void shut_down() {
     print_message(nullptr);
     flush_input();
     hold_interrupts_off();
-    // LATER(tombstone): when game_turn >= 0, the winner's screen (if game_won) and the tombstone
-    // LATER(save file, scores): when character_exists, save an unsaved character, insert its
-    // score and show the score list
+    shut_down_running = 1;
+    // a game in progress: a character, and a turn counter that no save has put back
+    if (game_turn >= 0 && character_exists) {
+        if (game_won) show_winner();
+        show_tombstone();
+    }
+    if (character_exists) {
+        // LATER(save file): unless game_saved, save_game(), a dead character's file marked dead
+        record_score(score_file_name);
+        show_scores(score_file_name);
+    }
     window_move(23, 0);
     window_clear_to_eol();
     restore_console();
@@ -252,5 +261,6 @@ void reset_startup_state() {
     new_game_requested = 0;
     key_set_switch = -1;
     score_list_requested = 0;
+    shut_down_running = 0;
     wizard_seed = 0;
 }

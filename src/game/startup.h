@@ -8,6 +8,8 @@ extern int new_game_requested;   // -n
 extern int key_set_switch;       // -1 none, 0 for -o, 1 for -r (last one given wins)
 extern int score_list_requested; // -s
 extern uint32_t wizard_seed;     // the number after -w, or 0
+// The shut-down sequence has begun: its own questions are answered, not a second one begun.
+extern int shut_down_running;
 
 inline constexpr char USAGE_LINE[] = "Usage: vorda [-norsw] [savefile]\n";
 

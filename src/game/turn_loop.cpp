@@ -28,9 +28,10 @@
 #include "player/player_stats.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
+#include "stores/store_stock.h"
 
 int current_command;
-void (*turn_observer)() = nullptr;
+void (*turn_observer)();
 
 namespace {
 
@@ -257,8 +258,8 @@ void player_action() {
 
 void reset_turn_loop_state() {
     current_command = 0;
-    turn_observer = nullptr;
     run_limit = 0;
+    turn_observer = nullptr;
 }
 
 namespace {
@@ -312,9 +313,7 @@ void enter_level() {
 
 void play_one_turn() {
     game_turn += 1;
-    if (dungeon_level != 0 && game_turn % 1000 == 0) {
-        // LATER(stores): restock the shops
-    }
+    if (dungeon_level != 0 && game_turn % 1000 == 0) restock_stores();
     if (rng_uniform(160) == 1) spawn_monsters(1, 20, false); // a wandering monster
     step_light();
     count_down_conditions(TIMED_HEROISM, TIMED_SUPER_HEROISM);
@@ -349,9 +348,8 @@ void run_turn_loop() {
     enter_level();
     for (;;) {
         play_one_turn();
-        if (level_done) return;
-        process_monsters(true);
-        if (turn_observer != nullptr) turn_observer();
+        if (!level_done) process_monsters(true);
+        if (turn_observer) turn_observer();
         if (level_done || end_of_input_count) return;
     }
 }

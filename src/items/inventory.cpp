@@ -97,6 +97,18 @@ bool pack_has_room_for(const item_record& item) {
     return false;
 }
 
+bool find_inventory_range(int type1, int type2, int& first, int& last) {
+    first = last = -1;
+    auto of_type = [&](int slot) { return inventory[slot].tval == type1 || inventory[slot].tval == type2; };
+    for (int slot = 0; slot < pack_count; ++slot) {
+        if (!of_type(slot)) continue;
+        first = last = slot;
+        while (last + 1 < pack_count && of_type(last + 1)) ++last;
+        return true;
+    }
+    return false;
+}
+
 void remove_one_from_pack(int slot) {
     item_record& held = inventory[slot];
     if (held.number <= 1 || held.subval > 192) {
@@ -105,6 +117,17 @@ void remove_one_from_pack(int slot) {
         --held.number;
         add_pack_weight(-held.weight);
     }
+    mark_pack_changed();
+}
+
+void use_up_one(int slot) {
+    item_record& held = inventory[slot];
+    if (held.number <= 1) {
+        remove_one_from_pack(slot);
+        return;
+    }
+    --held.number;
+    add_pack_weight(-held.weight);
     mark_pack_changed();
 }
 

@@ -35,8 +35,15 @@ bool items_can_stack(const item_record& held, const item_record& item);
 int carry_item(const item_record& item);
 bool pack_has_room_for(const item_record& item);
 
+// The pack is sorted by category, so the items of category type1 or type2 (-1: none) stand
+// in one run: its first and last pack slot. False, and both -1, when the pack holds none.
+bool find_inventory_range(int type1, int type2, int& first, int& last);
+
 // One item less in the pack slot; the last one, or a stack of missiles, takes the slot.
 void remove_one_from_pack(int slot);
+// One item of the slot used up, whatever its kind: a stack of spikes or missiles, which
+// remove_one_from_pack would take whole, loses just the one.
+void use_up_one(int slot);
 // The pack closes up over the slot and the freed last slot holds "nothing"; the weight is
 // the caller's to settle.
 void close_pack_slot(int slot);

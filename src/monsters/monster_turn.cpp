@@ -7,6 +7,7 @@
 #include "actions/activity.h"
 #include "actions/melee.h"
 #include "actions/running.h"
+#include "actions/tunnelling.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -15,6 +16,7 @@
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/experience.h"
@@ -110,8 +112,10 @@ void take_monster_turns(int i) {
         if (m.hp < 0) return;
         update_monster(i);
         if (m.visible) {
-            // LATER(monster memory): its kind's wake_count (woke) or ignore_count (noticed) up
-            // by 1, saturating at 255, and `learnt` OR-ed into learnt_move_flags
+            // what the player saw it do
+            if (woke) remember_waking(m.kind);
+            if (noticed) remember_ignoring(m.kind);
+            monster_memory[m.kind].learnt_move_flags |= learnt;
         }
     }
 }
@@ -167,7 +171,7 @@ void escape_from_rock(int i, uint32_t& learnt) {
         check_experience();
     } else {
         print_message("A creature digs itself out from the rock!");
-        // LATER(tunnels): wall_to_floor(m.row, m.col), the rock it dug through becomes floor
+        wall_to_floor(m.row, m.col);
     }
 }
 
@@ -210,8 +214,10 @@ void move_by_kind(int i, uint32_t& learnt) {
             learnt |= MOVE_NEVER_MOVES;
     } else if (flags & MOVE_MAGIC_ONLY) {
         if (m.distance < 2) {
-            // LATER(monster memory): blow_counts[0] of its kind up by 1 (saturating at 255);
-            // past 20, MOVE_MAGIC_ONLY joins the kind's learnt_move_flags
+            // it stands by the player and never strikes: seen often enough, that is learnt
+            monster_memory_entry& memory = monster_memory[m.kind];
+            remember_blow(m.kind, 0);
+            if (memory.blow_counts[0] > 20) memory.learnt_move_flags |= MOVE_MAGIC_ONLY;
         }
     }
 }
@@ -472,12 +478,8 @@ void update_monster(int i) {
             const bool by_warmth = !lit && player.infravision_range > 0 && m.distance <= player.infravision_range &&
                                    (k.defense_flags & DEFENSE_WARM_BLOODED);
             seen = (by_light || by_warmth) && in_line_of_sight(player_row, player_col, m.row, m.col);
-            if (seen && by_light && invisible) {
-                // LATER(monster memory): MOVE_INVISIBLE joins its kind's learnt_move_flags
-            }
-            if (seen && by_warmth) {
-                // LATER(monster memory): DEFENSE_WARM_BLOODED joins its kind's learnt_defense_flags
-            }
+            if (seen && by_light && invisible) monster_memory[m.kind].learnt_move_flags |= MOVE_INVISIBLE;
+            if (seen && by_warmth) monster_memory[m.kind].learnt_defense_flags |= DEFENSE_WARM_BLOODED;
         }
     }
     if (seen && !m.visible) {

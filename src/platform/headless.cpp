@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <deque>
+#include <stdexcept>
 
 open_result headless_open_result = open_result::ok;
 bool headless_shell_works;
@@ -29,8 +30,18 @@ std::deque<queued_key> key_queue;
 uint16_t presented[SCREEN_ROWS * SCREEN_COLUMNS];
 
 constexpr int KEPT_SCREENS = 256;
+bool recording_history;
 std::string kept_screens[KEPT_SCREENS];
 int kept_count;
+
+// The screen as text, rows joined by newlines, kept unless it is the one kept last.
+void keep_presented_screen() {
+    std::string screen;
+    screen.reserve(SCREEN_ROWS * (SCREEN_COLUMNS + 1));
+    for (int row = 0; row < SCREEN_ROWS; ++row) screen += headless_presented_row(row) + '\n';
+    if (kept_count > 0 && kept_screens[(kept_count - 1) % KEPT_SCREENS] == screen) return;
+    kept_screens[kept_count++ % KEPT_SCREENS] = std::move(screen);
+}
 
 } // namespace
 
@@ -64,12 +75,13 @@ void headless_present(const uint16_t* cells, int cursor_row, int cursor_col) {
     headless_cursor_row = cursor_row;
     headless_cursor_col = cursor_col;
     ++headless_present_count;
-    std::string& kept = kept_screens[kept_count++ % KEPT_SCREENS];
-    kept.clear();
-    for (int row = 0; row < SCREEN_ROWS; ++row) kept += headless_presented_row(row) + '\n';
+    if (recording_history) keep_presented_screen();
 }
 
+void headless_record_history(bool on) { recording_history = on; }
+
 bool headless_text_was_shown(const std::string& text) {
+    if (!recording_history) throw std::logic_error("the screen history is off: call headless_record_history(true) first");
     for (int i = 0; i < KEPT_SCREENS && i < kept_count; ++i) {
         if (kept_screens[i].find(text) != std::string::npos) return true;
     }
@@ -103,6 +115,7 @@ void reset_headless_state() {
     headless_stderr.clear();
     headless_last_key_shifted = false;
     key_queue.clear();
+    recording_history = false;
     for (auto& kept : kept_screens) kept.clear();
     kept_count = 0;
     std::memset(presented, 0, sizeof presented);

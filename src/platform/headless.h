@@ -34,10 +34,19 @@ int headless_keys_waiting();
 // others as '?', 0 cells as blanks; trailing blanks kept.
 std::string headless_presented_row(int row);
 
-// Whether a text appeared within one row of any of the last 256 presented screens; prompts
-// that are gone again by the time a call returns can be checked this way.
+// Keeping the screens shown costs more than drawing them, so it is off until a test asks for
+// it; a reset turns it off again and forgets the screens kept.
+void headless_record_history(bool on);
+// Whether a text appeared within one row of any of the last 256 different screens presented
+// since the history was turned on; prompts that are gone again by the time a call returns can
+// be checked this way. Asking with the history off is a mistake in the test and throws
+// std::logic_error, so that a check for a text never shown cannot pass by default.
 bool headless_text_was_shown(const std::string& text);
 
+// Runs what the platform has set up for the signal, as its arrival would: a noted break, a
+// noted hang-up or termination, the game's handler, or the end of the program (thrown as
+// platform_exit_event with 128 + the signal) where the system's default would end it.
+void headless_deliver_signal(int sig);
 // What the handler for a signal is: 0 default, 1 ignored, 2 caught by handler.
 int headless_signal_disposition(int sig);
 platform_signal_handler headless_signal_handler(int sig);

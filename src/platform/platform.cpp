@@ -25,9 +25,39 @@ constexpr int MAX_SIGNAL = 65;
 enum disposition { DISPOSITION_DEFAULT, DISPOSITION_IGNORED, DISPOSITION_CAUGHT };
 disposition dispositions[MAX_SIGNAL];
 platform_signal_handler handlers[MAX_SIGNAL];
+// The action installed for each signal (nullptr: none, the system's default), kept so that the
+// headless backend can run what a signal would.
+void (*actions[MAX_SIGNAL])(int);
 volatile sig_atomic_t break_pending;
+// A hang-up, termination or quit signal seen: input has ended from then on.
+volatile sig_atomic_t ending_signal;
+
+void set_action(int sig, void (*action)(int)) {
+    actions[sig] = action;
+    if (is_terminal()) install_signal_action(sig, action == nullptr ? SIG_DFL : action);
+}
+
+// A signal that ends the program: the terminal is given back first, then the signal does what
+// it normally would. Runs inside a signal handler, so only calls that are safe there.
+void die_by_signal(int sig) {
+    if (!is_terminal()) platform_exit(128 + sig);
+    terminal_restore_in_signal();
+    signal(sig, SIG_DFL);
+    raise(sig); // inside the handler the signal is held until the handler returns
+}
 
 void note_break(int) { break_pending = 1; }
+
+// The game is ended as at the end of its input, between two key reads, so that it goes through
+// its own ending (and saves); a second such signal is not waited for.
+void note_ending_signal(int sig) {
+    if (ending_signal != 0) die_by_signal(sig);
+    ending_signal = sig;
+}
+
+void catch_ending_signals() {
+    for (int sig : {SIGHUP, SIGTERM, SIGQUIT}) set_action(sig, note_ending_signal);
+}
 
 void run_break_handler() {
     break_pending = 0;
@@ -36,7 +66,7 @@ void run_break_handler() {
         handlers[SIGINT](SIGINT);
         break;
     case DISPOSITION_DEFAULT:
-        if (is_terminal()) terminal_die_cleanly(SIGINT);
+        die_by_signal(SIGINT);
         platform_exit(128 + SIGINT);
     case DISPOSITION_IGNORED:
         break;
@@ -53,9 +83,18 @@ const int SIGNAL_FLOATING_POINT = SIGFPE;
 void platform_use_backend(platform_backend backend) { active_backend = backend; }
 
 open_result platform_open_screen() {
-    if (is_terminal()) return terminal_open();
-    headless_screen_open = headless_open_result == open_result::ok;
-    return headless_open_result;
+    open_result result = headless_open_result;
+    if (is_terminal()) {
+        if (const char* refusal = terminal_refusal()) {
+            platform_write_stderr(refusal);
+            platform_exit(1);
+        }
+        result = terminal_open();
+    } else {
+        headless_screen_open = result == open_result::ok;
+    }
+    if (result == open_result::ok) catch_ending_signals();
+    return result;
 }
 
 void platform_close_screen() {
@@ -93,12 +132,17 @@ int replayed_key() {
 int platform_read_key() {
     if (key_log_replaying()) return replayed_key();
     for (;;) {
+        if (ending_signal) {
+            key_log_note_key(PLATFORM_END_OF_INPUT, false);
+            return PLATFORM_END_OF_INPUT;
+        }
         if (break_pending) {
             key_log_note_break();
             run_break_handler();
+            continue;
         }
         int key = read_backend_key();
-        if (key == -2) continue; // interrupted by a signal: serve it and read again
+        if (key == PLATFORM_KEY_INTERRUPTED) continue; // a signal cut the wait: serve it and read again
         // With the terminal in raw mode the break key arrives as ^C; it acts as the
         // interrupt signal does.
         if (key == 3) {
@@ -121,6 +165,7 @@ bool platform_numlock_on() { return false; }
 
 bool platform_key_waiting() {
     if (key_log_replaying()) return key_log_next_waiting();
+    if (ending_signal) return false;
     bool waiting = is_terminal() ? terminal_key_waiting()
                                  : !headless_keys_arrive_when_read && headless_keys_waiting() > 0;
     if (waiting) key_log_note_waiting();
@@ -201,28 +246,31 @@ void platform_catch_signal(int sig, platform_signal_handler handler) {
     if (sig <= 0 || sig >= MAX_SIGNAL) return;
     dispositions[sig] = DISPOSITION_CAUGHT;
     handlers[sig] = handler;
-    if (!is_terminal()) return;
-    if (sig == SIGINT)
-        install_signal_action(sig, note_break);
-    else
-        install_signal_action(sig, handler); // the floating-point fault cannot wait: it is served where it happens
+    // the floating-point fault cannot wait: it is served where it happens
+    set_action(sig, sig == SIGINT ? note_break : handler);
 }
 
 void platform_ignore_signal(int sig) {
     if (sig <= 0 || sig >= MAX_SIGNAL) return;
     dispositions[sig] = DISPOSITION_IGNORED;
-    if (is_terminal()) install_signal_action(sig, SIG_IGN);
+    set_action(sig, SIG_IGN);
 }
 
 void platform_default_signal(int sig) {
     if (sig <= 0 || sig >= MAX_SIGNAL) return;
     dispositions[sig] = DISPOSITION_DEFAULT;
-    if (is_terminal()) install_signal_action(sig, terminal_die_cleanly);
+    set_action(sig, die_by_signal);
 }
 
 int headless_signal_disposition(int sig) {
     if (sig <= 0 || sig >= MAX_SIGNAL) return 0;
     return static_cast<int>(dispositions[sig]);
+}
+
+void headless_deliver_signal(int sig) {
+    if (sig <= 0 || sig >= MAX_SIGNAL || actions[sig] == SIG_IGN) return;
+    if (actions[sig] == nullptr) platform_exit(128 + sig); // what the system's default does
+    actions[sig](sig);
 }
 
 platform_signal_handler headless_signal_handler(int sig) {
@@ -239,8 +287,10 @@ void reset_platform_state() {
     for (int i = 0; i < MAX_SIGNAL; ++i) {
         dispositions[i] = DISPOSITION_DEFAULT;
         handlers[i] = nullptr;
+        actions[i] = nullptr;
     }
     break_pending = 0;
+    ending_signal = 0;
     replayed_key_shifted = false;
     reset_key_log_state();
     reset_headless_state();

@@ -27,16 +27,28 @@ inline constexpr int SCAN_PAGE_DOWN = 81;
 inline constexpr int SCAN_INSERT = 82;
 inline constexpr int SCAN_DELETE = 83;
 
+// What the terminal shows while it is smaller than the game's screen.
+inline constexpr const char* PLATFORM_TOO_SMALL_TEXT = "Screen too small for vorda.";
+
 enum class platform_backend { headless, terminal };
 void platform_use_backend(platform_backend backend);
 
 enum class open_result { ok, failed, too_small };
 
 // Take the terminal over (raw, no echo, keypad, no escape delay); report whether it holds 80 x 24.
+// A terminal the game cannot be played on (standard input or output not a terminal, TERM unset
+// or unknown, no cursor addressing) is refused here: one line on standard error, and the
+// program ends with status 1 before anything is drawn.
+// From the open on, a hang-up, termination or quit signal (SIGHUP, SIGTERM, SIGQUIT) ends the
+// input: platform_read_key reports PLATFORM_END_OF_INPUT from then on, so the game ends through
+// its end-of-input path; a second one gives the terminal back and ends the program at once.
 open_result platform_open_screen();
 // Give the terminal back exactly as it was. Safe to call more than once.
 void platform_close_screen();
-// Show the whole 80 x 24 surface: cells are Unicode code points, 0 shows as a blank.
+// Show the whole 80 x 24 surface: cells are Unicode code points, 0 shows as a blank. Only what
+// changed since the last present reaches the terminal. While the terminal is smaller than
+// 80 x 24 it shows PLATFORM_TOO_SMALL_TEXT instead, and the game's screen again, whole, once it
+// has grown back; keys typed in between are dropped (the break key excepted).
 void platform_present(const uint16_t* cells, int cursor_row, int cursor_col);
 // Next key, unechoed. Extended keys (arrows, keypad, Home, PgUp, Ins, Del...) arrive as
 // 0 followed by their scan code. PLATFORM_END_OF_INPUT when input is gone. ^C (3) never

@@ -6,8 +6,6 @@
 #undef lines
 #undef columns
 
-#include <initializer_list>
-
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -20,92 +18,256 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
+
+#include "platform/terminal_keys.h"
 
 namespace {
 
+constexpr int SCREEN_CELLS = SCREEN_ROWS * SCREEN_COLUMNS;
+
 SCREEN* game_screen;
 bool screen_open;
+volatile sig_atomic_t screen_taken; // what a signal handler may look at
 bool exit_handler_registered;
+int input_fd = STDIN_FILENO;
+int output_fd = STDOUT_FILENO;
 bool have_saved_modes;
 termios saved_modes;
-volatile sig_atomic_t input_hung_up;
 bool input_ended;
 
-// Keys read from curses and not yet handed over; an extended key becomes 0 and its scan code.
+// What leaves the game's screen mode (attributes, cursor, keypad, the other screen), worked
+// out when the terminal is taken over so that a signal handler can send it as it is.
+char leave_sequence[256];
+std::size_t leave_length;
+
+// --- the screen ---------------------------------------------------------------------------
+
+// The cells and cursor of the last present, and whether curses holds them; when it does not
+// (first present, repaint request, resize) the next present draws every cell.
+uint16_t presented[SCREEN_CELLS];
+int presented_row = -1, presented_col = -1;
+bool curses_has_presented;
+// The terminal has shrunk below the game's screen: only the message is on view, presents are
+// kept for when it grows again, and keys typed at a screen that cannot be seen are dropped.
+bool too_small;
+// How each 8-bit cell is shown: as itself where the locale can print it, else as a blank.
+wchar_t byte_glyphs[256];
+
+wchar_t glyph_of(uint16_t c) {
+    if (c < 256) return byte_glyphs[c];
+    return iswprint(static_cast<wint_t>(c)) ? static_cast<wchar_t>(c) : L' ';
+}
+
+void note_byte_glyphs() {
+    for (int c = 0; c < 256; ++c) byte_glyphs[c] = iswprint(static_cast<wint_t>(c)) ? static_cast<wchar_t>(c) : L' ';
+}
+
+void draw_cells(const uint16_t* cells, int row, int first, int last) {
+    wchar_t text[SCREEN_COLUMNS + 1];
+    int n = 0;
+    for (int col = first; col <= last; ++col) text[n++] = glyph_of(cells[row * SCREEN_COLUMNS + col]);
+    text[n] = 0;
+    mvaddnwstr(row, first, text, n); // the last cell of the screen may report an error; it is drawn all the same
+}
+
+// Hands curses the cells that differ from the last present, each row's from its first to its
+// last changed cell; true when there were any.
+bool draw_changes(const uint16_t* cells) {
+    bool changed = false;
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+        const uint16_t* now = cells + row * SCREEN_COLUMNS;
+        const uint16_t* before = presented + row * SCREEN_COLUMNS;
+        int first = 0, last = SCREEN_COLUMNS - 1;
+        if (curses_has_presented) {
+            if (std::memcmp(now, before, SCREEN_COLUMNS * sizeof *now) == 0) continue;
+            while (now[first] == before[first]) ++first;
+            while (now[last] == before[last]) --last;
+        }
+        draw_cells(cells, row, first, last);
+        changed = true;
+    }
+    return changed;
+}
+
+void show_too_small_message() {
+    erase();
+    mvaddstr(0, 0, PLATFORM_TOO_SMALL_TEXT);
+    refresh();
+}
+
+// After a resize: the message while the terminal is too small, otherwise the game's screen
+// again, every cell of it, whatever the terminal made of its old picture.
+void fit_to_new_size() {
+    too_small = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
+    curses_has_presented = false;
+    if (too_small) {
+        show_too_small_message();
+        return;
+    }
+    erase();
+    clearok(curscr, TRUE);
+    draw_changes(presented);
+    curses_has_presented = true;
+    if (presented_row >= 0) move(presented_row, presented_col);
+    refresh();
+}
+
+// --- keys -----------------------------------------------------------------------------------
+
+// Keys read from curses and not yet handed over; an extended key is two of them, 0 and its
+// scan code.
 struct queued_key {
     int key;
     bool shifted;
 };
-constexpr int MAX_QUEUED = 16;
+constexpr int MAX_QUEUED = 32;
 queued_key queued_keys[MAX_QUEUED];
 int queued_count;
 bool last_key_shifted;
+int named_key_codes[NAMED_KEY_COUNT];
 
-// Key codes of the numeric keypad's grey minus and plus, when the terminal description names them.
-int grey_minus_code = -1;
-int grey_plus_code = -1;
-int shift_up_code = -1;
-int shift_down_code = -1;
+// The rest of an escape sequence may arrive a moment after its start.
+constexpr int ESCAPE_REST_WAIT_MS = 20;
 
-int extended_key_code(const char* capability) {
-    char* sequence = tigetstr(capability);
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return -1;
-    int code = key_defined(sequence);
-    return code > 0 ? code : -1;
+void look_up_named_keys() {
+    for (int i = 0; i < NAMED_KEY_COUNT; ++i) {
+        named_key_codes[i] = -1;
+        char* sequence = tigetstr(named_keys[i].capability);
+        if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+        int code = key_defined(sequence);
+        if (code > 0) named_key_codes[i] = code;
+    }
 }
 
-void on_hangup(int) { input_hung_up = 1; }
+void queue_key(int key, bool shifted) {
+    if (queued_count < MAX_QUEUED) queued_keys[queued_count++] = {key, shifted};
+}
 
-struct scan_mapping {
-    int curses_key;
-    int scan_code;
-    bool shifted;
-};
+void queue_terminal_key(const terminal_key& k) {
+    if (k.scan_code != 0) {
+        queue_key(0, k.shifted);
+        queue_key(k.scan_code, k.shifted);
+    } else {
+        queue_key(k.plain, k.shifted);
+    }
+}
 
-// curses key code  scan code  shift held
-constexpr scan_mapping scan_mappings[] = {
-    {KEY_HOME, 71, false},     {KEY_A1, 71, false},   {KEY_SHOME, 71, true},
-    {KEY_UP, 72, false},       {KEY_SR, 72, true},
-    {KEY_PPAGE, 73, false},    {KEY_A3, 73, false},   {KEY_SPREVIOUS, 73, true},
-    {KEY_LEFT, 75, false},     {KEY_SLEFT, 75, true},
-    {KEY_B2, 76, false},
-    {KEY_RIGHT, 77, false},    {KEY_SRIGHT, 77, true},
-    {KEY_END, 79, false},      {KEY_C1, 79, false},   {KEY_SEND, 79, true},
-    {KEY_DOWN, 80, false},     {KEY_SF, 80, true},
-    {KEY_NPAGE, 81, false},    {KEY_C3, 81, false},   {KEY_SNEXT, 81, true},
-    {KEY_IC, 82, false},       {KEY_SIC, 82, true},
-    {KEY_DC, 83, false},       {KEY_SDC, 83, true},
-};
+// One key from curses, waiting at most that long (0: only one already there; -1: as long as
+// it takes); false when none came.
+bool next_curses_key(int wait_ms, int& got, wint_t& ch) {
+    timeout(wait_ms);
+    errno = 0;
+    ch = 0;
+    got = wget_wch(stdscr, &ch);
+    return got != ERR;
+}
 
-// Scan code of a curses function key, or -1 when the game has no use for the key.
-int scan_code_of(int curses_key, bool& shifted) {
-    shifted = false;
-    for (const auto& m : scan_mappings) {
-        if (m.curses_key == curses_key) {
-            shifted = m.shifted;
-            return m.scan_code;
+// An escape starts the keypad and cursor keys curses does not know on this terminal. They are
+// decoded only when the rest of the sequence is already there, so that a lone escape counts
+// at once; bytes that make no key go back to be read as the keys they are.
+void take_escape() {
+    int bytes[LONGEST_ESCAPE_SEQUENCE];
+    int count = 0;
+    terminal_key key{};
+    int used = 0;
+    escape_match match = escape_match::incomplete;
+    int other_got = ERR;
+    wint_t other = 0;
+    while (match == escape_match::incomplete && count < LONGEST_ESCAPE_SEQUENCE) {
+        int got = ERR;
+        wint_t ch = 0;
+        if (!next_curses_key(count == 0 ? 0 : ESCAPE_REST_WAIT_MS, got, ch)) break;
+        if (got == KEY_CODE_YES || ch > 127) {
+            other_got = got;
+            other = ch;
+            break;
+        }
+        bytes[count++] = static_cast<int>(ch);
+        match = decode_escape_sequence(bytes, count, key, used);
+    }
+    if (match == escape_match::key) {
+        queue_terminal_key(key);
+        return;
+    }
+    if (match == escape_match::ignored) return;
+    queue_key(27, false);
+    // back in the order they came: curses hands back the last one pushed first
+    if (other_got == KEY_CODE_YES)
+        ungetch(static_cast<int>(other));
+    else if (other_got != ERR)
+        unget_wch(static_cast<wchar_t>(other));
+    for (int i = count - 1; i >= 0; --i) unget_wch(static_cast<wchar_t>(bytes[i]));
+}
+
+void take_key(int got, wint_t ch) {
+    if (got == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) {
+            fit_to_new_size();
+            return;
+        }
+        terminal_key key{};
+        if (!too_small && key_of_curses_code(static_cast<int>(ch), named_key_codes, key)) queue_terminal_key(key);
+        return;
+    }
+    // the break key still counts at a screen too small to play on: it is the way out
+    if (too_small && ch != 3) return;
+    if (ch == 27) {
+        take_escape();
+        return;
+    }
+    if (ch > 255) return; // the game's keys are 8-bit
+    queue_key(static_cast<int>(ch), false);
+}
+
+int take_queued_key() {
+    queued_key k = queued_keys[0];
+    for (int i = 1; i < queued_count; ++i) queued_keys[i - 1] = queued_keys[i];
+    --queued_count;
+    last_key_shifted = k.shifted;
+    return k.key;
+}
+
+bool input_gone() { return input_ended || !screen_open; }
+
+// Takes every key curses can give without waiting into the queue, leaving room for the
+// longest key an escape can bring.
+void take_ready_keys() {
+    while (queued_count <= MAX_QUEUED - 2 - LONGEST_ESCAPE_SEQUENCE) {
+        int got = ERR;
+        wint_t ch = 0;
+        if (!next_curses_key(0, got, ch)) return;
+        take_key(got, ch);
+    }
+}
+
+// --- taking the terminal over and giving it back --------------------------------------------
+
+const char* capability(const char* name) {
+    char* text = tigetstr(name);
+    return text == nullptr || text == reinterpret_cast<char*>(-1) ? nullptr : text;
+}
+
+// Sends a terminal capability string (by its terminfo name) when the terminal has it.
+void send_capability(const char* name) {
+    if (const char* text = capability(name)) putp(text);
+}
+
+void note_leave_sequence() {
+    leave_length = 0;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+        const char* text = capability(name);
+        for (; text != nullptr && *text != 0; ++text) {
+            if (text[0] == '$' && text[1] == '<') { // a padding delay, not for the terminal
+                while (*text != 0 && *text != '>') ++text;
+                if (*text == 0) break;
+                continue;
+            }
+            if (leave_length < sizeof leave_sequence) leave_sequence[leave_length++] = *text;
         }
     }
-    if (curses_key == grey_minus_code) return 74;
-    if (curses_key == grey_plus_code) return 78;
-    if (curses_key == shift_up_code) {
-        shifted = true;
-        return 72;
-    }
-    if (curses_key == shift_down_code) {
-        shifted = true;
-        return 80;
-    }
-    if (curses_key == KEY_BACKSPACE) return -8; // the backspace key reads as ^H
-    if (curses_key == KEY_ENTER) return -13;
-    return -1;
 }
-
-} // namespace
-
-namespace {
 
 // Plain-console text written while the game has the screen waits until the terminal is
 // handed back, so that it is not lost with the game's screen.
@@ -128,26 +290,58 @@ void release_text(char* held, std::FILE* stream) {
     held[0] = 0;
 }
 
+// The command interpreter the player named: COMSPEC where it is set, as the game has always
+// looked for it, otherwise the login shell. Nothing when neither is set.
+const char* player_shell() {
+    for (const char* name : {"COMSPEC", "SHELL"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != 0) return value;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-open_result terminal_open() {
+const char* terminal_refusal() {
+    static char refusal[160];
+    if (!isatty(STDIN_FILENO)) return "vorda is played in a terminal: its standard input is not one.\n";
+    if (!isatty(STDOUT_FILENO)) return "vorda is played in a terminal: its standard output is not one.\n";
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == 0) return "vorda needs TERM to name the terminal type.\n";
+    int error = 0;
+    if (setupterm(type, STDOUT_FILENO, &error) != OK) {
+        std::snprintf(refusal, sizeof refusal, "vorda does not know the terminal type TERM=%.64s.\n", type);
+        return refusal;
+    }
+    const bool places_cursor = capability("cup") != nullptr;
+    del_curterm(cur_term);
+    if (places_cursor) return nullptr;
+    std::snprintf(refusal, sizeof refusal, "vorda needs a terminal that can place the cursor; TERM=%.64s cannot.\n", type);
+    return refusal;
+}
+
+open_result terminal_open() { return terminal_open_on(stdout, stdin, nullptr); }
+
+open_result terminal_open_on(std::FILE* output, std::FILE* input, const char* terminal_type) {
     if (screen_open) return open_result::ok;
     std::setlocale(LC_ALL, "");
-    if (tcgetattr(STDIN_FILENO, &saved_modes) == 0) have_saved_modes = true;
+    input_fd = fileno(input);
+    output_fd = fileno(output);
+    have_saved_modes = tcgetattr(input_fd, &saved_modes) == 0;
     set_escdelay(0);
-    game_screen = newterm(nullptr, stdout, stdin);
+    game_screen = newterm(terminal_type, output, input);
     if (game_screen == nullptr) return open_result::failed;
     set_term(game_screen);
     screen_open = true;
+    input_ended = false;
+    too_small = false;
+    queued_count = 0;
+    curses_has_presented = false;
+    presented_row = presented_col = -1;
     if (!exit_handler_registered) {
         std::atexit(terminal_close);
         exit_handler_registered = true;
     }
-    // SIGTERM and SIGQUIT end the program as they normally would, but never with the
-    // terminal left raw
-    install_signal_action(SIGTERM, terminal_die_cleanly);
-    install_signal_action(SIGQUIT, terminal_die_cleanly);
-    install_signal_action(SIGHUP, on_hangup);
     if (LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS) {
         terminal_close();
         return open_result::too_small;
@@ -162,88 +356,57 @@ open_result terminal_open() {
     scrollok(stdscr, FALSE);
     set_escdelay(0);
     curs_set(1);
-    grey_minus_code = extended_key_code("kpSUB");
-    grey_plus_code = extended_key_code("kpADD");
-    shift_up_code = extended_key_code("kUP");
-    shift_down_code = extended_key_code("kDN");
+    look_up_named_keys();
+    note_byte_glyphs();
+    note_leave_sequence();
     clear();
     refresh();
+    screen_taken = 1;
     return open_result::ok;
 }
 
 void terminal_close() {
     if (!screen_open) return;
+    screen_taken = 0;
     screen_open = false;
     endwin();
-    if (have_saved_modes) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_modes);
+    if (have_saved_modes) tcsetattr(input_fd, TCSADRAIN, &saved_modes);
+    delscreen(game_screen);
+    game_screen = nullptr;
     std::fflush(stdout);
     release_text(held_stdout, stdout);
     release_text(held_stderr, stderr);
 }
 
+void terminal_restore_in_signal() {
+    if (!screen_taken) return;
+    screen_taken = 0;
+    ssize_t written = write(output_fd, leave_sequence, leave_length);
+    (void)written;
+    if (have_saved_modes) tcsetattr(input_fd, TCSANOW, &saved_modes);
+}
+
 void terminal_present(const uint16_t* cells, int cursor_row, int cursor_col) {
     if (!screen_open) return;
-    wchar_t line[SCREEN_COLUMNS + 1];
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        for (int col = 0; col < SCREEN_COLUMNS; ++col) {
-            wchar_t c = static_cast<wchar_t>(cells[row * SCREEN_COLUMNS + col]);
-            line[col] = iswprint(static_cast<wint_t>(c)) ? c : L' ';
-        }
-        line[SCREEN_COLUMNS] = 0;
-        mvaddnwstr(row, 0, line, SCREEN_COLUMNS); // the last cell of the screen may report an error; it is drawn all the same
-    }
     if (cursor_row >= SCREEN_ROWS) {
         cursor_row = SCREEN_ROWS - 1;
         cursor_col = SCREEN_COLUMNS - 1;
     }
+    if (too_small) {
+        std::memcpy(presented, cells, sizeof presented);
+        presented_row = cursor_row;
+        presented_col = cursor_col;
+        return;
+    }
+    const bool changed = draw_changes(cells);
+    curses_has_presented = true;
+    if (!changed && cursor_row == presented_row && cursor_col == presented_col) return;
+    if (changed) std::memcpy(presented, cells, sizeof presented);
+    presented_row = cursor_row;
+    presented_col = cursor_col;
     move(cursor_row, cursor_col);
     refresh();
 }
-
-namespace {
-
-// Turns what curses read into the game's keys, queued; false for keys the game has no use for.
-bool queue_game_key(int got, wint_t ch) {
-    if (got == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) return false;
-        bool shifted = false;
-        int scan = scan_code_of(static_cast<int>(ch), shifted);
-        if (scan == -1) return false;
-        if (scan < 0) {
-            queued_keys[queued_count++] = {-scan, false};
-            return true;
-        }
-        queued_keys[queued_count++] = {0, shifted};
-        queued_keys[queued_count++] = {scan, shifted};
-        return true;
-    }
-    if (ch > 255) return false; // the game's keys are 8-bit
-    queued_keys[queued_count++] = {static_cast<int>(ch), false};
-    return true;
-}
-
-int take_queued_key() {
-    queued_key k = queued_keys[0];
-    for (int i = 1; i < queued_count; ++i) queued_keys[i - 1] = queued_keys[i];
-    --queued_count;
-    last_key_shifted = k.shifted;
-    return k.key;
-}
-
-bool input_gone() { return input_hung_up || input_ended || !screen_open; }
-
-// Takes every key curses can give without waiting into the queue.
-void take_ready_keys() {
-    timeout(0);
-    while (queued_count <= MAX_QUEUED - 2) {
-        wint_t ch = 0;
-        int got = wget_wch(stdscr, &ch);
-        if (got == ERR) return;
-        queue_game_key(got, ch);
-    }
-}
-
-} // namespace
 
 int terminal_read_key() {
     for (;;) {
@@ -252,10 +415,10 @@ int terminal_read_key() {
         take_ready_keys();
         if (queued_count > 0) continue;
         // Wait in poll rather than inside curses, so that a signal brings the wait back.
-        pollfd pfd{STDIN_FILENO, POLLIN, 0};
+        pollfd pfd{input_fd, POLLIN, 0};
         int ready = poll(&pfd, 1, -1);
         if (ready < 0) {
-            if (errno == EINTR) return -2;
+            if (errno == EINTR) return PLATFORM_KEY_INTERRUPTED;
             input_ended = true;
             continue;
         }
@@ -263,16 +426,14 @@ int terminal_read_key() {
             input_ended = true; // hangup or error without anything left to read
             continue;
         }
-        timeout(-1);
-        errno = 0;
+        int got = ERR;
         wint_t ch = 0;
-        int got = wget_wch(stdscr, &ch);
-        if (got == ERR) {
-            if (errno == EINTR) return -2;
+        if (!next_curses_key(-1, got, ch)) {
+            if (errno == EINTR) return PLATFORM_KEY_INTERRUPTED;
             input_ended = true; // readable yet no key: the input is closed
             continue;
         }
-        queue_game_key(got, ch);
+        take_key(got, ch);
     }
 }
 
@@ -302,23 +463,9 @@ void terminal_set_echo(bool on) {
 }
 
 void terminal_repaint_all() {
-    if (screen_open) clearok(curscr, TRUE);
-}
-
-// The command interpreter the player named: COMSPEC where it is set, as the game has always
-// looked for it, otherwise the login shell. Nothing when neither is set.
-// Sends a terminal capability string (by its terminfo name) when the terminal has it.
-static void send_capability(const char* name) {
-    char* text = tigetstr(name);
-    if (text != nullptr && text != reinterpret_cast<char*>(-1)) putp(text);
-}
-
-static const char* player_shell() {
-    for (const char* name : {"COMSPEC", "SHELL"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != 0) return value;
-    }
-    return nullptr;
+    if (!screen_open) return;
+    clearok(curscr, TRUE);
+    curses_has_presented = false;
 }
 
 bool terminal_run_shell() {
@@ -371,12 +518,6 @@ bool terminal_run_shell() {
         refresh();
     }
     return started;
-}
-
-void terminal_die_cleanly(int sig) {
-    terminal_close();
-    signal(sig, SIG_DFL);
-    raise(sig);
 }
 
 void install_signal_action(int sig, void (*action)(int)) {

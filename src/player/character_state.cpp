@@ -10,6 +10,7 @@ char death_cause[DEATH_CAUSE_LENGTH];
 uint16_t game_won;
 int wizard_mode;
 uint16_t score_barred;
+uint16_t saved_in_panic;
 int32_t birth_time;
 
 void set_death_cause(const char* cause) {
@@ -39,5 +40,6 @@ void reset_character_state() {
     game_won = 0;
     wizard_mode = 0;
     score_barred = 0;
+    saved_in_panic = 0;
     birth_time = 0;
 }

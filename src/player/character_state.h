@@ -12,6 +12,7 @@ extern char death_cause[DEATH_CAUSE_LENGTH];
 extern uint16_t game_won;
 extern int wizard_mode;
 extern uint16_t score_barred; // 1 resurrected, 2 wizard mode entered
+extern uint16_t saved_in_panic; // restored from a panic save: never scored
 extern int32_t birth_time;
 
 // The character is killed by harm (a monster, poison, starvation, a trap): the first cause

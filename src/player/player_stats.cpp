@@ -134,6 +134,11 @@ bool restore_stat(int stat) {
     return true;
 }
 
+void gain_experience(int32_t points) {
+    player.experience += points;
+    check_experience();
+}
+
 void apply_item_bonuses(const item_record& item, int factor) {
     int amount = item.p1 * factor;
     for (int stat = 0; stat < STAT_COUNT; stat++) {

@@ -28,6 +28,10 @@ bool gain_stat(int stat);    // false at 18/100
 bool lose_stat(int stat);    // false at 3; max_stats is kept so the loss can be restored
 bool restore_stat(int stat); // false when nothing was drained
 
+// The character earns experience points (lock picking, disarming, learning a kind); the
+// caller redraws the experience field.
+void gain_experience(int32_t points);
+
 // An item put on (factor +1) or taken off (-1): stat, search, stealth, speed and
 // infravision bonuses, and the blindness and fear it brings when put on.
 void apply_item_bonuses(const item_record& item, int factor);

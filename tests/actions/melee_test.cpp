@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "actions/hit_roll.h"
 #include "actions/movement.h"
 #include "actions/play_level.h"
 #include "actions/running.h"
+#include "actions/treasure_drop.h"
 #include "dungeon/level_checks.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
@@ -69,14 +71,14 @@ struct melee_test : play_test {
 
 TEST_F(melee_test, NaturalOneMissesAndTwentyHitsWhateverTheOdds) {
     next_d20_is(1);
-    EXPECT_FALSE(hit_roll(10000, 40, 100, 0, SKILL_MELEE));
+    EXPECT_FALSE(hit_roll(10000, 40, 100, 0, SKILL_COLUMN_MELEE));
     next_d20_is(20);
-    EXPECT_TRUE(hit_roll(0, 0, 0, 10000, SKILL_MELEE));
+    EXPECT_TRUE(hit_roll(0, 0, 0, 10000, SKILL_COLUMN_MELEE));
     next_d20_is(20);
-    EXPECT_TRUE(hit_roll(-50, 0, 0, 0, SKILL_MELEE)) << "even with no chance at all";
+    EXPECT_TRUE(hit_roll(-50, 0, 0, 0, SKILL_COLUMN_MELEE)) << "even with no chance at all";
     for (int roll = 2; roll <= 19; ++roll) {
         next_d20_is(roll);
-        EXPECT_FALSE(hit_roll(-50, 0, 0, 0, SKILL_MELEE)) << "no chance, roll " << roll;
+        EXPECT_FALSE(hit_roll(-50, 0, 0, 0, SKILL_COLUMN_MELEE)) << "no chance, roll " << roll;
     }
 }
 
@@ -84,7 +86,7 @@ TEST_F(melee_test, AttackingStopsRestingAndRunning) {
     player.rest_turns = 20;
     player.status_flags |= STATUS_RESTING;
     run_counter = 4;
-    hit_roll(50, 1, 0, 10, SKILL_MELEE);
+    hit_roll(50, 1, 0, 10, SKILL_COLUMN_MELEE);
     EXPECT_EQ(player.rest_turns, 0);
     EXPECT_FALSE(run_active());
 }
@@ -148,11 +150,11 @@ TEST_F(melee_test, SlaysMultiplyAgainstTheirKindsFirstMatchFirst) {
 
 TEST_F(melee_test, HeavyBlowsAreCriticalAndSaySo) {
     // weight 5000 always criticals, and weight plus the draw is at least 900: x5 + 20
-    EXPECT_EQ(critical_hit(5000, 0, 3, SKILL_MELEE), 35);
+    EXPECT_EQ(critical_hit(5000, 0, 3, SKILL_COLUMN_MELEE), 35);
     EXPECT_TRUE(message_seen("It was a *GREAT* hit! (x5 damage)"));
     // a sure critical of a light weapon is good or excellent
     for (int n = 0; n < 50; ++n) {
-        int damage = critical_hit(0, 1000, 4, SKILL_MELEE);
+        int damage = critical_hit(0, 1000, 4, SKILL_COLUMN_MELEE);
         EXPECT_TRUE(damage == 13 || damage == 22) << damage;
     }
     EXPECT_TRUE(message_seen("It was a good hit! (x2 damage)"));

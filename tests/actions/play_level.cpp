@@ -17,16 +17,13 @@
 #include "player/player_record.h"
 #include "data/item_kinds.h"
 
-namespace {
-
-void put_item(int y, int x, int kind, uint8_t floor) {
+int place_item(int y, int x, int kind, uint8_t floor) {
     int slot = new_item_slot();
     copy_item_kind(item_pool[slot], kind);
     dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
     dungeon_map[y][x].floor_type = floor;
+    return slot;
 }
-
-} // namespace
 
 void draw_level(std::initializer_list<const char*> rows, int top, int left) {
     level_height = MAX_LEVEL_HEIGHT;
@@ -45,6 +42,9 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
             map_cell& cell = dungeon_map[y][x];
             switch (*row) {
             case '%': cell.floor_type = FLOOR_MAGMA; break;
+            case 'Q': cell.floor_type = FLOOR_QUARTZ; break;
+            case 'X': cell.floor_type = FLOOR_PERMANENT; break;
+            case 'S': place_item(y, x, KIND_SECRET_DOOR, FLOOR_BLOCKED); break;
             case '.': cell.floor_type = FLOOR_CORRIDOR; break;
             case 'r': cell.floor_type = FLOOR_DARK_ROOM; cell.cell_flags = CELL_ROOM; break;
             case 'R': cell.floor_type = FLOOR_LIT_ROOM; cell.cell_flags = CELL_ROOM; break;
@@ -53,13 +53,16 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
                 player_row = static_cast<int16_t>(y);
                 player_col = static_cast<int16_t>(x);
                 break;
-            case '+': put_item(y, x, KIND_CLOSED_DOOR, FLOOR_BLOCKED); break;
-            case ':': put_item(y, x, KIND_RUBBLE, FLOOR_BLOCKED); break;
-            case '\'': put_item(y, x, KIND_OPEN_DOOR, FLOOR_CORRIDOR); break;
-            case '>': put_item(y, x, KIND_DOWN_STAIR, FLOOR_CORRIDOR); break;
-            case '<': put_item(y, x, KIND_UP_STAIR, FLOOR_CORRIDOR); break;
-            case '^': put_item(y, x, KIND_FIRST_TRAP, FLOOR_CORRIDOR); item_pool[cell.item_slot].tval = TV_VIS_TRAP; break;
-            case '~': put_item(y, x, KIND_SHOP_TORCH, FLOOR_CORRIDOR); break;
+            case '+': place_item(y, x, KIND_CLOSED_DOOR, FLOOR_BLOCKED); break;
+            case ':': place_item(y, x, KIND_RUBBLE, FLOOR_BLOCKED); break;
+            case '\'': place_item(y, x, KIND_OPEN_DOOR, FLOOR_CORRIDOR); break;
+            case '>': place_item(y, x, KIND_DOWN_STAIR, FLOOR_CORRIDOR); break;
+            case '<': place_item(y, x, KIND_UP_STAIR, FLOOR_CORRIDOR); break;
+            case '^': place_item(y, x, KIND_FIRST_TRAP, FLOOR_CORRIDOR); item_pool[cell.item_slot].tval = TV_VIS_TRAP; break;
+            case '~': place_item(y, x, KIND_SHOP_TORCH, FLOOR_CORRIDOR); break;
+            case '1': case '2': case '3': case '4': case '5': case '6':
+                place_item(y, x, KIND_FIRST_STORE_DOOR + (*row - '1'), FLOOR_CORRIDOR);
+                break;
             default: break; // granite
             }
         }
@@ -75,6 +78,9 @@ void give_test_character() {
     player.experience_factor = 100;
     player.max_hit_points = 20;
     player.current_hit_points = 20;
+    // rolled hit points to match: 20 at level 1 and 10 more a level
+    for (int level = 1; level <= MAX_PLAYER_LEVEL; level++)
+        player.level_hit_points[level - 1] = static_cast<uint16_t>(10 + 10 * level);
     player.satiation = 5000;
     player.digestion_rate = 2;
     player.search_frequency = 40;

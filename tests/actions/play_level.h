@@ -1,6 +1,7 @@
 #pragma once
 // A small hand-drawn dungeon level to walk, run and rest on, and a living character with a
 // burning torch standing on it.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -10,8 +11,13 @@
 //   '#' granite   '%' magma vein   '.' corridor floor   'r' dark room floor   'R' lit room floor
 //   '@' the player on corridor floor   '+' closed door   ':' rubble   '\'' open door
 //   '>' down staircase   '<' up staircase   '^' visible trap   '~' a torch lying on the floor
+//   '1'..'6' the entrance of that shop
+//   'S' secret door   'Q' quartz vein   'X' permanent rock
 // Rows are drawn from map row `top`, column `left`.
 void draw_level(std::initializer_list<const char*> rows, int top = 10, int left = 10);
+
+// A new item of the kind on the cell, which gets the floor code; returns its pool slot.
+int place_item(int y, int x, int kind, uint8_t floor);
 
 // The character a level needs: hit points, food, a torch, the dungeon at 50 feet.
 void give_test_character();

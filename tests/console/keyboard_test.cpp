@@ -78,13 +78,19 @@ TEST_F(Keyboard, EndOfInputWithoutACharacterEndsTheProgram) {
 }
 
 TEST_F(Keyboard, EndOfInputOfASavedGameEndsAtOnce) {
+    temp_directory dir; // the shut-down records the score there
+    headless_record_history(true);
     character_exists = 1;
     game_saved = 1;
     EXPECT_EQ(expect_exit([] { read_key(); }), 0);
-    EXPECT_EQ(end_of_input_count, 1);
+    // the score list's own key reads meet the end of input again
+    EXPECT_GE(end_of_input_count, 1);
+    EXPECT_TRUE(headless_text_was_shown("Rank  Points Name"));
 }
 
 TEST_F(Keyboard, EndOfInputGivesAHundredEscapesThenEndsTheGame) {
+    temp_directory dir;
+    headless_record_history(true);
     character_exists = 1;
     print_message("pending");
     for (int i = 1; i <= 100; ++i) {
@@ -93,8 +99,9 @@ TEST_F(Keyboard, EndOfInputGivesAHundredEscapesThenEndsTheGame) {
     }
     EXPECT_FALSE(character_dead);
     EXPECT_EQ(expect_exit([] { read_key(); }), 0);
-    EXPECT_EQ(end_of_input_count, 101);
+    EXPECT_GE(end_of_input_count, 101);
     EXPECT_TRUE(saved_in_panic);
+    EXPECT_TRUE(headless_text_was_shown("Sorry, scores for games restored from panic save files"));
     EXPECT_TRUE(character_dead);
     EXPECT_STREQ(death_cause, "panic: unexpected eof"); // no save file can be written yet
 }
@@ -139,6 +146,7 @@ TEST_F(Keyboard, YesNoAnswers) {
 }
 
 TEST_F(Keyboard, YesNoMarkFollowsTheQuestion) {
+    headless_record_history(true);
     type_keys("n");
     ask_yes_no("Really commit *Suicide*?");
     EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*? [y/n]"));
@@ -149,6 +157,7 @@ TEST_F(Keyboard, YesNoMarkOverwritesTheEndOfALongQuestion) {
     for (int length : {74, 78, 79, 120}) {
         reset_game_state();
         screen_setup();
+        headless_record_history(true);
         const std::string question(length, 'q');
         type_keys("n");
         ask_yes_no(question.c_str());
@@ -159,6 +168,7 @@ TEST_F(Keyboard, YesNoMarkOverwritesTheEndOfALongQuestion) {
 }
 
 TEST_F(Keyboard, YesNoFirstLetsAPendingMessageBeRead) {
+    headless_record_history(true);
     print_message("You feel weak.");
     type_keys(" y");
     EXPECT_TRUE(ask_yes_no("Quit?"));
@@ -166,6 +176,7 @@ TEST_F(Keyboard, YesNoFirstLetsAPendingMessageBeRead) {
 }
 
 TEST_F(Keyboard, CommandKeyPrompt) {
+    headless_record_history(true);
     int key = 0;
     type_keys("d");
     EXPECT_TRUE(ask_command_key("Control-", key));
@@ -224,6 +235,7 @@ TEST_F(Keyboard, TextFieldWiderThanTheRowSparesTheNextRow) {
 }
 
 TEST_F(Keyboard, WaitForKeyLine) {
+    headless_record_history(true);
     put_buffer("status", 12, 0);
     type_keys("x");
     wait_for_key_line(12);
@@ -232,6 +244,7 @@ TEST_F(Keyboard, WaitForKeyLine) {
 }
 
 TEST_F(Keyboard, WaitOrQuitEndsOnlyWithCapitalQ) {
+    headless_record_history(true);
     type_keys("q");
     wait_or_quit();
     EXPECT_EQ(screen_row(23), "");

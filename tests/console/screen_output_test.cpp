@@ -172,6 +172,7 @@ TEST_F(ScreenOutput, ShellEscapeBringsTheScreenBack) {
 }
 
 TEST_F(ScreenOutput, ShellThatCannotStartLeavesTheBarePromptUntilBang) {
+    headless_record_history(true);
     headless_shell_works = false;
     put_buffer("the town", 12, 30);
     type_keys("dir\r!");

@@ -118,10 +118,26 @@ TEST_F(ItemKinds, NamedRowsAreTheKindsOfTheirNames) {
         {KIND_BEGINNERS_HANDBOOK, "[Beginners Handbook]"},
         {KIND_SHOP_RATION, "& Ration~ of Food"},
         {KIND_SHOP_TORCH, "& Wooden Torch~"},
+        {KIND_MUSHROOM_OF_CURE_POISON, "Cure Poison"},
+        {KIND_LONGSWORD, "& Longsword"},
+        {KIND_MORNINGSTAR, "& Morningstar"},
+        {KIND_MACE, "& Mace"},
+        {KIND_AMULET_OF_CHARISMA, "Charisma"},
+        {KIND_WAND_OF_MAGIC_MISSILE, "Magic Missile"},
+        {KIND_STAFF_OF_LIGHT, "Light"},
+        {KIND_SHOP_PICK, "& Pick"},
+        {KIND_SHOP_FLASK_OF_OIL, "& Flask~ of Oil"},
     };
     for (const auto& r : rows) EXPECT_STREQ(item_kinds[r.row].name, r.name) << r.row;
     EXPECT_EQ(item_kinds[KIND_SHOP_RATION].level, 0);
     EXPECT_EQ(item_kinds[KIND_SHOP_TORCH].level, 0);
+    // names shared by several categories are told apart by the category
+    EXPECT_EQ(item_kinds[KIND_MUSHROOM_OF_CURE_POISON].tval, TV_FOOD);
+    EXPECT_EQ(item_kinds[KIND_AMULET_OF_CHARISMA].tval, TV_AMULET);
+    EXPECT_EQ(item_kinds[KIND_WAND_OF_MAGIC_MISSILE].tval, TV_WAND);
+    EXPECT_EQ(item_kinds[KIND_STAFF_OF_LIGHT].tval, TV_STAFF);
+    EXPECT_EQ(item_kinds[KIND_SHOP_PICK].level, 0);
+    EXPECT_EQ(item_kinds[KIND_SHOP_FLASK_OF_OIL].level, 0);
 }
 
 // The trap number decides the effect through the sub-kind, and the dice are the effect's.

@@ -54,7 +54,7 @@ std::string door_problem(int y, int x) {
     switch (door.tval) {
     case TV_OPEN_DOOR:
         if (cell.floor_type != FLOOR_CORRIDOR) return "open door on blocked floor" + where;
-        if (door.p1 != 0 && door.p1 != 1) return "open door with p1 " + std::to_string(door.p1) + where;
+        if (door.p1 != 0 && door.p1 != BROKEN_DOOR_LOCK) return "open door with p1 " + std::to_string(door.p1) + where;
         break;
     case TV_CLOSED_DOOR:
         if (cell.floor_type != FLOOR_BLOCKED) return "closed door on open floor" + where;
@@ -312,7 +312,7 @@ TEST_F(LevelGenerator, DoorKindsSetTheirFloorAndLockValue) {
         int p1_low, p1_high;
     };
     const door_case cases[] = {
-        {DOOR_OPEN, TV_OPEN_DOOR, FLOOR_CORRIDOR, 0, 0},      {DOOR_BROKEN, TV_OPEN_DOOR, FLOOR_CORRIDOR, 1, 1},
+        {DOOR_OPEN, TV_OPEN_DOOR, FLOOR_CORRIDOR, 0, 0},      {DOOR_BROKEN, TV_OPEN_DOOR, FLOOR_CORRIDOR, -1, -1},
         {DOOR_CLOSED, TV_CLOSED_DOOR, FLOOR_BLOCKED, 0, 0},   {DOOR_LOCKED, TV_CLOSED_DOOR, FLOOR_BLOCKED, 11, 20},
         {DOOR_STUCK, TV_CLOSED_DOOR, FLOOR_BLOCKED, -20, -11}, {DOOR_SECRET, TV_SECRET_DOOR, FLOOR_BLOCKED, 0, 0},
     };
@@ -632,7 +632,7 @@ TEST_F(LevelGenerator, RandomDoorKindFollowsItsTwoDraws) {
         switch (rng_uniform(3)) {
         case 1:
             tval = TV_OPEN_DOOR;
-            p1_low = p1_high = rng_uniform(4) == 1 ? 1 : 0; // broken or open
+            p1_low = p1_high = rng_uniform(4) == 1 ? -1 : 0; // broken or open
             break;
         case 2: {
             tval = TV_CLOSED_DOOR;

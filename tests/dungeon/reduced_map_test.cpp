@@ -41,6 +41,7 @@ struct ReducedMap : game_test {
 };
 
 TEST_F(ReducedMap, FrameAndPromptAndTheScreenComesBack) {
+    headless_record_history(true);
     put_buffer("the game screen", 5, 13);
     type_keys(" ");
     show_reduced_map();
@@ -50,6 +51,7 @@ TEST_F(ReducedMap, FrameAndPromptAndTheScreenComesBack) {
 }
 
 TEST_F(ReducedMap, PlayerInARoomCornerStillShowsAndGetsTheCursor) {
+    headless_record_history(true);
     type_keys(" ");
     show_reduced_map();
     // block row 10 (dungeon rows 30..32), block column 20 (dungeon columns 60..62)
@@ -61,6 +63,7 @@ TEST_F(ReducedMap, PlayerInARoomCornerStillShowsAndGetsTheCursor) {
 }
 
 TEST_F(ReducedMap, StairsOutrankOtherThingsAndTiesKeepTheFirst) {
+    headless_record_history(true);
     put_thing(35, 66, TV_POTION1, '!');
     put_thing(35, 67, TV_DOWN_STAIR, '>'); // same block (33..35, 66..68): the staircase wins
     put_thing(37, 69, TV_SCROLL1, '?');
@@ -72,6 +75,7 @@ TEST_F(ReducedMap, StairsOutrankOtherThingsAndTiesKeepTheFirst) {
 }
 
 TEST_F(ReducedMap, OpenDoorOutranksWallAndFloor) {
+    headless_record_history(true);
     dungeon_map[40][70].floor_type = FLOOR_CORRIDOR;
     put_thing(40, 70, TV_OPEN_DOOR, '\'');
     type_keys(" ");

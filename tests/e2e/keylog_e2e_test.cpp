@@ -59,6 +59,7 @@ TEST(KeyLog, TerminalGameReplaysToTheSameScreen) {
     s.type("Q");
     ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
     s.type("y");
+    EXPECT_TRUE(leave_tombstone_and_scores(s));
 }
 
 } // namespace

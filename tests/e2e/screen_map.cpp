@@ -1,8 +1,6 @@
 #include "screen_map.h"
 
 #include <chrono>
-#include <algorithm>
-#include <cstdlib>
 #include <thread>
 
 std::vector<std::string> screen_lines(const std::string& screen) {
@@ -15,12 +13,6 @@ std::vector<std::string> screen_lines(const std::string& screen) {
     return lines;
 }
 
-char screen_char(const std::vector<std::string>& lines, int row, int col) {
-    if (row < 0 || row >= static_cast<int>(lines.size()) || col < 0) return ' ';
-    const std::string& line = lines[row];
-    return col < static_cast<int>(line.size()) ? line[col] : ' ';
-}
-
 screen_position find_on_map(const std::string& screen, char symbol) {
     std::vector<std::string> lines = screen_lines(screen);
     for (int row = 1; row <= 22 && row < static_cast<int>(lines.size()); row++) {
@@ -30,6 +22,13 @@ screen_position find_on_map(const std::string& screen, char symbol) {
     return {};
 }
 
+char symbol_at(const std::string& screen, screen_position at) {
+    std::vector<std::string> lines = screen_lines(screen);
+    if (at.row < 0 || at.row >= static_cast<int>(lines.size())) return ' ';
+    const std::string& line = lines[at.row];
+    return at.col >= 0 && at.col < static_cast<int>(line.size()) ? line[at.col] : ' ';
+}
+
 namespace {
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -37,11 +36,10 @@ bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 } // namespace
 
 std::vector<screen_position> letters_on_map(const std::string& screen) {
-    std::vector<std::string> lines = screen_lines(screen);
     std::vector<screen_position> found;
     for (int row = 1; row <= 22; row++)
         for (int col = 13; col <= 78; col++)
-            if (is_letter(screen_char(lines, row, col))) found.push_back({row, col});
+            if (is_letter(symbol_at(screen, {row, col}))) found.push_back({row, col});
     return found;
 }
 
@@ -50,14 +48,14 @@ char move_key(int dy, int dx) {
     return keys[dy + 1][dx + 1];
 }
 
-std::vector<char> plan_path(const std::string& screen, screen_position from, screen_position to, bool blanks_open) {
+std::vector<char> plan_path(const std::string& screen, screen_position from, screen_position to,
+                            const std::string& blocking) {
     std::vector<std::string> lines = screen_lines(screen);
     auto open = [&](int row, int col) {
-        if (row < 1 || row > 22 || col < 13 || col > 78) return false;
+        if (row < 1 || row > 22 || col < 13 || row >= static_cast<int>(lines.size())) return false;
         if (row == to.row && col == to.col) return true;
-        char c = screen_char(lines, row, col);
-        if (c == ' ') return blanks_open;
-        return c != '#' && c != '%' && c != '+' && c != ':' && !is_letter(c);
+        char symbol = symbol_at(screen, {row, col});
+        return blocking.find(symbol) == std::string::npos && !is_letter(symbol);
     };
     constexpr int ROWS = 24, COLS = 80;
     std::vector<int> came_from(ROWS * COLS, -1);
@@ -86,6 +84,9 @@ std::vector<char> plan_path(const std::string& screen, screen_position from, scr
     return moves;
 }
 
+namespace {
+
+// Waits until the player's symbol has left `from` (a move was made) or the time is up.
 screen_position wait_for_move(const tmux_session& s, screen_position from) {
     for (int tries = 0; tries < 100; tries++) {
         screen_position at = find_on_map(s.capture(), '@');
@@ -95,8 +96,11 @@ screen_position wait_for_move(const tmux_session& s, screen_position from) {
     return from;
 }
 
-bool walk_to(tmux_session& s, screen_position target, bool blanks_open, bool beside) {
-    for (int steps = 0; steps < 200; steps++) {
+} // namespace
+
+bool walk_to(tmux_session& s, screen_position target, const std::string& blocking, int short_by,
+             std::vector<char>* rest_of_way) {
+    for (int steps = 0; steps < 300; steps++) {
         std::string screen = s.capture();
         std::vector<std::string> lines = screen_lines(screen);
         if (!lines.empty() && lines[0].find("-more-") != std::string::npos) {
@@ -106,14 +110,24 @@ bool walk_to(tmux_session& s, screen_position target, bool blanks_open, bool bes
         }
         screen_position at = find_on_map(screen, '@');
         if (!at.found()) return false;
-        const int distance = std::max(std::abs(at.row - target.row), std::abs(at.col - target.col));
-        if (distance == 0 || (beside && distance == 1)) return true;
-        std::vector<char> moves = plan_path(screen, at, target, blanks_open);
-        // with `beside`, the last step would be into the target itself
-        if (moves.empty() || (beside && moves.size() == 1)) return false;
-        s.type(std::string(1, moves.front()));
-        // a creature may have stepped into the way: look again either way
-        wait_for_move(s, at);
+        std::vector<char> moves = plan_path(screen, at, target, blocking);
+        if (static_cast<int>(moves.size()) <= short_by) {
+            if (rest_of_way != nullptr) rest_of_way->assign(moves.begin(), moves.end());
+            return (at.row == target.row && at.col == target.col) || (short_by > 0 && !moves.empty());
+        }
+        const char key = moves.front();
+        s.type(std::string(1, key));
+        // a creature may have stepped into the way: the next round plans afresh either way
+        screen_position next = wait_for_move(s, at);
+        if (next.row == at.row && next.col == at.col) continue;
+        // a step that lands far from where it should has scrolled the map: the target moved
+        // on the screen by as much
+        int dy = 0, dx = 0;
+        for (int y = -1; y <= 1; y++)
+            for (int x = -1; x <= 1; x++)
+                if (move_key(y, x) == key) dy = y, dx = x;
+        target.row += next.row - (at.row + dy);
+        target.col += next.col - (at.col + dx);
     }
     return false;
 }

@@ -28,6 +28,7 @@ TEST(ShellEscape, ThePlayersShellRunsAndTheGameComesBack) {
     s.type("Q");
     ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
     s.type("y");
+    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 
@@ -48,6 +49,7 @@ TEST(ShellEscape, WithoutAShellTheBarePromptWaitsForBang) {
     s.type("Q");
     ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
     s.type("y");
+    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 

@@ -4,21 +4,33 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "tmux_session.h"
 
 namespace {
 
-// Terminal modes a player's shell needs back: echo on and line editing.
-void expect_clean_terminal(tmux_session& s) {
-    const std::string modes = s.shell_output("stty -a | tr ' ;' '\\n\\n' | grep -E '^-?(echo|icanon|isig)$'");
+const char* const TERMINAL_GIVEN_BACK = "alternate=0 keypad=0 cursor-keys=0 cursor=1";
+
+// Line modes as stty lists them: echo, line editing and the signal keys must be on.
+void expect_line_modes(const std::string& modes) {
     EXPECT_NE(modes.find("\necho\n"), std::string::npos) << modes;
     EXPECT_EQ(modes.find("-echo\n"), std::string::npos) << modes;
     EXPECT_NE(modes.find("icanon\n"), std::string::npos) << modes;
     EXPECT_EQ(modes.find("-icanon"), std::string::npos) << modes;
     EXPECT_EQ(modes.find("-isig"), std::string::npos) << modes;
+}
+
+// Terminal modes a player's shell needs back: echo on and line editing, the normal screen, the
+// keypad and cursor keys as the shell knows them, a visible cursor.
+void expect_clean_terminal(tmux_session& s) {
+    EXPECT_EQ(s.terminal_flags(), TERMINAL_GIVEN_BACK);
+    expect_line_modes(s.shell_output("stty -a | tr ' ;' '\\n\\n' | grep -E '^-?(echo|icanon|isig)$'"));
     // what is typed shows up again, on the normal screen
     s.type_line("echo typed-back-$((6*7))");
     EXPECT_TRUE(s.wait_for("typed-back-42"));
@@ -82,26 +94,160 @@ TEST(GameStart, BreakKeyLeavesTheTerminalClean) {
     expect_clean_terminal(s);
 }
 
-TEST(GameStart, ClosedInputEndsTheGameCleanly) {
+// Each refusal is one line on the standard error stream, status 1, and a terminal left alone.
+TEST(GameStart, InputOrOutputThatIsNotATerminalIsRefused) {
+    const struct {
+        std::string command;
+        const char* line;
+    } cases[] = {
+        {"%s </dev/null", "vorda is played in a terminal: its standard input is not one."},
+        {"echo | %s", "vorda is played in a terminal: its standard input is not one."},
+        {"%s >out.txt", "vorda is played in a terminal: its standard output is not one."},
+    };
+    for (const auto& c : cases) {
+        tmux_session s;
+        ASSERT_TRUE(s.start_shell());
+        std::string command = c.command;
+        command.replace(command.find("%s"), 2, s.game_command());
+        s.type_line(command + " 2>err.txt");
+        EXPECT_EQ(exit_status(s), "status=1\n") << command;
+        std::ifstream err(s.game_dir + "/err.txt");
+        std::string first, more;
+        std::getline(err, first);
+        EXPECT_EQ(first, c.line) << command;
+        EXPECT_FALSE(std::getline(err, more)) << command << ": one line only, then " << more;
+        EXPECT_EQ(s.capture().find("Welcome to the town of Vorda"), std::string::npos) << command;
+        std::ifstream out(s.game_dir + "/out.txt");
+        std::string written((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(written.find('\033'), std::string::npos) << command << ": no screen was drawn into the file";
+        expect_clean_terminal(s);
+    }
+}
+
+TEST(GameStart, TerminalThatCannotPlaceTheCursorIsRefused) {
+    const struct {
+        const char* terminal_type;
+        const char* line;
+    } cases[] = {
+        {"dumb", "vorda needs a terminal that can place the cursor; TERM=dumb cannot."},
+        {"no-such-terminal", "vorda does not know the terminal type TERM=no-such-terminal."},
+    };
+    for (const auto& c : cases) {
+        tmux_session s;
+        ASSERT_TRUE(s.start_shell());
+        s.type_line(std::string("TERM=") + c.terminal_type + " " + s.game_command());
+        EXPECT_TRUE(s.wait_for(c.line)) << s.capture();
+        EXPECT_EQ(exit_status(s), "status=1\n");
+        EXPECT_EQ(s.capture().find("Welcome to the town of Vorda"), std::string::npos) << s.capture();
+        expect_clean_terminal(s);
+    }
+}
+
+// Starts the game from the shell and gets the new character to the town.
+void play_in_town(tmux_session& s) {
+    ASSERT_TRUE(s.start_shell());
+    ASSERT_TRUE(create_new_character(s, 'a', 'm', "Warrior", "Signal")) << s.capture();
+    s.press("Escape");
+    ASSERT_TRUE(s.wait_for("Town level")) << s.capture();
+}
+
+// A hang-up or termination ends the game as the end of its input does: through the game's own
+// ending, with status 0 and the terminal given back.
+TEST(GameStart, HangUpAndTerminationDuringPlayEndTheGameCleanly) {
+    for (int sig : {SIGTERM, SIGHUP}) {
+        tmux_session s;
+        play_in_town(s);
+        const int pid = s.game_pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, sig), 0);
+        EXPECT_TRUE(s.wait_for_gone("Town level")) << sig;
+        EXPECT_EQ(exit_status(s), "status=0\n") << sig;
+        expect_clean_terminal(s);
+    }
+}
+
+TEST(GameStart, TerminationAtTheNewsEndsTheGameCleanly) {
     tmux_session s;
     ASSERT_TRUE(s.start_shell());
-    s.type_line(s.game_command() + " </dev/null");
+    s.type_line(s.game_command());
+    ASSERT_TRUE(s.wait_for("Welcome to the town of Vorda"));
+    const int pid = s.game_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_TRUE(s.wait_for_gone("Welcome to the town of Vorda"));
     EXPECT_EQ(exit_status(s), "status=0\n");
     expect_clean_terminal(s);
 }
 
-TEST(GameStart, TerminationSignalLeavesTheTerminalClean) {
+// A second termination while the game is still ending is not waited for: the program ends by
+// the signal at once, and still gives the terminal back. An interactive shell resets the line
+// modes of a job a signal has ended, so they are read by a plain sh right after the game.
+TEST(GameStart, SecondTerminationEndsAtOnceWithTheTerminalGivenBack) {
     tmux_session s;
     ASSERT_TRUE(s.start_shell());
-    s.type_line("sh -c 'echo $$ > game.pid; exec " + s.game_command() + "'");
+    {
+        std::ofstream script(s.game_dir + "/run.sh");
+        script << "\"$@\"; echo \"game status=$?\"; stty -a | tr ' ;' '\\n\\n' > modes.txt\n";
+    }
+    s.type_line("sh run.sh " + s.game_command());
     ASSERT_TRUE(s.wait_for("Welcome to the town of Vorda"));
+    const int shell = s.game_pid();
+    ASSERT_GT(shell, 0);
+    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
     int pid = 0;
-    std::ifstream(s.game_dir + "/game.pid") >> pid;
+    children >> pid;
     ASSERT_GT(pid, 0);
     ASSERT_EQ(kill(pid, SIGTERM), 0);
-    EXPECT_TRUE(s.wait_for_gone("Welcome to the town of Vorda"));
-    EXPECT_EQ(exit_status(s), "status=143\n") << "ended by the signal, as the shell sees it";
+    // the game shows its last screen for two seconds before it hands the terminal back
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_TRUE(s.wait_for("game status=143")) << "ended by the signal, as the shell sees it\n" << s.capture();
+    EXPECT_EQ(s.terminal_flags(), TERMINAL_GIVEN_BACK);
+    std::ifstream modes_file(s.game_dir + "/modes.txt");
+    const std::string modes((std::istreambuf_iterator<char>(modes_file)), std::istreambuf_iterator<char>());
+    expect_line_modes("\n" + modes);
+}
+
+// Too small a terminal shows the message and waits, keys typed meanwhile are dropped, and the
+// game's screen comes back whole once the terminal is big enough again.
+TEST(GameStart, ShrunkTerminalWaitsWithTheMessageAndRepaintsWhenBigAgain) {
+    tmux_session s;
+    ASSERT_TRUE(s.start_shell());
+    s.type_line(s.game_command());
+    ASSERT_TRUE(s.wait_for("[Press any key to continue.]"));
+    const std::string news = s.capture();
+    ASSERT_TRUE(s.resize(60, 20));
+    EXPECT_TRUE(s.wait_for("Screen too small for vorda.")) << s.capture();
+    EXPECT_EQ(s.capture().find("Welcome to the town of Vorda"), std::string::npos) << s.capture();
+    s.type(" "); // would leave the news, were it read
+    ASSERT_TRUE(s.resize(80, 24));
+    ASSERT_TRUE(s.wait_for("[Press any key to continue.]")) << s.capture();
+    EXPECT_EQ(s.capture(), news) << "the same screen as before, every cell of it";
+    s.press("C-c");
+    EXPECT_EQ(exit_status(s), "status=0\n");
     expect_clean_terminal(s);
+}
+
+TEST(GameStart, ResizeDuringPlayRepaintsTheWholeScreen) {
+    tmux_session s;
+    play_in_town(s);
+    const std::string town = s.capture();
+    ASSERT_TRUE(s.resize(70, 24));
+    EXPECT_TRUE(s.wait_for("Screen too small for vorda.")) << s.capture();
+    ASSERT_TRUE(s.resize(100, 30));
+    ASSERT_TRUE(s.wait_for("Town level")) << s.capture();
+    // the larger pane has more and longer lines; the game's 80 x 24 are as they were
+    std::istringstream before(town), after(s.capture());
+    std::string was, is;
+    for (int row = 0; row < 24 && std::getline(before, was); ++row) {
+        ASSERT_TRUE(std::getline(after, is)) << row;
+        EXPECT_EQ(is, was) << "row " << row;
+    }
+    s.type("Q");
+    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
+    s.type("y");
+    ASSERT_TRUE(leave_tombstone_and_scores(s));
+    EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 
 TEST(GameStart, RedrawKeyWipesWhatElseWroteOnTheTerminal) {

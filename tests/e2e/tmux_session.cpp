@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #ifndef VORDA_BINARY
@@ -170,6 +171,27 @@ int tmux_session::pane_pid() const {
     return std::atoi(text.c_str());
 }
 
+int tmux_session::game_pid() const {
+    const int shell = pane_pid();
+    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
+    int pid = 0;
+    children >> pid;
+    return pid;
+}
+
+std::string tmux_session::terminal_flags() const {
+    std::string text;
+    tmux({"display-message", "-p", "-t", "game",
+          "alternate=#{alternate_on} keypad=#{keypad_flag} cursor-keys=#{keypad_cursor_flag} cursor=#{cursor_flag}"},
+         &text);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+bool tmux_session::resize(int new_width, int new_height) {
+    return tmux({"resize-window", "-t", "game", "-x", std::to_string(new_width), "-y", std::to_string(new_height)}) == 0;
+}
+
 char letter_before(const std::string& screen, const std::string& item) {
     // the item may also stand in other text (a background that mentions a Mage): only an
     // occurrence with a "x) " before it on its own line counts
@@ -182,23 +204,24 @@ char letter_before(const std::string& screen, const std::string& item) {
     return 0;
 }
 
+bool leave_tombstone_and_scores(tmux_session& s) {
+    if (!s.wait_for("Character record?")) return false;
+    s.press("Escape");
+    if (!s.wait_for("Rank  Points Name")) return false;
+    s.type(" ");
+    return s.wait_for_gone("Rank  Points Name");
+}
+
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
                           const std::string& name, const std::string& more_switches) {
     s.type_line(s.game_command(more_switches.empty() ? "-n" : "-n " + more_switches));
     if (!s.wait_for("Welcome to the town of Vorda")) return false;
     s.type(" ");
-    // with -w the wizard question comes first: its notice, then yes
-    for (int tries = 0; tries < 500; tries++) {
-        std::string screen = s.capture();
-        if (screen.find("Choose a race") != std::string::npos) break;
-        if (screen.find("Are you sure?") != std::string::npos) {
-            s.type("y");
-            s.wait_for_gone("Are you sure?");
-        } else if (screen.find("-more-") != std::string::npos) {
-            s.press("Space");
-            s.wait_for_gone("-more-");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (more_switches.find("-w") != std::string::npos) {
+        if (!s.wait_for("Wizard mode is for debugging and experimenting.  -more-")) return false;
+        s.type(" ");
+        if (!s.wait_for("Are you sure?")) return false;
+        s.type("y");
     }
     if (!s.wait_for("Choose a race")) return false;
     s.type(std::string(1, race_key));

@@ -44,6 +44,14 @@ struct tmux_session {
 
     // Process id of whatever runs in the pane (the shell, or the started command).
     int pane_pid() const;
+    // Process id of the command the pane's shell runs now (its child); 0 when there is none.
+    int game_pid() const;
+    // The modes a program has left the pane's terminal in, as tmux keeps them: whether the
+    // other screen is on, the keypad and cursor keys send application sequences, the cursor
+    // shows. "alternate=0 keypad=0 cursor-keys=0 cursor=1" for a terminal given back.
+    std::string terminal_flags() const;
+    // Makes the window (and its pane) this size, as a player dragging the terminal's corner.
+    bool resize(int new_width, int new_height);
 
     static constexpr const char* PROMPT = "vorda-test$ ";
     // The prompt as a capture shows it: the pane's trailing blanks are not kept.
@@ -64,10 +72,15 @@ std::string shell_quote(const std::string& text);
 
 // Starts a new game from the shell (with -n and any further switches) and goes through
 // character creation: the race and sex keys, the rolls accepted as they come, the class whose
-// name is shown in the class menu, and the name. Stops at the finished character's screen,
-// which waits for a key; false when a step did not appear in time.
+// name is shown in the class menu, and the name. Switches with -w (a seeded game) are answered
+// yes at the wizard-mode question. Stops at the finished character's screen, which waits for a
+// key; false when a step did not appear in time.
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
                           const std::string& name, const std::string& more_switches = "");
+
+// After a character has died or quit: declines the character record at the tombstone and
+// leaves the score list. False when either did not appear in time.
+bool leave_tombstone_and_scores(tmux_session& s);
 
 // The letter of a menu or list line naming the item, as "c) a Cloak [1,+0]." shows it; 0 if
 // the item is not on screen.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "screen_map.h"
-#include "tmux_session.h"
 
 namespace {
 
@@ -20,7 +19,8 @@ TEST(Walking, NewCharacterTakesTheTownStaircaseAndQuits) {
     screen_position stairs = find_on_map(town, '>');
     ASSERT_TRUE(stairs.found()) << town;
     ASSERT_TRUE(find_on_map(town, '@').found()) << town;
-    ASSERT_TRUE(walk_to(s, stairs, true)) << s.capture(); // the dark ground of a night can be walked
+    // the buildings' walls block, and the shop entrances, which would open their shops
+    ASSERT_TRUE(walk_to(s, stairs, "#123456")) << s.capture();
 
     s.type(">");
     ASSERT_TRUE(s.wait_for("50 feet")) << s.capture();
@@ -32,6 +32,7 @@ TEST(Walking, NewCharacterTakesTheTownStaircaseAndQuits) {
     s.type("Q");
     ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
     s.type("y");
+    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
     // the terminal is the player's again: echo and line editing
     const std::string modes = s.shell_output("stty -a | tr ' ;' '\\n\\n' | grep -E '^-?(echo|icanon)$'");

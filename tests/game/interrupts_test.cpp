@@ -20,6 +20,7 @@ struct Interrupts : game_test {
         game_test::SetUp();
         install_interrupt_handler();
     }
+    temp_directory dir; // where a shut-down records the score
 };
 
 TEST_F(Interrupts, HeldOffInterruptsAreOnlyCounted) {
@@ -51,6 +52,7 @@ TEST_F(Interrupts, BreakWithoutACharacterEndsTheProgram) {
 }
 
 TEST_F(Interrupts, BreakDeclinedGoesOnWhereItWas) {
+    headless_record_history(true);
     character_exists = 1;
     game_turn = 50;
     player.rest_turns = 20;
@@ -102,6 +104,7 @@ TEST_F(Interrupts, BreakOfASavedGameEnds) {
 }
 
 TEST_F(Interrupts, FloatingPointFaultEndsWithStatusOneWithoutShutDown) {
+    headless_record_history(true);
     character_exists = 1;
     game_turn = 10;
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_FLOATING_POINT); }), 1);

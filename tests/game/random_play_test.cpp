@@ -7,18 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
-#include "dungeon/rng.h"
 #include "actions/play_level.h"
 #include "console/screen_output.h"
+#include "dungeon/rng.h"
+#include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
-#include "game/startup.h"
+#include "game/game_state.h"
+#include "game/play_checks.h"
 #include "game/turn_loop.h"
+#include "items/inventory.h"
 #include "monsters/monster_checks.h"
+#include "dungeon/turn_state.h"
+#include "player/character_state.h"
 #include "player/player_record.h"
+#include "console/keyboard.h"
+#include "dungeon/rng.h"
+#include "game/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "test_support.h"
@@ -28,7 +32,7 @@ namespace {
 // Mostly moves and commands a player would type, with control keys, escapes, Enter, digits
 // and keypad scan codes mixed in.
 void type_random_keys(std::mt19937& keys, int count) {
-    const std::string common = "hjklyubnHJKLYUBN.R#<>iewTdxX{CMW123456789 \x1b\r";
+    const std::string common = "hjklyubnHJKLYUBN.R#<>iewTdxX{CMWsocDSFE-123456789 \x1b\r";
     std::uniform_int_distribution<int> kind(0, 9);
     std::uniform_int_distribution<int> pick_common(0, static_cast<int>(common.size()) - 1);
     std::uniform_int_distribution<int> any_byte(1, 255);
@@ -49,46 +53,14 @@ void type_random_keys(std::mt19937& keys, int count) {
     }
 }
 
-// The first thing found wrong after a game turn of the games below; "" while all is well.
-std::string turn_problem;
-int32_t turn_problem_turn;
-
-// After every game turn: the monster pool agrees with the map, the player stands in the
-// player's cell, and the hit points are within their maximum.
-void check_level_after_turn() {
-    if (!turn_problem.empty()) return;
-    std::string problem = monster_pool_problem();
-    if (problem.empty() && dungeon_map[player_row][player_col].creature_slot != 1) problem = "the player's cell lost the player";
-    if (problem.empty() && player.current_hit_points > player.max_hit_points) problem = "hit points above the maximum";
-    if (!problem.empty()) {
-        turn_problem = problem;
-        turn_problem_turn = game_turn;
-    }
-}
-
-void watch_every_turn() {
-    turn_problem.clear();
-    turn_observer = check_level_after_turn;
-}
-
-// Mostly walking and running, as a player exploring a level types, with a space now and
-// then for the -more- of a fight's messages.
-void type_exploring_keys(std::mt19937& keys, int count) {
-    const std::string walks = "hjklyubn";
-    const std::string runs = "HJKLYUBN";
-    std::uniform_int_distribution<int> kind(0, 19);
-    std::uniform_int_distribution<int> pick(0, 7);
-    for (int i = 0; i < count; ++i) {
-        int k = kind(keys);
-        if (k < 14)
-            headless_push_key(static_cast<unsigned char>(walks[pick(keys)]));
-        else if (k < 17)
-            headless_push_key(static_cast<unsigned char>(runs[pick(keys)]));
-        else if (k < 18)
-            headless_push_key(' ');
-        else
-            type_random_keys(keys, 1);
-    }
+// The first problem any turn of the game showed; the game goes on regardless.
+std::string first_problem;
+void check_turn() {
+    if (!first_problem.empty()) return;
+    std::string problem = map_problem();
+    if (problem.empty()) problem = monster_pool_problem();
+    if (problem.empty()) problem = pack_problem();
+    if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
 }
 
 struct RandomPlay : ::testing::Test {
@@ -110,7 +82,6 @@ struct game_end {
 
 game_end play_random_game(unsigned seed, int keys_count) {
     reset_game_state();
-    watch_every_turn();
     headless_keys_arrive_when_read = true;
     std::mt19937 keys(seed);
     type_keys("  y");
@@ -136,14 +107,12 @@ TEST_F(RandomPlay, SameSeedAndKeysGiveTheSameGameTwice) {
         EXPECT_EQ(first.screen, second.screen) << "seed " << seed;
         EXPECT_EQ(first.generator, second.generator) << "seed " << seed;
         EXPECT_EQ(first.turn, second.turn) << "seed " << seed;
-        EXPECT_EQ(turn_problem, "") << "seed " << seed << " turn " << turn_problem_turn;
     }
 }
 
 TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
     for (unsigned seed = 1; seed <= 24; ++seed) {
         reset_game_state();
-        watch_every_turn();
         headless_keys_arrive_when_read = true;
         std::mt19937 keys(seed);
         // news, the wizard notice and its question, then whatever comes
@@ -156,10 +125,12 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
         std::vector<char*> argv;
         for (auto& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
+        first_problem.clear();
+        turn_observer = check_turn;
         int status = expect_exit([&] { run_game(static_cast<int>(words.size()), argv.data()); });
+        EXPECT_EQ(first_problem, "") << "seed " << seed;
         EXPECT_EQ(status, 0) << "seed " << seed;
         EXPECT_FALSE(headless_screen_open) << "seed " << seed << ": the terminal was not handed back";
-        EXPECT_EQ(turn_problem, "") << "seed " << seed << " turn " << turn_problem_turn;
         // some sequences find a way to quit (PgDn reads as Q, so even the last creation
         // prompt can be left); every other game runs until its keys are gone
         bool quit = std::strcmp(death_cause, "Quitting") == 0 || !character_exists;
@@ -169,31 +140,79 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
     }
 }
 
-// Random keys on dungeon levels from the first moment, among their monsters (seen through
-// wizardry in half the games), down and up the stairs until the keys run out.
-TEST_F(RandomPlay, RandomKeysInTheDungeonKeepTheLevelSound) {
+// Keys for a character among doors, traps, rubble, items and monsters: mostly steps and runs, then
+// the door, disarm, spike and tunnel commands with a direction, searching, eating, filling
+// the lamp, dropping and picking up, counts, and now and then anything at all.
+void type_dungeon_keys(std::mt19937& keys, int count) {
+    const std::string steps = "hjklyubn";
+    const std::string runs = "HJKLYUBN";
+    const std::string aimed = "ocDS\x02\x0a\x0e\x08\x0c\x19\x0b\x15"; // then a direction
+    const std::string others = "sEFd-.#<>\x1b 5a";
+    std::uniform_int_distribution<int> kind(0, 99);
+    auto one_of = [&](const std::string& from) {
+        return static_cast<unsigned char>(from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(keys)]);
+    };
+    for (int i = 0; i < count; ++i) {
+        int k = kind(keys);
+        if (k < 50) {
+            headless_push_key(one_of(steps));
+        } else if (k < 58) {
+            headless_push_key(one_of(runs));
+        } else if (k < 78) {
+            headless_push_key(one_of(aimed));
+            headless_push_key(one_of(steps));
+            headless_push_key(' '); // past the -more- of what it said
+        } else if (k < 95) {
+            headless_push_key(one_of(others));
+            headless_push_key(' ');
+        } else {
+            int key = std::uniform_int_distribution<int>(1, 255)(keys);
+            if (key == 3 || key == 'Q' || key == 0x18) key = ' '; // no quitting or saving here
+            headless_push_key(key);
+        }
+    }
+}
+
+void carry(int kind, int number) {
+    item_record item;
+    copy_item_kind(item, kind);
+    item.number = static_cast<uint8_t>(number);
+    carry_item(item);
+}
+
+TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsItemsAndMonstersKeepThePoolsAndTheMapInOrder) {
     for (unsigned seed = 1; seed <= 16; ++seed) {
         reset_game_state();
-        watch_every_turn();
-        headless_keys_arrive_when_read = true;
         screen_setup();
+        headless_keys_arrive_when_read = true;
+        rng_set_seed(seed * 977u);
         give_test_character();
-        wizard_mode = seed % 2;
-        rng_set_seed(seed);
-        dungeon_level = static_cast<int16_t>(1 + seed % 12);
+        player.max_hit_points = player.current_hit_points = 30000; // traps seldom end the game
+        player.effective_stats[STAT_STR] = player.current_stats[STAT_STR] = 18;
+        player.disarm_skill = 40;
+        player.search_skill = 30;
+        carry(KIND_SHOP_RATION, 5);
+        carry(KIND_IRON_SPIKE, 8);
+        carry(KIND_SHOP_FLASK_OF_OIL, 3);
+        carry(KIND_MAIN_GAUCHE, 1);
+        copy_item_kind(inventory[SLOT_WEAPON], KIND_DWARVEN_PICK);
+        copy_item_kind(inventory[SLOT_LIGHT], KIND_SHOP_LANTERN);
+        equipment_count = 2;
+        pack_weight = static_cast<int16_t>(pack_weight + inventory[SLOT_WEAPON].weight + inventory[SLOT_LIGHT].weight);
+        dungeon_level = static_cast<int16_t>(1 + seed % 8);
+        wizard_mode = seed % 2; // half the games see every monster near, and fight more
+        generate_level();
         std::mt19937 keys(seed);
-        type_exploring_keys(keys, 3000);
-        int levels = 0;
-        try {
-            while (!end_of_input_count && !character_dead && levels < 50) {
-                generate_level();
-                run_turn_loop();
-                ++levels;
-            }
-        } catch (const platform_exit_event&) {
-            // some keys save or quit, and the game ends through shut_down as it should
-        }
-        EXPECT_EQ(turn_problem, "") << "seed " << seed << " turn " << turn_problem_turn;
+        type_dungeon_keys(keys, 5000);
+        first_problem.clear();
+        turn_observer = check_turn;
+        int status = expect_exit([] {
+            run_outer_loop();
+            shut_down();
+        });
+        EXPECT_EQ(status, 0) << "seed " << seed;
+        EXPECT_EQ(first_problem, "") << "seed " << seed;
+        EXPECT_GT(game_turn, 200) << "seed " << seed;
     }
 }
 

@@ -205,6 +205,7 @@ TEST_F(WholeRun, UsageLineForAnUnknownSwitch) {
 }
 
 TEST_F(WholeRun, NewsIsShownAndWaitsForAKey) {
+    headless_record_history(true);
     write_file("news", "Welcome to the town.\nMind the dogs.\n");
     type_keys(" ");
     EXPECT_EQ(run({}), 0);
@@ -214,6 +215,7 @@ TEST_F(WholeRun, NewsIsShownAndWaitsForAKey) {
 }
 
 TEST_F(WholeRun, LongNewsIsCutAboveThePrompt) {
+    headless_record_history(true);
     std::string news;
     for (int i = 0; i < 30; ++i) news += "line " + std::to_string(i) + "\n";
     write_file("news", news);
@@ -229,6 +231,7 @@ TEST_F(WholeRun, SaveFileNamedOnTheCommandLine) {
 }
 
 TEST_F(WholeRun, WizardQuestionDeclinedEndsTheProgram) {
+    headless_record_history(true);
     type_keys(" n");
     EXPECT_EQ(run({"-w5"}), 0);
     EXPECT_FALSE(wizard_mode);

@@ -56,6 +56,7 @@ struct InventoryCommand : game_test {
 };
 
 TEST_F(InventoryCommand, TakeOffWithAFullPackRefusesBeforeAsking) {
+    headless_record_history(true);
     for (int i = 0; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
     wear(SLOT_CLOAK, make(KIND_CLOAK));
     inventory_command('t');
@@ -66,6 +67,7 @@ TEST_F(InventoryCommand, TakeOffWithAFullPackRefusesBeforeAsking) {
 }
 
 TEST_F(InventoryCommand, AThirdRingAsksWhichHandAndReplacesTheChosenOne) {
+    headless_record_history(true);
     carry_item(make(KIND_RING_OF_CONSTITUTION));
     wear(SLOT_RIGHT_RING, make(KIND_RING_OF_STRENGTH));
     wear(SLOT_LEFT_RING, make(KIND_RING_OF_DEXTERITY));
@@ -131,6 +133,7 @@ TEST_F(InventoryCommand, ATorchFromAStackNeedsRoomForTheOldOne) {
 }
 
 TEST_F(InventoryCommand, DroppingFromAStackAsksAllOrOne) {
+    headless_record_history(true);
     struct drop_case {
         const char* keys;
         int left_in_pack;
@@ -203,6 +206,7 @@ TEST_F(InventoryCommand, ADigitPicksTheItemInscribedWithExactlyThatDigit) {
 }
 
 TEST_F(InventoryCommand, ItemPromptOffersOnlyWhatTheMaskAccepts) {
+    headless_record_history(true);
     carry_item(make(KIND_RATION));
     carry_item(make(KIND_CURE_LIGHT_WOUNDS)); // ration 0, potion 1
     bool potions_only[MAX_PACK_SLOTS] = {};
@@ -216,6 +220,7 @@ TEST_F(InventoryCommand, ItemPromptOffersOnlyWhatTheMaskAccepts) {
 }
 
 TEST_F(InventoryCommand, ACapitalLetterAsksFirst) {
+    headless_record_history(true);
     carry_item(make(KIND_RATION));
     int slot = -1;
     type_keys("An");
@@ -228,6 +233,7 @@ TEST_F(InventoryCommand, ACapitalLetterAsksFirst) {
 }
 
 TEST_F(InventoryCommand, ItemPromptStartsOnTheEquipmentWhenThePackIsEmpty) {
+    headless_record_history(true);
     wear(SLOT_CLOAK, make(KIND_CLOAK));
     wear(SLOT_WEAPON, make(KIND_STILETTO));
     int slot = -1;
@@ -248,6 +254,7 @@ TEST_F(InventoryCommand, NothingToChooseFromIsSaid) {
 }
 
 TEST_F(InventoryCommand, InscriptionsAreAtMostTwelveAndAnEmptyAnswerClearsThem) {
+    headless_record_history(true);
     carry_item(make(KIND_RATION));
     type_keys("a abcdefghijklmnop\r");
     inscribe_item();
@@ -266,6 +273,7 @@ TEST_F(InventoryCommand, InscriptionsAreAtMostTwelveAndAnEmptyAnswerClearsThem) 
 }
 
 TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
+    headless_record_history(true);
     carry_item(make(KIND_RATION, 2));
     wear(SLOT_CLOAK, make(KIND_CLOAK));
     type_keys("e\x1b");
@@ -280,6 +288,7 @@ TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
 }
 
 TEST_F(InventoryCommand, WeightsShowTheLoadAndTheCapacity) {
+    headless_record_history(true);
     option_show_weights = true;
     carry_item(make(KIND_RATION, 2));
     type_keys("\x1b");
@@ -330,6 +339,7 @@ TEST_F(InventoryCommand, AnActionInsideAListPausesForTheTurnAndComesBack) {
 }
 
 TEST_F(InventoryCommand, ContinuingAfterTheScreenChangedAsksFirst) {
+    headless_record_history(true);
     carry_item(make(KIND_CLOAK));
     carry_item(make(KIND_GLOVES));
     type_keys("wa ");

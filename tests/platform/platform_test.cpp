@@ -1,7 +1,14 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <stdexcept>
+
+#include "console/keyboard.h"
+#include "console/screen_output.h"
+#include "game/game_state.h"
+#include "player/character_state.h"
 #include "platform/headless.h"
 #include "test_support.h"
 
@@ -33,6 +40,49 @@ TEST_F(Platform, BreakKeyWithTheDefaultActionEndsTheProgram) {
     EXPECT_EQ(expect_exit([] { platform_read_key(); }), 128 + SIGNAL_INTERRUPT);
 }
 
+TEST_F(Platform, BreakSignalFromOutsideIsServedBeforeTheNextKey) {
+    breaks_seen = 0;
+    platform_catch_signal(SIGNAL_INTERRUPT, count_break);
+    type_keys("a");
+    headless_deliver_signal(SIGINT);
+    EXPECT_EQ(breaks_seen, 0) << "nothing of the game runs inside the signal";
+    EXPECT_EQ(platform_read_key(), 'a');
+    EXPECT_EQ(breaks_seen, 1);
+}
+
+TEST_F(Platform, HangUpTerminationAndQuitEndTheInputFromThenOn) {
+    for (int sig : {SIGHUP, SIGTERM, SIGQUIT}) {
+        reset_game_state();
+        screen_setup();
+        type_keys("ab");
+        EXPECT_EQ(platform_read_key(), 'a') << sig;
+        headless_deliver_signal(sig);
+        EXPECT_FALSE(platform_key_waiting()) << sig << ": the keys typed before are not read any more";
+        EXPECT_EQ(platform_read_key(), PLATFORM_END_OF_INPUT) << sig;
+        EXPECT_EQ(platform_read_key(), PLATFORM_END_OF_INPUT) << sig << ": and it stays ended";
+    }
+}
+
+TEST_F(Platform, HangUpDuringPlayUnwindsTheGameAsTheEndOfInputDoes) {
+    character_exists = 1;
+    type_keys("k");
+    headless_deliver_signal(SIGHUP);
+    EXPECT_EQ(read_key(), KEY_CODE_ESCAPE) << "the command in progress unwinds, so the game can be saved";
+    EXPECT_EQ(end_of_input_count, 1);
+    character_exists = 0;
+    EXPECT_EQ(expect_exit([] { read_key(); }), 0) << "without a character to save the game ends at once";
+}
+
+TEST_F(Platform, ASecondEndingSignalEndsTheProgramAtOnce) {
+    headless_deliver_signal(SIGTERM);
+    EXPECT_EQ(expect_exit([] { headless_deliver_signal(SIGTERM); }), 128 + SIGTERM);
+}
+
+TEST_F(Platform, EndingSignalsBeforeTheScreenIsOpenDoWhatTheSystemDoes) {
+    reset_platform_state();
+    EXPECT_EQ(expect_exit([] { headless_deliver_signal(SIGHUP); }), 128 + SIGHUP);
+}
+
 TEST_F(Platform, HeadlessClockOnlyMovesWhenSleeping) {
     const uint32_t start = platform_ticks_ms();
     EXPECT_EQ(platform_ticks_ms(), start);
@@ -41,6 +91,7 @@ TEST_F(Platform, HeadlessClockOnlyMovesWhenSleeping) {
 }
 
 TEST_F(Platform, ScreensShownAreRemembered) {
+    headless_record_history(true);
     uint16_t cells[SCREEN_ROWS * SCREEN_COLUMNS] = {};
     const char* text = "gone again";
     for (int i = 0; text[i] != 0; ++i) cells[5 * SCREEN_COLUMNS + 3 + i] = static_cast<uint16_t>(text[i]);
@@ -49,6 +100,19 @@ TEST_F(Platform, ScreensShownAreRemembered) {
     platform_present(cells, 0, 0);
     EXPECT_EQ(headless_presented_row(5).substr(0, 13), "    one again");
     EXPECT_TRUE(headless_text_was_shown("   gone again"));
+}
+
+TEST_F(Platform, ScreenHistoryIsKeptOnlyWhenAskedFor) {
+    uint16_t cells[SCREEN_ROWS * SCREEN_COLUMNS] = {};
+    cells[0] = 'x';
+    platform_present(cells, 0, 0);
+    EXPECT_THROW(headless_text_was_shown("x"), std::logic_error) << "a check that could only pass by default";
+    headless_record_history(true);
+    EXPECT_FALSE(headless_text_was_shown("x")) << "screens before the history was turned on are not kept";
+    platform_present(cells, 0, 0);
+    EXPECT_TRUE(headless_text_was_shown("x"));
+    reset_platform_state();
+    EXPECT_THROW(headless_text_was_shown("x"), std::logic_error) << "a reset turns the history off";
 }
 
 } // namespace

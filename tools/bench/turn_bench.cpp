@@ -1,62 +1,15 @@
 // Game turns per second on a generated dungeon level while the player rests (no monsters).
 #include <benchmark/benchmark.h>
 
-#include "console/screen_output.h"
-#include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
-#include "dungeon/rng.h"
-#include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
 #include "game/turn_loop.h"
-#include "items/inventory.h"
-#include "items/item_record.h"
-#include "monsters/monster_pool.h"
-#include "platform/platform.h"
-#include "player/player_record.h"
+#include "resting_player.h"
 
 namespace {
-
-constexpr int KIND_WOODEN_TORCH = 365;
-
-// The level's monsters (and the wandering ones that turn up) would come and disturb the rest;
-// monsters have benchmarks of their own.
-void clear_monsters() {
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
-        dungeon_map[monster_pool[i].row][monster_pool[i].col].creature_slot = 0;
-    clear_monster_pool();
-}
-
-void set_up_resting_player() {
-    platform_use_backend(platform_backend::headless);
-    reset_game_state();
-    screen_setup();
-    rng_set_seed(2024);
-    character_exists = 1;
-    game_turn = 0;
-    dungeon_level = 1;
-    generate_level();
-    clear_monsters();
-    player.level = 1;
-    player.max_hit_points = 50;
-    player.current_hit_points = 50;
-    player.digestion_rate = 2;
-    player.search_frequency = 40;
-    for (int stat = 0; stat < STAT_COUNT; stat++) player.effective_stats[stat] = 12;
-    copy_item_kind(inventory[SLOT_LIGHT], KIND_WOODEN_TORCH);
-    enter_level();
-}
 
 void BM_RestingTurns(benchmark::State& state) {
     set_up_resting_player();
     for (auto _ : state) {
-        // kept fed, lit and resting, so every turn runs the same steps
-        player.satiation = 9000;
-        inventory[SLOT_LIGHT].p1 = 4000;
-        player.rest_turns = 1000;
-        player.status_flags |= STATUS_RESTING;
-        if (monster_free_index > FIRST_MONSTER_INDEX) clear_monsters();
+        keep_resting();
         play_one_turn();
     }
     state.SetItemsProcessed(state.iterations());

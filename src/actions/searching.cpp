@@ -1,0 +1,78 @@
+#include "actions/searching.h"
+
+#include <cstdio>
+
+#include "actions/movement.h"
+#include "actions/running.h"
+#include "console/message_line.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "dungeon/rng.h"
+#include "items/identification.h"
+#include "items/item_names.h"
+#include "items/item_pool.h"
+#include "player/player_record.h"
+
+namespace {
+
+// Something found is shown, uncovered, and ends a run there and then.
+void found(int y, int x, const char* text) {
+    print_message(text);
+    reveal_trap(y, x);
+    stop_run();
+}
+
+void look_at(int y, int x) {
+    int slot = dungeon_map[y][x].item_slot;
+    if (slot == 0) return;
+    item_record& item = item_pool[slot];
+    if (item.tval == TV_INVIS_TRAP) {
+        char name[DESCRIPTION_SIZE];
+        objdes(name, item, true);
+        char text[DESCRIPTION_SIZE + 16];
+        std::snprintf(text, sizeof text, "You have found %s", name);
+        found(y, x, text);
+    } else if (item.tval == TV_SECRET_DOOR) {
+        found(y, x, "You have found a secret door.");
+    } else if (item.tval == TV_CHEST && (item.flags & CHEST_TRAPS)) {
+        // a chest's trap is known once the chest is
+        if (!(item.known_bits & KNOWN_FULL)) {
+            mark_fully_known(item);
+            print_message("You have discovered a trap on the chest!");
+        } else {
+            print_message("The chest is trapped!");
+        }
+    }
+}
+
+} // namespace
+
+void search(int row, int column, int chance) {
+    if (player.confusion_turns > 0) chance /= 10;
+    if (player_blind() || player_in_darkness()) chance /= 10;
+    if (player.hallucination_turns > 0) chance /= 10;
+    for (int y = row - 1; y <= row + 1; ++y)
+        for (int x = column - 1; x <= column + 1; ++x) {
+            if (!inside_level(y, x)) continue;
+            if (rng_uniform(100) < chance) look_at(y, x);
+        }
+}
+
+void reveal_trap(int row, int column) {
+    int slot = dungeon_map[row][column].item_slot;
+    if (slot == 0) return;
+    item_record& item = item_pool[slot];
+    if (item.tval == TV_INVIS_TRAP) {
+        item.tval = TV_VIS_TRAP;
+    } else if (item.tval == TV_SECRET_DOOR) {
+        const item_kind& door = item_kinds[KIND_CLOSED_DOOR];
+        item.kind_index = KIND_CLOSED_DOOR;
+        item.tval = door.tval;
+        item.tchar = static_cast<uint8_t>(door.tchar);
+    } else {
+        return;
+    }
+    redraw_cell(row, column);
+}
+
+void search_command() { search(player_row, player_col, player.search_skill); }

@@ -1,0 +1,75 @@
+#include "magic/player_effects.h"
+
+#include "console/message_line.h"
+#include "player/player_record.h"
+#include "player/player_stats.h"
+#include "player/status_display.h"
+
+bool heal_player(int amount) {
+    if (player.current_hit_points >= player.max_hit_points) return false;
+    int healed = player.current_hit_points + amount;
+    if (healed >= player.max_hit_points) {
+        healed = player.max_hit_points;
+        player.hit_point_fraction = 0;
+    }
+    player.current_hit_points = static_cast<int16_t>(healed);
+    show_hit_points();
+    int band = amount / 5;
+    if (band == 0) {
+        print_message("You feel a little better.");
+    } else if (band <= 2) {
+        print_message("You feel better.");
+    } else if (band <= 6) {
+        print_message("You feel much better.");
+    } else {
+        print_message("You feel very good.");
+    }
+    return true;
+}
+
+namespace {
+
+bool leave_one_turn(int16_t& counter) {
+    if (counter <= 1) return false;
+    counter = 1;
+    return true;
+}
+
+// The messages of a drain resisted and a drain suffered.
+struct stat_loss_row {
+    int stat;
+    const char* sustained_text;
+    const char* lost_text;
+};
+
+// stat       sustained_text                                         lost_text
+constexpr stat_loss_row stat_losses[] = {
+    {STAT_STR, "You feel sick for a moment,  it passes.",             "You feel very sick."},
+    {STAT_INT, "You become dizzy for a moment,  it passes.",          "You become very dizzy."},
+    {STAT_WIS, "You feel naive for a moment,  it passes.",            "You feel very naive."},
+    {STAT_CON, "You feel sick for a moment,  it passes.",             "You feel very sick."},
+    {STAT_CHR, "Your skin starts to itch, but feels better now.",     "Your skin starts to itch."},
+};
+
+void lose(int row) {
+    const stat_loss_row& loss = stat_losses[row];
+    if (player.sustained_stats[loss.stat]) {
+        print_message(loss.sustained_text);
+        return;
+    }
+    lose_stat(loss.stat);
+    print_message(loss.lost_text);
+}
+
+} // namespace
+
+bool cure_confused() { return leave_one_turn(player.confusion_turns); }
+bool cure_blind() { return leave_one_turn(player.blind_turns); }
+bool cure_poisoned() { return leave_one_turn(player.poison_turns); }
+bool cure_fear() { return leave_one_turn(player.fear_turns); }
+
+void lose_strength() { lose(0); }
+void lose_intelligence() { lose(1); }
+void lose_wisdom() { lose(2); }
+void lose_constitution() { lose(3); }
+void lose_charisma() { lose(4); }

@@ -1,0 +1,126 @@
+// How a game ends: quitting, starving and being killed all come to the tombstone and then to
+// the score list with the new entry; the score command and the -s switch show the list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actions/play_level.h"
+#include "actions/player_harm.h"
+#include "console/screen_output.h"
+#include "dungeon/turn_state.h"
+#include "game/command_dispatch.h"
+#include "game/game_state.h"
+#include "game/startup.h"
+#include "persist/score_file.h"
+#include "persist/score_test_support.h"
+#include "player/character_state.h"
+#include "player/player_record.h"
+#include "platform/headless.h"
+#include "test_support.h"
+
+namespace {
+
+struct EndOfGame : play_test {
+    void SetUp() override {
+        play_test::SetUp();
+        headless_record_history(true);
+        make_playing_character();
+    }
+    void make_playing_character() {
+        enter_drawn_level({"#####", "#.@.#", "#####"});
+        std::strcpy(player.character_name, "Mira");
+        birth_time = 1700000000;
+        game_turn = 10;
+        headless_keys_arrive_when_read = true;
+    }
+    temp_directory dir; // the score file "scores" lies here
+};
+
+TEST_F(EndOfGame, EveryEndingComesToTheTombstoneAndTheList) {
+    struct ending_case {
+        const char* what;
+        std::function<void()> end;
+        const char* on_the_stone;
+        const char* listed_cause;
+    };
+    const ending_case cases[] = {
+        {"quitting", [] { type_keys("Qy"); dispatch_command(read_command()); }, "Quitting.", "Quitting"},
+        {"starving", [] { damage_player(100, "starvation"); }, "starvation.", "starvation"},
+        {"a monster", [] { kill_player("a Kobold"); }, "a Kobold.", "Kobold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_over();
+        headless_record_history(true);
+        make_playing_character();
+        std::remove("scores");
+        c.end();
+        ASSERT_TRUE(character_dead);
+        type_keys("\x1b"); // no character record
+        type_keys(" ");    // past the one page of the list
+        EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
+        EXPECT_TRUE(headless_text_was_shown("RIP"));
+        EXPECT_TRUE(headless_text_was_shown("Mira"));
+        EXPECT_TRUE(headless_text_was_shown(c.on_the_stone));
+        EXPECT_TRUE(headless_text_was_shown("Rank  Points Name              Sex Race       Class  Lvl Killed By"));
+        EXPECT_TRUE(headless_text_was_shown(std::string("Mira                F Human      Warrior  1 ") + c.listed_cause));
+        EXPECT_EQ(score_list().size(), 1u);
+        EXPECT_EQ(headless_keys_waiting(), 0);
+        EXPECT_FALSE(headless_screen_open);
+    }
+}
+
+TEST_F(EndOfGame, SavedGameShowsNoTombstoneButIsListed) {
+    game_turn = -1; // a save puts the turn counter back
+    set_death_cause("(saved)");
+    type_keys(" ");
+    EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
+    EXPECT_FALSE(headless_text_was_shown("RIP"));
+    EXPECT_TRUE(headless_text_was_shown("(saved)"));
+    ASSERT_EQ(score_list().size(), 1u);
+    EXPECT_NE(score_list()[0].find("(saved)"), std::string::npos);
+}
+
+TEST_F(EndOfGame, InputEndingAtTheTombstoneStillRecordsTheScore) {
+    kill_player("a Kobold");
+    end_of_input_count = 100; // the next end of input is the one that would end the game again
+    EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
+    EXPECT_TRUE(headless_text_was_shown("RIP"));
+    EXPECT_EQ(score_list().size(), 1u) << "the shut-down went on to the end";
+    EXPECT_FALSE(headless_screen_open);
+}
+
+TEST_F(EndOfGame, ScoreCommandKeepsTheScreenAndTakesNoTime) {
+    write_bytes("scores", score_file_of({score_entry(900, 1, "Orc", "Borin")}));
+    put_buffer("the map as it was", 5, 20);
+    type_keys(" ");
+    no_time_taken = 0;
+    dispatch_command('V');
+    EXPECT_TRUE(headless_text_was_shown("1        900 Borin"));
+    EXPECT_EQ(screen_row(5), std::string(20, ' ') + "the map as it was");
+    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(headless_keys_waiting(), 0);
+}
+
+TEST(ScoreSwitch, ListsTheScoresAndEnds) {
+    platform_use_backend(platform_backend::headless);
+    reset_game_state();
+    headless_record_history(true);
+    temp_directory dir;
+    scoped_env path{"PATH", ""};
+    write_bytes("scores", score_file_of({score_entry(900, 1, "Orc", "Borin")}));
+    type_keys(" ");
+    std::vector<std::string> words = {"vorda", "-s"};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(expect_exit([&] { run_game(2, argv.data()); }), 0);
+    EXPECT_TRUE(headless_text_was_shown("1        900 Borin               M Human      Warrior  6 Orc"));
+    EXPECT_FALSE(character_exists);
+    EXPECT_EQ(score_list().size(), 1u) << "listing adds nothing";
+}
+
+} // namespace
