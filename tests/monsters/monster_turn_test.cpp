@@ -294,6 +294,9 @@ TEST_F(monster_turn_test, EntombedMonsterThatSurvivesDigsOut) {
     monsters_act();
     EXPECT_TRUE(message_seen("A creature digs itself out from the rock!"));
     EXPECT_LT(monster_pool[i].hp, 30000 - 7);
+    EXPECT_EQ(dungeon_map[5][40].floor_type, FLOOR_CORRIDOR) << "the rock it dug through is floor";
+    monsters_act();
+    EXPECT_EQ(message_count("A creature digs itself out from the rock!"), 1) << "once out, it stays out";
 }
 
 TEST_F(monster_turn_test, EntombedMonsterStepsOutWhereItCan) {
