@@ -5,7 +5,6 @@
 #include "actions/hit_roll.h"
 #include "actions/treasure_drop.h"
 #include "console/message_line.h"
-#include "data/class_table.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
@@ -36,12 +35,6 @@ bool is_missile(uint8_t tval) { return tval >= TV_SLING_AMMO && tval <= TV_SPIKE
 // Only ammunition, weapons and flasks of oil carry slays that count.
 bool slays_apply_to(uint8_t tval) {
     return (tval >= TV_SLING_AMMO && tval <= TV_ARROW) || (tval >= TV_HAFTED && tval <= TV_SWORD) || tval == TV_FLASK;
-}
-
-int class_gain(int column) {
-    const skill_gains& g = class_skill_gains[player.class_index < CLASS_COUNT ? player.class_index : 0];
-    const int16_t gains[5] = {g.melee, g.missile, g.device, g.disarm, g.saving_throw};
-    return column >= 0 && column < 5 ? gains[column] : 0;
 }
 
 int dexterity_column(int dex) {
@@ -136,7 +129,7 @@ int slay_damage(int damage, const item_record& item, int kind) {
 }
 
 int critical_hit(int weight, int plus, int damage, int column) {
-    if (rng_uniform(5000) > weight + 5 * plus + player.level * class_gain(column)) return damage;
+    if (rng_uniform(5000) > weight + 5 * plus + player.level * skill_gain_per_level(column)) return damage;
     const int w = weight + rng_uniform(650);
     if (w < 400) {
         print_message("It was a good hit! (x2 damage)");
@@ -174,7 +167,7 @@ void player_attack(int y, int x) {
         if (is_missile(weapon.tval)) blows = 1;
     }
     const int plus = penalty + player.to_hit_bonus;
-    const int level_skill = player.level * class_gain(SKILL_COLUMN_MELEE);
+    const int level_skill = player.level * skill_gain_per_level(SKILL_COLUMN_MELEE);
     // unseen, the skill counts half and the plus once instead of three times
     const int base = m.visible ? player.melee_skill : player.melee_skill / 2 - level_skill / 2 - 2 * plus;
 

@@ -50,8 +50,6 @@ void stop_run_on_sector_change() {
     if (option_stop_on_sector_change) stop_run();
 }
 
-bool on_panel(int y, int x) { return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right; }
-
 // Doors, staircases, visible traps, rubble and shop entrances stay drawn once seen.
 bool is_notable_feature(uint8_t tval) { return tval >= TV_VIS_TRAP && tval <= TV_STORE_DOOR; }
 

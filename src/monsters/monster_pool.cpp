@@ -25,8 +25,6 @@ constexpr int MAX_CELL_DRAWS = 20000;
 
 const monster_kind& kind_of(int i) { return monster_kinds[monster_pool[i].kind]; }
 
-bool on_panel(int y, int x) { return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right; }
-
 // A uniform row among the kinds of exactly that level (1..40).
 int kind_of_level(int level) {
     int first = monster_level_totals[level - 1];
@@ -103,7 +101,7 @@ void close_pool_gap(int i) {
 void vacate_cell(int i) {
     monster_record& m = monster_pool[i];
     dungeon_map[m.row][m.col].creature_slot = 0;
-    if (m.visible && on_panel(m.row, m.col)) redraw_cell(m.row, m.col);
+    if (m.visible) redraw_cell(m.row, m.col); // only what lies on the panel is drawn
     if (multiplied_count > 0) multiplied_count -= 1;
 }
 

@@ -33,8 +33,6 @@ const monster_kind& kind_of(int i) { return monster_kinds[monster_pool[i].kind];
 
 bool has_move_flag(int i, uint32_t flag) { return (kind_of(i).move_flags & flag) != 0; }
 
-bool on_panel(int y, int x) { return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right; }
-
 // A monster that cannot pass walls standing in rock: a new wall has shut it in.
 bool entombed(int i) {
     const monster_record& m = monster_pool[i];
