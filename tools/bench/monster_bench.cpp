@@ -84,7 +84,7 @@ map_cell saved_map[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
 monster_record saved_pool[MONSTER_POOL_SIZE];
 
 void BM_FullPoolOfAwakeMonstersClosingIn(benchmark::State& state) {
-    set_up_crowded_level(5);
+    set_up_crowded_level(3);
     const int16_t saved_free = monster_free_index;
     std::memcpy(saved_map, dungeon_map, sizeof dungeon_map);
     std::memcpy(saved_pool, monster_pool, sizeof monster_pool);
