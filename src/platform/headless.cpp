@@ -7,6 +7,7 @@
 open_result headless_open_result = open_result::ok;
 bool headless_shell_works;
 bool headless_keys_arrive_when_read;
+int (*headless_key_source)();
 int headless_shell_runs;
 int headless_bell_count;
 int headless_present_count;
@@ -62,7 +63,7 @@ int headless_keys_waiting() {
 int headless_read_key() {
     if (key_queue.empty()) {
         headless_last_key_shifted = false;
-        return PLATFORM_END_OF_INPUT;
+        return headless_key_source != nullptr ? headless_key_source() : PLATFORM_END_OF_INPUT;
     }
     queued_key k = key_queue.front();
     key_queue.pop_front();
@@ -102,6 +103,7 @@ void reset_headless_state() {
     headless_open_result = open_result::ok;
     headless_shell_works = false;
     headless_keys_arrive_when_read = false;
+    headless_key_source = nullptr;
     headless_shell_runs = 0;
     headless_bell_count = 0;
     headless_present_count = 0;

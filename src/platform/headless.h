@@ -14,6 +14,10 @@ extern bool headless_shell_works;
 // Keys reach the game only as it reads them, never as typed-ahead keys waiting in the queue,
 // so nothing a key check or a flush does can see or discard them.
 extern bool headless_keys_arrive_when_read;
+// Where keys come from once the queue is empty: an automatic player answers each read with
+// the key it chooses (PLATFORM_END_OF_INPUT ends the input). Unset, an empty queue is the
+// end of input. Its keys are never waiting: each is chosen only when the game reads it.
+extern int (*headless_key_source)();
 extern int headless_shell_runs;
 
 extern int headless_bell_count;

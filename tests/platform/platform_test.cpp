@@ -4,12 +4,14 @@
 #include <signal.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
 #include "player/character_state.h"
 #include "platform/headless.h"
+#include "platform/key_log.h"
 #include "test_support.h"
 
 namespace {
@@ -113,6 +115,43 @@ TEST_F(Platform, ScreenHistoryIsKeptOnlyWhenAskedFor) {
     EXPECT_TRUE(headless_text_was_shown("x"));
     reset_platform_state();
     EXPECT_THROW(headless_text_was_shown("x"), std::logic_error) << "a reset turns the history off";
+}
+
+// An automatic player's keys: asked for only once the queued keys are read, never waiting
+// ahead of the game, and recorded like typed ones, so its games replay.
+int source_calls;
+int two_keys_then_the_end() {
+    ++source_calls;
+    return source_calls <= 2 ? 'x' + source_calls : PLATFORM_END_OF_INPUT;
+}
+
+TEST_F(Platform, KeySourceAnswersOnceTheQueueIsEmptyAndIsRecorded) {
+    temp_directory dir;
+    char program[] = "vorda";
+    char* argv[] = {program, nullptr};
+    ASSERT_TRUE(key_log_start("game.log", 1, argv));
+    source_calls = 0;
+    headless_key_source = two_keys_then_the_end;
+    type_keys("a");
+    EXPECT_EQ(platform_read_key(), 'a');
+    EXPECT_EQ(source_calls, 0);
+    EXPECT_FALSE(platform_key_waiting());
+    EXPECT_EQ(platform_read_key(), 'y');
+    EXPECT_EQ(platform_read_key(), 'z');
+    EXPECT_EQ(platform_read_key(), PLATFORM_END_OF_INPUT);
+    reset_key_log_state();
+
+    std::vector<int> keys;
+    for (const auto& r : key_log_read("game.log").records) {
+        if (r.kind == key_log_record::KEY) keys.push_back(static_cast<int>(r.number));
+        if (r.kind == key_log_record::END_OF_INPUT) keys.push_back(PLATFORM_END_OF_INPUT);
+        EXPECT_NE(r.kind, key_log_record::WAITING);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{'a', 'y', 'z', PLATFORM_END_OF_INPUT}));
+
+    reset_platform_state();
+    EXPECT_EQ(platform_read_key(), PLATFORM_END_OF_INPUT) << "a reset forgets the source";
+    EXPECT_EQ(source_calls, 3);
 }
 
 } // namespace
