@@ -1,0 +1,40 @@
+#pragma once
+// One whole game of the automatic player, from the news to the score list, in a folder of
+// its own and recorded in a key log, and what came of it. Results travel between processes
+// as one line of text.
+#include <cstdint>
+#include <string>
+
+#include "autoplay_player.h"
+
+struct autoplay_game_setup {
+    uint32_t seed = 1; // the clock the game starts at, which seeds it
+    autoplay_settings settings;
+    std::string folder;     // made, given the game's files and made the working directory
+    std::string lib_folder; // the game's own files (news, VORDA.CNF) copied into it
+    std::string log_path;   // the key log ("" for none)
+    // Called after every game turn, once the player has taken its notes (checks of the game).
+    void (*each_turn)() = nullptr;
+};
+
+struct autoplay_game_result {
+    uint32_t seed = 0;
+    int race = 0, class_index = 0;
+    bool ended = false;   // the game came to its end through the one exit
+    int exit_status = -1;
+    int deepest = 0;      // deepest level reached
+    int level = 0;        // character level
+    int32_t turns = 0;
+    int32_t max_experience = 0;
+    bool died = false;    // killed, rather than stopped by the player
+    std::string death_cause;
+    autoplay_notes notes;
+    uint16_t kills[MONSTER_KIND_COUNT] = {};
+    std::string problem;  // what went wrong with the game itself ("" when nothing)
+};
+
+autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup);
+
+// One line of text and back again.
+std::string result_to_text(const autoplay_game_result& result);
+bool result_from_text(const std::string& text, autoplay_game_result& result);

@@ -1,0 +1,56 @@
+#pragma once
+// An automatic player. Installed as the headless backend's key source, it answers every key
+// the game reads, as a player at the keyboard would, from what the screen shows and what the
+// game's records say; it never changes the game itself, only chooses keys. It creates a
+// character, shops in the town, then explores, fights, eats, rests and goes down, and quits
+// at its turn or depth limit.
+#include <cstdint>
+#include <cstdio>
+
+#include "data/monster_kinds.h"
+
+struct autoplay_settings {
+    int race = 0;        // row of race_table
+    int class_index = 0; // row of class_table
+    int32_t turn_limit = 100000;
+    int depth_limit = 50;
+    // Go no deeper than twice the character's level and this much more.
+    int dive_margin = 3;
+    // When set, each command chosen is written here with the screen it was chosen on.
+    std::FILE* trace = nullptr;
+};
+
+// Why the player ended the game itself.
+enum class autoplay_stop : uint8_t { none, turn_limit, depth_limit, stalled };
+
+// What the player noted of its game; the game's own records tell the rest.
+struct autoplay_notes {
+    int32_t gold_found = 0;  // picked up
+    int32_t gold_sold = 0;   // paid by the shops
+    int32_t gold_spent = 0;  // paid to the shops
+    int32_t gold_lost = 0;   // gone otherwise (stolen)
+    int32_t starting_gold = 0;
+    int32_t spent_before_first_descent = 0;
+    // what the first round of the shops bought
+    bool bought_weapon = false, bought_armour = false, bought_food = false, bought_light = false;
+    bool met[MONSTER_KIND_COUNT] = {};
+    // the longest stretch of game turns without a new depth or more experience
+    int32_t longest_without_progress = 0;
+    int stuck_depth = -1;    // where the longest such stretch was spent, when it was long
+    int levels_dug_out_of = 0; // levels left only by digging through the rock
+    bool sealed = false;     // a level with no way on, not even by digging, was found
+    autoplay_stop stop = autoplay_stop::none;
+    int32_t keys = 0;
+};
+
+// Game turns without progress after which a game counts as stuck.
+inline constexpr int32_t STUCK_TURNS = 5000;
+
+// Forgets everything: the next game starts from the first screen.
+void autoplay_start(const autoplay_settings& settings);
+// The key source: the next key for the game.
+int autoplay_next_key();
+// To be called after every game turn: the player notes what it sees while it runs or rests.
+void autoplay_after_turn();
+const autoplay_notes& autoplay_game_notes();
+autoplay_notes& autoplay_notes_to_write();

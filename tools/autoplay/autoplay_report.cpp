@@ -1,0 +1,213 @@
+#include "autoplay_report.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+
+#include "data/class_table.h"
+#include "data/monster_kinds.h"
+
+namespace {
+
+template <class T>
+T median(std::vector<T> values) {
+    if (values.empty()) return T{};
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::string percent(int part, int whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d%%", whole > 0 ? (part * 100 + whole / 2) / whole : 0);
+    return text;
+}
+
+std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string line(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return std::string(text) + "\n";
+}
+
+// The causes of death of the traps, as the traps name them.
+bool trap_cause(const std::string& cause) {
+    static const char* const traps[] = {"a pit", "a trap door", "an arrow", "a dart", "a falling rock",
+                                        "a poison needle", "an exploding chest", "a spiked pit", "a fire trap",
+                                        "an acid trap"};
+    for (const char* t : traps)
+        if (cause == t) return true;
+    return cause.find("trap") != std::string::npos || cause.find("dart") != std::string::npos;
+}
+
+const char* stop_name(autoplay_stop stop) {
+    switch (stop) {
+    case autoplay_stop::turn_limit: return "turn limit";
+    case autoplay_stop::depth_limit: return "depth limit";
+    case autoplay_stop::stalled: return "stalled";
+    default: return "";
+    }
+}
+
+// "name count, name count, ..." wrapped to the width, each line indented.
+std::string listed(const std::vector<std::pair<std::string, int>>& entries, bool counts) {
+    std::string out, current = "   ";
+    for (const auto& [name, count] : entries) {
+        std::string entry = counts ? name + " " + std::to_string(count) : name;
+        if (current.size() + entry.size() + 2 > 92) {
+            out += current + "\n";
+            current = "   ";
+        }
+        current += (current.size() > 3 ? ", " : " ") + entry;
+    }
+    if (current.size() > 3) out += current + "\n";
+    return out;
+}
+
+} // namespace
+
+std::string death_group(const std::string& cause) {
+    if (cause == "starvation") return "starvation";
+    for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
+        const std::string name = monster_kinds[k].name;
+        if (cause == name || cause == "a " + name || cause == "an " + name || cause == "the " + name ||
+            cause == "The " + name)
+            return name;
+    }
+    if (trap_cause(cause)) return "traps (" + cause + ")";
+    return cause;
+}
+
+std::string autoplay_report(const std::vector<autoplay_game_result>& games, const std::string& heading) {
+    std::string out = heading + "\n";
+    const int total = static_cast<int>(games.size());
+
+    out += "\nclass      games  depth median/best  level median  turns median  died  stuck\n";
+    // each class played, then all games together
+    for (int c = 0; c <= CLASS_COUNT; ++c) {
+        std::vector<int> depths, levels, turns;
+        int died = 0, stuck = 0;
+        for (const auto& g : games) {
+            if (c < CLASS_COUNT && g.class_index != c) continue;
+            depths.push_back(g.deepest);
+            levels.push_back(g.level);
+            turns.push_back(g.turns);
+            died += g.died;
+            stuck += g.notes.longest_without_progress >= STUCK_TURNS;
+        }
+        if (depths.empty()) continue;
+        const char* name = c < CLASS_COUNT ? class_table[c].name : "all";
+        out += line("%-9s %6zu  %6d/%-6d     %8d      %10d  %4d  %5d", name, depths.size(), median(depths),
+                    *std::max_element(depths.begin(), depths.end()), median(levels), median(turns), died, stuck);
+    }
+
+    // how the games ended
+    std::map<std::string, int> endings;
+    int deaths = 0;
+    for (const auto& g : games) {
+        if (!g.problem.empty()) ++endings["a problem"];
+        else if (g.died) ++endings["died"], ++deaths;
+        else if (g.notes.stop != autoplay_stop::none) ++endings[stop_name(g.notes.stop)];
+        else ++endings["ended otherwise: " + g.death_cause];
+    }
+    out += "\nended:";
+    for (const auto& [how, count] : endings) out += " " + how + " " + std::to_string(count) + ",";
+    out.back() = '\n';
+
+    // causes of death
+    std::map<std::string, int> causes;
+    for (const auto& g : games)
+        if (g.died && g.problem.empty()) ++causes[death_group(g.death_cause)];
+    std::vector<std::pair<std::string, int>> by_count(causes.begin(), causes.end());
+    std::stable_sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    out += line("\ncauses of death (%d deaths):", deaths);
+    int largest_monster_share = 0;
+    for (const auto& [cause, count] : by_count) {
+        out += line("   %-40s %4d  %s", cause.c_str(), count, percent(count, deaths).c_str());
+        const bool monster = cause != "starvation" && cause.rfind("traps", 0) != 0;
+        if (monster && count > largest_monster_share) largest_monster_share = count;
+    }
+    if (deaths > 0) out += line("   the kind that killed most caused %s of the deaths", percent(largest_monster_share, deaths).c_str());
+
+    // monsters killed and never met
+    long kills[MONSTER_KIND_COUNT] = {};
+    bool met[MONSTER_KIND_COUNT] = {};
+    int best_depth = 0;
+    for (const auto& g : games) {
+        for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
+            kills[k] += g.kills[k];
+            met[k] = met[k] || g.notes.met[k] || g.kills[k] > 0;
+        }
+        best_depth = std::max(best_depth, g.deepest);
+    }
+    std::vector<std::pair<std::string, int>> killed;
+    for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
+        if (kills[k] > 0) killed.push_back({monster_kinds[k].name, static_cast<int>(kills[k])});
+    std::stable_sort(killed.begin(), killed.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (killed.size() > 15) killed.resize(15);
+    out += "\nmonsters killed most:\n" + listed(killed, true);
+    std::vector<std::pair<std::string, int>> unmet_shallow;
+    int unmet = 0;
+    for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
+        if (met[k]) continue;
+        ++unmet;
+        if (monster_kinds[k].level <= best_depth) unmet_shallow.push_back({monster_kinds[k].name, monster_kinds[k].level});
+    }
+    out += line("kinds never met: %d of %d; of those native to the depths reached (level %d or less), %zu:", unmet,
+                MONSTER_KIND_COUNT, best_depth, unmet_shallow.size());
+    if (!unmet_shallow.empty()) out += listed(unmet_shallow, true);
+
+    // gold
+    std::vector<int> start, spent_first, found, sold, spent;
+    int weapon = 0, armour = 0, food = 0, light = 0;
+    for (const auto& g : games) {
+        start.push_back(g.notes.starting_gold);
+        spent_first.push_back(g.notes.spent_before_first_descent);
+        found.push_back(g.notes.gold_found);
+        sold.push_back(g.notes.gold_sold);
+        spent.push_back(g.notes.gold_spent);
+        weapon += g.notes.bought_weapon;
+        armour += g.notes.bought_armour;
+        food += g.notes.bought_food;
+        light += g.notes.bought_light;
+    }
+    out += line("\ngold (medians): starting %d, spent before the first descent %d, found %d, sold %d, spent in all %d",
+                median(start), median(spent_first), median(found), median(sold), median(spent));
+    out += line("the first round of the shops bought a weapon in %s of the games, armour in %s, food in %s, light in %s",
+                percent(weapon, total).c_str(), percent(armour, total).c_str(), percent(food, total).c_str(),
+                percent(light, total).c_str());
+
+    // stuck games
+    int stuck = 0, sealed = 0, dug = 0, dug_levels = 0;
+    std::map<int, int> stuck_depths;
+    for (const auto& g : games) {
+        if (g.notes.longest_without_progress >= STUCK_TURNS) {
+            ++stuck;
+            ++stuck_depths[g.notes.stuck_depth];
+        }
+        sealed += g.notes.sealed;
+        dug += g.notes.levels_dug_out_of > 0;
+        dug_levels += g.notes.levels_dug_out_of;
+    }
+    out += line("\nstuck (%d turns or more without a new depth or experience): %d games, %s", STUCK_TURNS, stuck,
+                percent(stuck, total).c_str());
+    if (!stuck_depths.empty()) {
+        out += "   at depths:";
+        for (const auto& [depth, count] : stuck_depths) out += " " + std::to_string(depth) + " (" + std::to_string(count) + ")";
+        out += "\n";
+    }
+    out += line("dug through the rock out of a level with no other way on: %d games (%d levels)", dug, dug_levels);
+    out += line("stuck in a level with no way on at all: %d games", sealed);
+
+    // the game itself
+    int problems = 0;
+    for (const auto& g : games)
+        if (!g.problem.empty()) {
+            if (problems++ == 0) out += "\nproblems:\n";
+            out += line("   seed %u: %s", g.seed, g.problem.c_str());
+        }
+    return out;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// What the automatic player knows of the level it stands on, and the ways across it: the
+// cells it has seen (the carried light shows only the eight around it, and the dark
+// corridor floor it showed is not drawn again, so the player keeps its own memory of it),
+// the doors it could not open, where it has searched, and the paths from where it stands.
+#include <cstdint>
+
+// What a cell is to the player, judged only by what it has been shown.
+enum class cell_view : uint8_t {
+    unknown,
+    floor,
+    wall, // rock, and the secret doors that look like it
+    closed_door,
+    stuck_door, // a door that would not open: a wall to the planner
+    rubble,
+    trap,
+    down_stairs,
+    up_stairs,
+    shop_entrance,
+};
+
+// A new level: nothing known.
+void forget_level();
+// The cells lit around the player now are remembered; called after every game turn, so
+// that the corridors passed while running or resting are remembered too.
+void note_surroundings();
+bool cell_known(int y, int x);
+cell_view view_of(int y, int x);
+
+// The player walked into the unseen cell in the dark and did not get in: rock.
+void mark_felt_wall(int y, int x);
+// The door on the cell would not open: from now on it counts as wall.
+void mark_door_stuck(int y, int x);
+// Tries at opening the door on the cell; after too many it is given up as stuck.
+int door_tries(int y, int x);
+void count_door_try(int y, int x);
+// The player searched here so many times: the cells round it are searched.
+void note_searched(int y, int x, int searches);
+int times_searched(int y, int x);
+
+// What a path may cross, and at what price in turns.
+struct path_rules {
+    bool town = false;           // every cell of the town is known; entrances are not crossed
+    int entrance_y = -1, entrance_x = -1; // except this one, the shop being walked to
+    int monster_cost = 12;       // crossing a monster means fighting it
+    const bool* shunned = nullptr; // cells (y * MAX_LEVEL_WIDTH + x) not to be entered
+    int shunned_cost = 40;
+    bool dig = false;            // through rock (and what is not yet seen) with a digger
+    bool grope = false;          // into what is not yet seen, feeling the way in the dark
+};
+
+inline constexpr int NO_PATH = 0x7fffffff;
+
+// Cheapest paths from the player to every cell it may walk to.
+void plan_paths(const path_rules& rules);
+int path_cost(int y, int x);
+// The keypad direction of the first step towards the cell (0: no path or already there).
+int first_step(int y, int x);
+// Steps on the path to the cell (0 when there is none).
+int path_length(int y, int x);
+// The first steps of the path to the cell, nearest first; returns how many were written.
+int path_start(int y, int x, int* rows, int* cols, int most);
+
+// The cheapest reachable cell that borders on cells not yet seen.
+bool nearest_frontier(int& y, int& x);
+// Whether the cell still is one: reachable, walkable and next to the unseen.
+bool is_frontier(int y, int x);
+// The most promising reachable place to search for a secret door: beside walls at the edge of
+// what is known that have not been searched often enough, a dead end best, not too far away.
+// False when every such wall has had its searches.
+bool best_search_spot(int& y, int& x);
+bool is_search_spot(int y, int x);
+// The cheapest reachable cell of the view (stairs, for instance).
+bool nearest_of_view(cell_view wanted, int& y, int& x);
+// Where to dig to when no other way is left (paths planned with dig): past a door that would
+// not open, where the corridor it closes goes on; else deep into what is not yet seen.
+bool dig_target(int& y, int& x);
+// The cheapest cell not yet seen (paths planned with grope).
+bool nearest_unknown(int& y, int& x);
+
+void reset_level_memory();
