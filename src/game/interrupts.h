@@ -12,9 +12,5 @@ void on_signal(int sig);
 int end_of_input_reached();
 // Installs on_signal for the break key and the floating-point exception.
 void install_interrupt_handler();
-// Interrupts are only counted from here on (save, restore, shut-down).
-void hold_interrupts_off();
-// Interrupts are handled again (after a save or restore).
-void release_interrupts();
 
 void reset_interrupt_state();

@@ -13,6 +13,8 @@
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
+#include "persist/save_file.h"
+#include "console/keyboard.h"
 #include "game/startup.h"
 #include "persist/score_file.h"
 #include "persist/score_test_support.h"
