@@ -154,7 +154,11 @@ bool write_save_file() {
         image->save_time = save_time_now();
         image->total_points = score_points();
         const uint8_t chain_start = static_cast<uint8_t>(rng_uniform(256) - 1);
-        result = replace_file(save_path, encode_saved_game(*image, chain_start));
+        // a game the reader would refuse is never written over a save it would take
+        if (*saved_memory_problem(*image) != 0 || *saved_character_problem(*image) != 0)
+            result = write_result::cannot_write;
+        else
+            result = replace_file(save_path, encode_saved_game(*image, chain_start));
     }
 
     if (result == write_result::written) {

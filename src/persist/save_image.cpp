@@ -323,21 +323,15 @@ const char* player_problem(const player_record& p) {
     return "";
 }
 
+// Every pack slot in use holds a thing; worn slots hold a thing or nothing.
 const char* pack_problem(const saved_game& g) {
-    int32_t weight = 0;
-    int worn = 0;
     for (int slot = 0; slot < INVENTORY_SIZE; ++slot) {
         const item_record& item = g.inventory[slot];
         const bool in_pack = slot < MAX_PACK_SLOTS;
         if (in_pack && slot >= g.pack_count) continue;
         const char* problem = in_pack || item.tval != TV_NOTHING ? held_item_problem(item) : item_problem(item);
         if (*problem != 0) return problem;
-        if (item.tval == TV_NOTHING) continue;
-        weight += int32_t{item.number} * item.weight;
-        if (!in_pack) ++worn;
     }
-    if (worn != g.equipment_count) return "the worn items are miscounted";
-    if (weight != g.pack_weight) return "the weight carried does not add up";
     return "";
 }
 
@@ -458,19 +452,20 @@ void gather_saved_game(saved_game& g) {
     level.monster_free_index = FIRST_SAVED_MONSTER; // LATER(monsters): monster_free_index and the records
 }
 
-std::vector<uint8_t> encode_saved_game(const saved_game& g, uint8_t chain_start) {
+std::vector<uint8_t> encode_saved_game(const saved_game& g, uint8_t chain_start, const save_version& version) {
     std::vector<uint8_t> bytes;
     bytes.reserve(32 * 1024);
-    save_encoder out(bytes, chain_start);
+    save_encoder out(bytes, chain_start, version.major, version.minor, version.patch);
     for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
         if (!memory_worth_keeping(g.memory[k])) continue;
         out.u16(static_cast<uint16_t>(k));
         memory_fields(out, g.memory[k]);
     }
     out.u16(MEMORY_TERMINATOR);
+    if (version.before_5_2_2()) out.u16(0);
     out.u32(g.options);
-    character_fields(out, save_version{}, g);
-    level_and_after(out, save_version{}, g);
+    character_fields(out, version, g);
+    level_and_after(out, version, g);
     return bytes;
 }
 
@@ -544,8 +539,15 @@ void commit_saved_character(const saved_game& g) {
     pack_count = g.pack_count;
     std::memcpy(inventory, g.inventory, sizeof inventory);
     for (int slot = pack_count; slot < MAX_PACK_SLOTS; ++slot) empty_item(inventory[slot]);
-    pack_weight = g.pack_weight;
-    equipment_count = g.equipment_count;
+    // the weight carried and the worn count are what the slots hold, whatever the file says
+    int32_t weight = 0;
+    equipment_count = 0;
+    for (int slot = 0; slot < INVENTORY_SIZE; ++slot) {
+        if (inventory[slot].tval == TV_NOTHING) continue;
+        weight += int32_t{inventory[slot].number} * inventory[slot].weight;
+        if (slot >= MAX_PACK_SLOTS) ++equipment_count;
+    }
+    pack_weight = static_cast<int16_t>(weight);
     spells_learned = g.spells_learned;
     spells_tried = g.spells_tried;
     spells_forgotten = g.spells_forgotten;

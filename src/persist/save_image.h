@@ -77,8 +77,10 @@ struct save_version {
 // when the character is alive. The total points and the save time are the caller's to fill.
 void gather_saved_game(saved_game& image);
 
-// The whole file of the image: the header with the chain start, then the body.
-std::vector<uint8_t> encode_saved_game(const saved_game& image, uint8_t chain_start);
+// The whole file of the image: the header with the chain start, then the body. The game writes
+// the current version; the layout of an older one can be asked for, to make files of it.
+std::vector<uint8_t> encode_saved_game(const saved_game& image, uint8_t chain_start,
+                                       const save_version& version = save_version{});
 
 // Reading a file, in the steps the restore asks its questions and shows its notices between.
 // Each takes the decoded body (the header stripped) where the one before stopped, and gives

@@ -2,10 +2,12 @@
 
 #include <cstring>
 
-save_encoder::save_encoder(std::vector<uint8_t>& out, uint8_t chain_start) : bytes(out), previous(chain_start) {
-    bytes.push_back(SAVE_MAJOR);
-    bytes.push_back(SAVE_MINOR);
-    bytes.push_back(SAVE_PATCH);
+save_encoder::save_encoder(std::vector<uint8_t>& out, uint8_t chain_start, uint8_t major, uint8_t minor,
+                           uint8_t patch)
+    : bytes(out), previous(chain_start) {
+    bytes.push_back(major);
+    bytes.push_back(minor);
+    bytes.push_back(patch);
     bytes.push_back(chain_start);
 }
 

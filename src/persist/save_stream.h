@@ -29,7 +29,8 @@ struct save_encoder {
     uint8_t previous; // the byte stored last: the chain start, then each body byte
 
     // Starts the file: the version and the chain start, in plain bytes.
-    save_encoder(std::vector<uint8_t>& out, uint8_t chain_start);
+    save_encoder(std::vector<uint8_t>& out, uint8_t chain_start, uint8_t major = SAVE_MAJOR,
+                 uint8_t minor = SAVE_MINOR, uint8_t patch = SAVE_PATCH);
 
     void u8(uint8_t value) {
         previous = static_cast<uint8_t>(previous ^ value);

@@ -20,6 +20,7 @@
 #include "items/starting_kit.h"
 #include "monsters/monster_memory.h"
 #include "persist/save_file.h"
+#include "persist/save_image.h"
 #include "persist/save_stream.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -135,4 +136,17 @@ restore_outcome run_restore() {
         outcome.exit_status = e.status;
     }
     return outcome;
+}
+
+std::unique_ptr<saved_game> decoded_image(const std::string& name) {
+    std::vector<uint8_t> values = value_bytes(stored_bytes(name));
+    if (values.size() < SAVE_HEADER_SIZE) return nullptr;
+    const save_version version{values[0], values[1], values[2]};
+    save_decoder in(values.data() + SAVE_HEADER_SIZE, values.size() - SAVE_HEADER_SIZE);
+    auto image = std::make_unique<saved_game>();
+    if (decode_saved_memory(in, version, *image) != nullptr) return nullptr;
+    const bool dead = (image->options & 0x80000000u) != 0;
+    if (decode_saved_character(in, version, *image) != nullptr) return nullptr;
+    if (decode_saved_level(in, version, *image, !dead) != nullptr || !in.at_end()) return nullptr;
+    return image;
 }

@@ -2,9 +2,11 @@
 // Save files for tests: a character that is whole in every way the reader checks, the screen a
 // restored game shows, and the bytes of a file as they are stored and as they decode.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "persist/save_image.h"
 #include "test_support.h"
 
 // A human warrior with the starting kit, a lit torch in hand, some gold and experience,
@@ -24,6 +26,9 @@ std::vector<uint8_t> value_bytes(std::vector<uint8_t> stored);
 void write_stored_bytes(const std::string& name, const std::vector<uint8_t>& bytes);
 // Chains value bytes again from the chain start in byte 3: what a writer would store.
 std::vector<uint8_t> chained(std::vector<uint8_t> values);
+
+// A file read into an image as the restore reads it, the whole of it (nullptr when it fails).
+std::unique_ptr<saved_game> decoded_image(const std::string& name);
 
 // A restore of save_path run to its end: the program's exit status when the file was refused
 // (-1 when it was restored), and whether a living character came back.
