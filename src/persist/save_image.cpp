@@ -323,15 +323,19 @@ const char* player_problem(const player_record& p) {
     return "";
 }
 
-// Every pack slot in use holds a thing; worn slots hold a thing or nothing.
+// Every pack slot in use holds a thing; worn slots hold a thing or nothing; and the weight of it
+// all can be counted.
 const char* pack_problem(const saved_game& g) {
+    int32_t weight = 0;
     for (int slot = 0; slot < INVENTORY_SIZE; ++slot) {
         const item_record& item = g.inventory[slot];
         const bool in_pack = slot < MAX_PACK_SLOTS;
         if (in_pack && slot >= g.pack_count) continue;
         const char* problem = in_pack || item.tval != TV_NOTHING ? held_item_problem(item) : item_problem(item);
         if (*problem != 0) return problem;
+        if (item.tval != TV_NOTHING) weight += int32_t{item.number} * item.weight;
     }
+    if (weight > INT16_MAX) return "the weight carried is past counting";
     return "";
 }
 
