@@ -1,5 +1,5 @@
-// Prints a generated level as text, everything revealed: level_printer seed depth.
-// Depth 0 prints the town built from that seed.
+// Prints a generated level as text, everything revealed, and the monsters on it by name:
+// level_printer seed depth. Depth 0 prints the town built from that seed.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ bool parse_number(const char* text, long low, long high, long& value) {
 char revealed_symbol(int y, int x) {
     const map_cell& cell = dungeon_map[y][x];
     if (y == player_row && x == player_col) return '@';
+    if (cell.creature_slot >= FIRST_MONSTER_INDEX) return monster_kinds[monster_pool[cell.creature_slot].kind].symbol;
     if (cell.item_slot != 0) return static_cast<char>(item_pool[cell.item_slot].tchar);
     if (cell.floor_type <= FLOOR_BLOCKED) return '.';
     if (cell.floor_type == FLOOR_MAGMA || cell.floor_type == FLOOR_QUARTZ) return '%';
@@ -56,7 +58,14 @@ int main(int argc, char** argv) {
         line[x] = '\0';
         std::fputs(line, stdout);
     }
-    std::printf("depth %ld, seed %ld: player at %d,%d, %d items, %d abandoned tunnels\n", depth, seed, player_row,
-                player_col, item_pool_count - 1, abandoned_tunnel_count);
+    std::printf("depth %ld, seed %ld: player at %d,%d, %d items, %d monsters, %d abandoned tunnels\n", depth, seed,
+                player_row, player_col, item_pool_count - 1, monster_free_index - FIRST_MONSTER_INDEX,
+                abandoned_tunnel_count);
+    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
+        const monster_record& m = monster_pool[i];
+        const monster_kind& k = monster_kinds[m.kind];
+        std::printf("%c %-28s at %2d,%3d  level %3d  hp %4d  %s\n", k.symbol, k.name, m.row, m.col, k.level, m.hp,
+                    m.sleep > 0 ? "asleep" : "awake");
+    }
     return 0;
 }

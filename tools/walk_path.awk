@@ -1,6 +1,7 @@
 # Reads a captured screen; prints the rogue-like move keys of a shortest walk over the map
 # panel (rows 1-22, columns 13-78) from '@' to the target symbol, one key a line. Walls '#',
-# shop entrances and blank (unknown) cells are not walked on, but for the target itself.
+# shop entrances, creatures (letters) and blank (unknown) cells are not walked on, but for
+# the target itself.
 { line[NR - 1] = $0 }
 END {
     for (r = 1; r <= 22; r++) for (c = 13; c <= 78; c++) {
@@ -19,7 +20,7 @@ END {
             nr = r + dys[d]; nc = c + dxs[d]
             if (nr < 1 || nr > 22 || nc < 13 || nc > 78 || ((nr, nc) in seen)) continue
             ch = substr(line[nr], nc + 1, 1)
-            if (!(nr == tr && nc == tc) && (ch == "#" || ch == " " || ch == "" || ch ~ /[0-9]/)) continue
+            if (!(nr == tr && nc == tc) && (ch == "#" || ch == " " || ch == "" || ch ~ /[0-9A-Za-z]/)) continue
             seen[nr, nc] = 1; from[nr, nc] = d; qr[tail] = nr; qc[tail] = nc; tail++
         }
     }

@@ -1,9 +1,12 @@
 #include "actions/adjacent_square.h"
 
+#include <cstdio>
+
 #include "actions/movement.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
+#include "monsters/monster_pool.h"
 
 bool choose_adjacent_square(int& direction, int& row, int& column) {
     if (!get_direction(nullptr, direction)) return false;
@@ -14,10 +17,14 @@ bool choose_adjacent_square(int& direction, int& row, int& column) {
     return false;
 }
 
-bool monster_in_the_way(int row, int column) {
-    if (dungeon_map[row][column].creature_slot < 2) return false;
-    // LATER(monsters): "The %s is in your way!" with the kind's name when the monster is
-    // visible; an unseen one is "Something"
-    print_message("Something is in your way!");
+bool monster_in_the_way(int row, int column, bool named_even_unseen) {
+    const int i = dungeon_map[row][column].creature_slot;
+    if (i < FIRST_MONSTER_INDEX) return false;
+    char text[100];
+    if (monster_pool[i].visible || named_even_unseen)
+        std::snprintf(text, sizeof text, "The %s is in your way!", monster_kinds[monster_pool[i].kind].name);
+    else
+        std::snprintf(text, sizeof text, "Something is in your way!");
+    print_message(text);
     return true;
 }

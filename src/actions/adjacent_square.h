@@ -5,5 +5,6 @@
 // escaped (no time is taken) or the step would leave the level.
 bool choose_adjacent_square(int& direction, int& row, int& column);
 
-// A monster on the square is in the way: says so, and the command's turn is used.
-bool monster_in_the_way(int row, int column);
+// A monster on the square is in the way: says so ("The Kobold is in your way!", "Something"
+// when unseen, unless named_even_unseen), and the command's turn is used.
+bool monster_in_the_way(int row, int column, bool named_even_unseen = false);

@@ -120,8 +120,8 @@ void spike_door() {
     if (!choose_adjacent_square(direction, row, column)) return;
     uint8_t tval = item_tval_at(row, column);
     if (tval == TV_CLOSED_DOOR) {
-        // LATER(monsters): here the blocking monster is named by its kind even when unseen
-        if (monster_in_the_way(row, column)) return;
+        // here the blocking monster is named by its kind even when unseen
+        if (monster_in_the_way(row, column, true)) return;
         int first = 0, last = 0;
         if (!find_inventory_range(TV_SPIKE, -1, first, last)) {
             print_message("But you have no spikes.");

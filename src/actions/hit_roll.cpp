@@ -5,9 +5,7 @@
 #include "dungeon/rng.h"
 #include "player/player_record.h"
 
-namespace {
-
-int level_gain(int column) {
+int skill_gain_per_level(int column) {
     const skill_gains& gains = class_skill_gains[player.class_index];
     switch (column) {
     case 0: return gains.melee;
@@ -18,11 +16,9 @@ int level_gain(int column) {
     }
 }
 
-} // namespace
-
 bool hit_roll(int base, int level, int plus, int armour_class, int column) {
     interrupt_activity(true, false);
-    int chance = base + plus * 3 + level * level_gain(column);
+    int chance = base + plus * 3 + level * skill_gain_per_level(column);
     int d = rng_uniform(20);
     if (d == 1) return false;
     if (d == 20) return true;

@@ -8,6 +8,10 @@ enum : int {
     SKILL_COLUMN_TRAP = 4, // traps and monsters' blows against the player
 };
 
+// What the class adds to a skill of the column for each level of the player; criticals count
+// it too.
+int skill_gain_per_level(int column);
+
 // Whether an attack with the base skill, the attacker's level and plus to hit gets through
 // the armour class. Any attack, on either side, first stops resting, running and repeats.
 bool hit_roll(int base, int level, int plus, int armour_class, int column);

@@ -1,5 +1,6 @@
 #include "actions/movement.h"
 
+#include "actions/melee.h"
 #include "actions/pick_up.h"
 #include "actions/running.h"
 #include "actions/searching.h"
@@ -13,6 +14,8 @@
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
@@ -97,8 +100,22 @@ void move_player(int direction, bool do_pickup) {
     if (!move_in_direction(direction, y, x)) return;
     map_cell& target = dungeon_map[y][x];
 
-    // LATER(monsters): a monster in the way (creature slot 2 and up, visible or on passable
-    // floor) stops a run, is too frightening with fear, or is attacked with player_attack.
+    // A monster in the way is attacked; one unseen inside a wall is bumped into as the wall.
+    if (target.creature_slot >= FIRST_MONSTER_INDEX) {
+        const bool visible = monster_pool[target.creature_slot].visible != 0;
+        if (visible || target.floor_type <= MAX_PASSABLE_FLOOR) {
+            const bool was_running = run_active();
+            stop_run();
+            if (visible && was_running) {
+                no_time_taken = 1; // running into it stops the run and costs nothing
+            } else if (player.fear_turns >= 1) {
+                print_message("You are too afraid!");
+            } else {
+                player_attack(y, x);
+            }
+            return;
+        }
+    }
 
     if (target.floor_type > MAX_PASSABLE_FLOOR) {
         if (!run_active() && target.item_slot != 0) {
@@ -169,7 +186,7 @@ void teleport_player(int distance) {
     player_row = static_cast<int16_t>(y);
     player_col = static_cast<int16_t>(x);
     refresh_view();
-    // LATER(monsters): update_all_monsters()
+    update_all_monsters();
     teleport_pending = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "dungeon/map_view.h"
 #include "actions/movement.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 #include "player/player_record.h"
 #include "console/message_line.h"
 
@@ -139,7 +140,10 @@ void run_step_check(int row, int col) {
                 stop_run();
                 return;
             }
-            // LATER(monsters): a visible monster on the square stops the run.
+            if (cell.creature_slot >= FIRST_MONSTER_INDEX && monster_pool[cell.creature_slot].visible) {
+                stop_run();
+                return;
+            }
         }
         if (cell.floor_type > MAX_PASSABLE_FLOOR && !unseen) {
             // a known wall: in the open, a wall appearing on a side that had none ends the run

@@ -14,6 +14,7 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
+#include "monsters/monster_pool.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_screen.h"
@@ -142,8 +143,11 @@ void spring_trap(int row, int column) {
         break;
     case TRAP_SUMMON_RUNE:
         remove_cell_item(row, column);
-        // LATER(monsters): 2 + rng_uniform(3) awake monsters summoned next to the square with
-        // summon_near(row, column)
+        for (int n = 2 + rng_uniform(3); n > 0; --n) {
+            int y = row;
+            int x = column;
+            summon_near(y, x, false);
+        }
         break;
     case TRAP_FIRE:
         print_message("You are enveloped in flames!");
@@ -222,8 +226,11 @@ void spring_chest_trap(int row, int column) {
         }
     }
     if (traps & CHEST_SUMMON) {
-        // LATER(monsters): three awake monsters summoned next to the chest with
-        // summon_near(row, column)
+        for (int n = 0; n < 3; ++n) {
+            int y = row;
+            int x = column;
+            summon_near(y, x, false);
+        }
     }
     if (traps & CHEST_EXPLODE) {
         print_message("There is a sudden explosion!");

@@ -1,6 +1,7 @@
 #include "actions/tunnelling.h"
 
 #include "actions/adjacent_square.h"
+#include "actions/melee.h"
 #include "actions/searching.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
@@ -89,8 +90,10 @@ void tunnel_command(int direction) {
         return;
     }
     if (monster_in_the_way(row, column)) {
-        // LATER(monsters): unless the player is afraid ("You are too afraid!"),
-        // player_attack(row, column)
+        if (player.fear_turns >= 1)
+            print_message("You are too afraid!");
+        else
+            player_attack(row, column);
         return;
     }
     if (inventory[SLOT_WEAPON].tval == TV_NOTHING) {

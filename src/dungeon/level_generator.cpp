@@ -11,6 +11,7 @@
 #include "items/item_creation.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 
 door_point door_points[MAX_DOOR_POINTS];
 int door_point_count;
@@ -98,7 +99,7 @@ void generate_level() {
     player_col = -1;
     panel_top = panel_bottom = panel_left = panel_right = 0;
     reset_item_pool_state();
-    // LATER(monsters): the monster pool is reset here
+    clear_monster_pool();
     std::memset(dungeon_map, 0, sizeof dungeon_map);
     if (dungeon_level == 0) {
         level_height = TOWN_HEIGHT;
@@ -179,16 +180,16 @@ void generate_dungeon() {
     put_staircases(rng_uniform(2), STAIRS_UP, 3);
     place_player_randomly();
 
-    // LATER(monsters): the sleeping inhabitants, rng_uniform(8) + alloc_level() + 14 of them
-
     const int level_alloc = alloc_level();
+    spawn_monsters(rng_uniform(8) + level_alloc + 14, 0, true);
+
     scatter_things(rng_uniform(level_alloc), is_corridor_or_blocked, SCATTER_RUBBLE);
     scatter_things(rng_normal(7, 3), is_room_floor, SCATTER_ITEM);
     scatter_things(rng_normal(2, 3), is_item_floor, SCATTER_ITEM);
     scatter_things(rng_normal(2, 3), is_item_floor, SCATTER_GOLD);
     scatter_things(rng_uniform(level_alloc), is_item_floor, SCATTER_TRAP);
 
-    // LATER(monsters): from depth 50, the deep-level guardian
+    if (dungeon_level >= 50) put_winning_monster();
 }
 
 void dig_tunnel(int y1, int x1, int y2, int x2) {

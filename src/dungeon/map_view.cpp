@@ -9,6 +9,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 #include "player/player_record.h"
 
 int panel_y, panel_x;
@@ -48,8 +49,6 @@ bool highlight_mineral_seams() { return false; }
 void stop_run_on_sector_change() {
     if (option_stop_on_sector_change) stop_run();
 }
-
-bool on_panel(int y, int x) { return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right; }
 
 // Doors, staircases, visible traps, rubble and shop entrances stay drawn once seen.
 bool is_notable_feature(uint8_t tval) { return tval >= TV_VIS_TRAP && tval <= TV_STORE_DOOR; }
@@ -104,7 +103,8 @@ int cell_symbol(int y, int x) {
     if (cell.creature_slot == 1 && !hiding_self_while_running()) return '@';
     if (blindness_noticed()) return ' ';
     if (player_hallucinates() && rng_uniform(12) == 1) return rng_uniform(95) + 31;
-    // LATER(monsters): a visible monster shows its kind's symbol
+    if (cell.creature_slot >= FIRST_MONSTER_INDEX && monster_pool[cell.creature_slot].visible)
+        return monster_kinds[monster_pool[cell.creature_slot].kind].symbol;
     if ((cell.cell_flags & CELL_SEEN_BITS) == 0) return ' ';
     if (cell.item_slot != 0 && item_pool[cell.item_slot].tval != TV_INVIS_TRAP) return item_pool[cell.item_slot].tchar;
     if (cell.floor_type <= FLOOR_BLOCKED) return floor_symbol;

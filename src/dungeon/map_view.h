@@ -20,6 +20,11 @@ inline constexpr int PANEL_WIDTH = 66;
 inline constexpr int PANEL_SCREEN_TOP = 1;   // map panel starts below the message line
 inline constexpr int PANEL_SCREEN_LEFT = 13; // columns 0..12 hold the status display
 
+// Whether map cell (y, x) lies on the panel shown.
+inline bool on_panel(int y, int x) {
+    return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right;
+}
+
 // Screen row and column where map cell (y, x) of the current panel is drawn.
 inline int panel_screen_row(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
 inline int panel_screen_col(int x) { return x - panel_left + PANEL_SCREEN_LEFT; }

@@ -18,8 +18,10 @@ inline void rng_step() {
 // A seed becomes a state only here; putting a saved state back goes through it too.
 void rng_set_seed(uint32_t seed);
 
-// 1..n, one step.
+// 1..n, one step. A range of no numbers (n below 1, as the level of a town kind or a blow of
+// no damage can give) draws nothing and gives 0.
 inline int rng_uniform(int n) {
+    if (n < 1) return 0;
     rng_step();
     return rng_state % n + 1;
 }

@@ -5,6 +5,7 @@
 #include "dungeon/rng.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
+#include "monsters/monster_pool.h"
 
 uint8_t draw_room_floor() { return dungeon_level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM; }
 
@@ -61,6 +62,15 @@ void secret_door_in_inner_wall(int yc, int xc) {
     }
 }
 
+// Sleeping inhabitants on free floor next to (y, x), each chosen for two levels deeper.
+void monsters_next_to(int count, int y, int x) {
+    for (int n = 0; n < count; ++n) {
+        int my = y;
+        int mx = x;
+        summon_near(my, mx, true);
+    }
+}
+
 void simple_rectangle(int yc, int xc, int& y1, int& y2, int& x1, int& x2) {
     y1 = yc - rng_uniform(4);
     y2 = yc + rng_uniform(3);
@@ -70,7 +80,7 @@ void simple_rectangle(int yc, int xc, int& y1, int& y2, int& x1, int& x2) {
 
 void inner_room_plain(int yc, int xc) {
     secret_door_in_inner_wall(yc, xc);
-    // LATER(monsters): one sleeping monster next to the centre
+    monsters_next_to(1, yc, xc);
 }
 
 void inner_room_treasure_vault(int yc, int xc) {
@@ -82,7 +92,7 @@ void inner_room_treasure_vault(int yc, int xc) {
         put_random_item(yc, xc, false);
     else
         put_staircase(yc, xc, t == 1 ? STAIRS_UP : STAIRS_DOWN);
-    // LATER(monsters): rng_uniform(3) + 2 guards next to the centre
+    monsters_next_to(rng_uniform(3) + 2, yc, xc);
     scatter_traps_near(rng_uniform(3) + 2, yc, xc, 4, 10);
 }
 
@@ -106,7 +116,8 @@ void inner_room_pillars(int yc, int xc) {
         put_door(rng_uniform(2) == 1 ? yc - 1 : yc + 1, xc + 3, DOOR_SECRET);
         if (rng_uniform(3) == 1) put_random_item(yc, xc - 2, false);
         if (rng_uniform(3) == 1) put_random_item(yc, xc + 2, false);
-        // LATER(monsters): rng_uniform(2) monsters next to each chamber
+        monsters_next_to(rng_uniform(2), yc, xc - 2);
+        monsters_next_to(rng_uniform(2), yc, xc + 2);
     }
 }
 
@@ -115,7 +126,8 @@ void inner_room_checkerboard(int yc, int xc) {
     for (int y = yc - 2; y <= yc + 2; ++y)
         for (int x = xc - 9; x <= xc + 9; ++x)
             if ((y + x) % 2 != 0) inner_wall(y, x);
-    // LATER(monsters): rng_uniform(3) monsters next to each of (yc, xc - 5) and (yc, xc + 5)
+    monsters_next_to(rng_uniform(3), yc, xc - 5);
+    monsters_next_to(rng_uniform(3), yc, xc + 5);
     scatter_traps_near(rng_uniform(3), yc, xc - 3, 2, 8);
     scatter_traps_near(rng_uniform(3), yc, xc + 3, 2, 8);
     for (int i = 0; i < 3; ++i) scatter_items_near(yc, xc, 1);
@@ -138,14 +150,17 @@ void inner_room_compartments(int yc, int xc) {
         put_door(yc - i, xc + 10, DOOR_SECRET);
     }
     scatter_items_near(yc, xc, rng_uniform(2) + 2);
-    // LATER(monsters): rng_uniform(2) monsters next to each compartment centre
+    monsters_next_to(rng_uniform(2), yc + 2, xc - 4);
+    monsters_next_to(rng_uniform(2), yc + 2, xc + 4);
+    monsters_next_to(rng_uniform(2), yc - 2, xc - 4);
+    monsters_next_to(rng_uniform(2), yc - 2, xc + 4);
 }
 
 void cross_room_treasure_vault(int yc, int xc) {
     vault_walls(yc, xc);
     vault_door(yc, xc, DOOR_SECRET);
     put_random_item(yc, xc, false);
-    // LATER(monsters): rng_uniform(2) + 2 guards next to the centre
+    monsters_next_to(rng_uniform(2) + 2, yc, xc);
     scatter_traps_near(rng_uniform(3) + 1, yc, xc, 4, 4);
 }
 

@@ -6,6 +6,7 @@
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 #include "stores/store_stock.h"
 
 uint32_t town_layout_seed;
@@ -80,6 +81,6 @@ void generate_town() {
             if (day || cell.floor_type != FLOOR_DARK_ROOM) cell.cell_flags |= CELL_LIT;
         }
 
-    // LATER(monsters): the inhabitants, 4 by day and 8 by night, asleep, at least 3 from the player
+    spawn_monsters(day ? 4 : 8, 3, true);
     restock_stores();
 }

@@ -20,6 +20,7 @@
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "monsters/monster_memory.h"
+#include "monsters/monster_pool.h"
 #include "persist/interrupt_hold.h"
 #include "persist/option_word.h"
 #include "persist/save_file.h"
@@ -47,6 +48,7 @@ void reset_game_state() {
     reset_town_state();
     reset_player_state();
     reset_item_pool_state();
+    reset_monster_pool_state();
     reset_item_creation_state();
     reset_inventory_state();
     reset_inventory_commands_state();

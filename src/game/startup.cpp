@@ -22,6 +22,7 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
+#include "monsters/monster_pool.h"
 #include "persist/interrupt_hold.h"
 #include "persist/news_file.h"
 #include "persist/save_file.h"
@@ -224,7 +225,7 @@ void run_game(int argc, char** argv) {
     choose_save_file(argc, argv, first_name);
     show_news();
     seed_generators(wizard_seed);
-    // LATER(monsters): build_monster_level_totals()
+    build_monster_level_totals();
     build_item_allocation_table();
     init_stores();
     const bool restored = restore_saved_game();

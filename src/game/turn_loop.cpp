@@ -20,6 +20,8 @@
 #include "items/inventory.h"
 #include "items/inventory_commands.h"
 #include "items/item_prompt.h"
+#include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -300,7 +302,7 @@ void enter_level() {
     level_done = 0;
     run_counter = 0;
     teleport_pending = 0;
-    // LATER(monsters): the level's monster reproduction count starts at 0
+    multiplied_count = 0;
     panel_y = -1; // the first panel check of a level always reports a change
     panel_x = -1;
     refresh_view();
@@ -312,9 +314,7 @@ void enter_level() {
 void play_one_turn() {
     game_turn += 1;
     if (dungeon_level != 0 && game_turn % 1000 == 0) restock_stores();
-    if (rng_uniform(160) == 1) {
-        // LATER(monsters): a wandering monster, at least 20 cells away and awake
-    }
+    if (rng_uniform(160) == 1) spawn_monsters(1, 20, false); // a wandering monster
     step_light();
     count_down_conditions(TIMED_HEROISM, TIMED_SUPER_HEROISM);
     int regeneration = step_hunger();
@@ -330,7 +330,7 @@ void play_one_turn() {
     }
     serve_redraw_requests();
     step_sensing();
-    // LATER(monsters): reclaim monster records when fewer than 10 are free
+    if (MONSTER_POOL_SIZE - monster_free_index < 10) reclaim_monster_slots();
 
     if (p.paralysis_turns < 1 && p.rest_turns == 0 && !character_dead) {
         do {
@@ -348,9 +348,8 @@ void run_turn_loop() {
     enter_level();
     for (;;) {
         play_one_turn();
+        if (!level_done) process_monsters(true);
         if (turn_observer) turn_observer();
-        if (level_done) return;
-        // LATER(monsters): process_monsters(true), every monster's turn
         if (level_done || end_of_input_count) return;
     }
 }

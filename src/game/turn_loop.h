@@ -7,7 +7,8 @@
 // The command key being carried out; kept so a counted command is dispatched again.
 extern int current_command;
 
-// Called after every game turn when set; tests watch whole games through it.
+// Called at the end of every game turn, the monsters' moves included, when set; tests watch
+// whole games through it.
 extern void (*turn_observer)();
 
 void reset_turn_loop_state();

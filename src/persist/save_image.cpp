@@ -23,8 +23,6 @@ constexpr uint8_t SLOT_LIST_END = 255;
 constexpr int MAP_CELLS = MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH;
 constexpr int LONGEST_RUN = 255;
 constexpr int CLASS_SPELL_COUNT = 31; // spells 0..30 of a class's table
-// The first monster record; a level without monsters has this as its next free record.
-constexpr int16_t FIRST_SAVED_MONSTER = 2;
 
 // --- the fields, in the file's order; G is const when writing -------------------------
 
@@ -188,6 +186,21 @@ void read_terrain(save_decoder& in, saved_level& level) {
     }
 }
 
+// A monster record, its ten fields in the file's order.
+template <class IO, class M>
+void monster_fields(IO& io, M& monster) {
+    io.i16(monster.hp);
+    io.i16(monster.sleep);
+    io.i16(monster.speed);
+    io.u16(monster.kind);
+    io.u8(monster.row);
+    io.u8(monster.col);
+    io.u8(monster.distance);
+    io.u8(monster.visible);
+    io.u8(monster.stunned);
+    io.u8(monster.confused);
+}
+
 template <class IO, class L>
 void level_fields(IO& io, L& level) {
     io.i16(level.dungeon_level);
@@ -218,11 +231,11 @@ void level_fields(IO& io, L& level) {
     for (int i = 1; i < level.item_pool_count; ++i) item_fields(io, level.item_pool[i]);
     io.i16(level.monster_free_index);
     if constexpr (IO::reading) {
-        // LATER(monsters): up to the monster pool's size; until then a level has no monsters
-        if (level.monster_free_index != FIRST_SAVED_MONSTER) io.fail("the level holds more monsters than there is room for");
+        if (level.monster_free_index < FIRST_MONSTER_INDEX || level.monster_free_index > MONSTER_POOL_SIZE)
+            io.fail("the level holds more monsters than there is room for");
         if (io.failed()) return;
     }
-    // LATER(monsters): the monster records 2 .. monster_free_index - 1
+    for (int i = FIRST_MONSTER_INDEX; i < level.monster_free_index; ++i) monster_fields(io, level.monsters[i]);
 }
 
 // Everything after the options word, up to the level.
@@ -387,6 +400,11 @@ const char* level_problem(const saved_level& level) {
             const bool player_here = y == level.player_row && x == level.player_col;
             if ((cell.creature_slot == 1) != player_here) return "the player is not where the level says";
             if (cell.creature_slot >= level.monster_free_index) return "a cell holds a creature that is not there";
+            if (cell.creature_slot >= FIRST_MONSTER_INDEX) {
+                const monster_record& monster = level.monsters[cell.creature_slot];
+                if (monster.hp < 0 || monster.row != y || monster.col != x)
+                    return "a cell names a monster that stands elsewhere, or a dead one";
+            }
             if (cell.item_slot == 0) continue;
             if (!inside) return "an item lies outside the level";
             if (cell.item_slot >= level.item_pool_count) return "a cell holds an item that is not there";
@@ -399,7 +417,16 @@ const char* level_problem(const saved_level& level) {
         if (*problem != 0) return problem;
         if (item.tval == TV_NOTHING) return "an empty item lies on the level";
     }
-    // LATER(monsters): each monster of a known kind, on the one cell that names it
+    for (int i = FIRST_MONSTER_INDEX; i < level.monster_free_index; ++i) {
+        const monster_record& monster = level.monsters[i];
+        if (monster.kind >= MONSTER_KIND_COUNT) return "a monster of no known kind";
+        // a monster killed during the monsters' turn owns no cell: the next turn removes it
+        if (monster.hp < 0) continue;
+        if (monster.row >= level.level_height || monster.col >= level.level_width ||
+            level.map[monster.row][monster.col].creature_slot != i)
+            return "a monster is not where the level says";
+        if (monster.visible > 1) return "a monster is both seen and not";
+    }
     return "";
 }
 
@@ -441,7 +468,7 @@ void gather_saved_game(saved_game& g) {
     level.dungeon_level = dungeon_level;
     level.player_row = player_row;
     level.player_col = player_col;
-    level.multiplied_count = 0; // LATER(monsters): multiplied_count
+    level.multiplied_count = multiplied_count;
     level.level_height = level_height;
     level.level_width = level_width;
     level.panel_y_limit = static_cast<int16_t>(panel_y_limit);
@@ -453,7 +480,8 @@ void gather_saved_game(saved_game& g) {
     // the same under any configuration
     for (int i = 1; i < level.item_pool_count; ++i)
         if (level.item_pool[i].tchar == wall_symbol) level.item_pool[i].tchar = '#';
-    level.monster_free_index = FIRST_SAVED_MONSTER; // LATER(monsters): monster_free_index and the records
+    level.monster_free_index = monster_free_index;
+    std::memcpy(level.monsters, monster_pool, sizeof level.monsters);
 }
 
 std::vector<uint8_t> encode_saved_game(const saved_game& g, uint8_t chain_start, const save_version& version) {
@@ -592,5 +620,9 @@ void commit_saved_character(const saved_game& g) {
         item_pool[i] = level.item_pool[i];
         if (item_pool[i].tchar == '#') item_pool[i].tchar = wall_symbol;
     }
-    // LATER(monsters): multiplied_count, monster_free_index and the monster records
+    multiplied_count = level.multiplied_count;
+    monster_free_index = level.monster_free_index;
+    std::memset(monster_pool, 0, sizeof monster_pool);
+    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) monster_pool[i] = level.monsters[i];
+    active_monster_index = -1;
 }

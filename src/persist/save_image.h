@@ -14,6 +14,7 @@
 #include "items/inventory.h"
 #include "items/item_record.h"
 #include "monsters/monster_memory.h"
+#include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
 #include "stores/store_stock.h"
@@ -29,7 +30,7 @@ struct saved_level {
     int16_t item_pool_count;
     item_record item_pool[MAX_ITEM_POOL];
     int16_t monster_free_index;
-    // LATER(monsters): the monster records
+    monster_record monsters[MONSTER_POOL_SIZE]; // records past monster_free_index are not stored
 };
 
 struct saved_game {

@@ -5,6 +5,8 @@
 #include "data/stat_adjustments.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
+#include "monsters/monster_pool.h"
+#include "player/experience.h"
 #include "player/player_record.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
@@ -85,7 +87,7 @@ void update_effective_stat(int stat) {
         // prayers) decides its spells and mana: count_learnable_spells, compute_mana
         break;
     case STAT_CON:
-        // LATER(experience): compute_hit_points
+        compute_hit_points();
         break;
     default:
         break;
@@ -134,7 +136,7 @@ bool restore_stat(int stat) {
 
 void gain_experience(int32_t points) {
     player.experience += points;
-    // LATER(experience): check_experience(), which raises max_experience and the level
+    check_experience();
 }
 
 void apply_item_bonuses(const item_record& item, int factor) {
@@ -165,8 +167,7 @@ void apply_item_bonuses(const item_record& item, int factor) {
 void adjust_player_speed(int amount) {
     player.speed_class = static_cast<int16_t>(player.speed_class + amount);
     player.status_flags |= STATUS_REDRAW_SPEED;
-    // LATER(monsters): monster speeds are relative to the player's, so every monster on the
-    // level shifts by the same amount
+    shift_monster_speeds(amount); // monster speeds are relative to the player's
 }
 
 namespace {

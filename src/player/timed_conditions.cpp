@@ -7,6 +7,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/turn_state.h"
+#include "monsters/monster_turn.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -242,7 +243,7 @@ void recall_step() {
 } // namespace
 
 void update_monster_visibility() {
-    // LATER(monsters): process_monsters(false)
+    update_all_monsters();
 }
 
 // name                   counter                                 bit                   armour skill hp speed infra sees

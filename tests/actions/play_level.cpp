@@ -75,8 +75,12 @@ void give_test_character() {
     game_turn = 0;
     dungeon_level = 1;
     player.level = 1;
+    player.experience_factor = 100;
     player.max_hit_points = 20;
     player.current_hit_points = 20;
+    // rolled hit points to match: 20 at level 1 and 10 more a level
+    for (int level = 1; level <= MAX_PLAYER_LEVEL; level++)
+        player.level_hit_points[level - 1] = static_cast<uint16_t>(10 + 10 * level);
     player.satiation = 5000;
     player.digestion_rate = 2;
     player.search_frequency = 40;

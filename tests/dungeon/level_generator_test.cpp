@@ -17,6 +17,7 @@
 #include "console/keyboard.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 
 namespace {
 
@@ -246,6 +247,8 @@ TEST_F(LevelGenerator, SameGeneratorStateGivesTheSameLevel) {
     const std::vector<uint8_t> first_map = map_bytes();
     std::vector<item_record> first_items(item_pool, item_pool + MAX_ITEM_POOL);
     const int16_t first_count = item_pool_count;
+    std::vector<monster_record> first_monsters(monster_pool, monster_pool + MONSTER_POOL_SIZE);
+    const int16_t first_monster_count = monster_free_index;
     const int16_t row = player_row;
     const int16_t col = player_col;
     const int32_t state_after = rng_state;
@@ -254,6 +257,9 @@ TEST_F(LevelGenerator, SameGeneratorStateGivesTheSameLevel) {
     EXPECT_EQ(map_bytes(), first_map);
     EXPECT_EQ(item_pool_count, first_count);
     EXPECT_EQ(std::memcmp(item_pool, first_items.data(), sizeof item_pool), 0);
+    EXPECT_EQ(monster_free_index, first_monster_count);
+    EXPECT_GT(monster_free_index, FIRST_MONSTER_INDEX);
+    EXPECT_EQ(std::memcmp(monster_pool, first_monsters.data(), sizeof monster_pool), 0);
     EXPECT_EQ(player_row, row);
     EXPECT_EQ(player_col, col);
     EXPECT_EQ(rng_state, state_after);

@@ -38,6 +38,16 @@ TEST_F(RandomNumbers, UniformOfOneStillSteps) {
     EXPECT_EQ(rng_uniform(100), 282475249 % 100 + 1);
 }
 
+TEST_F(RandomNumbers, EmptyRangeGivesNothingAndDrawsNothing) {
+    rng_state = 1;
+    for (int n : {0, -1, -32768}) {
+        EXPECT_EQ(rng_uniform(n), 0) << n;
+        EXPECT_EQ(rng_state, 1) << n;
+    }
+    EXPECT_EQ(rng_dice(3, 0), 0);
+    EXPECT_EQ(rng_state, 1);
+}
+
 TEST_F(RandomNumbers, UniformStaysInRange) {
     rng_set_seed(12345);
     for (int n : {2, 3, 7, 100, 32767}) {

@@ -3,13 +3,30 @@
 // and the character screen show what was chosen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tmux_session.h"
 
 namespace {
 
 std::string last_pack_list;
+
+// Waits for the text; a monster that came into view or went out of it while a command went
+// on over a game turn makes the inventory ask first, and is answered yes.
+bool wait_for_past_continuing(tmux_session& s, const std::string& text) {
+    for (int tries = 0; tries < 200; tries++) {
+        std::string screen = s.capture();
+        if (screen.find(text) != std::string::npos) return true;
+        if (screen.find("Continuing with inventory command?") != std::string::npos) {
+            s.type("y");
+            s.wait_for_gone("Continuing with inventory command?", 3000);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+}
 
 // Shows the pack list and reads the letter of one item off it.
 char pack_letter(tmux_session& s, const std::string& item) {
@@ -90,7 +107,7 @@ TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
     // goes on asking for the next item to take off until escape
     ASSERT_TRUE(s.wait_for("-more-")) << s.capture();
     s.press("Escape");
-    ASSERT_TRUE(s.wait_for("Take off which one?")) << s.capture();
+    ASSERT_TRUE(wait_for_past_continuing(s, "Take off which one?")) << s.capture();
     s.press("Escape");
     ASSERT_TRUE(s.wait_for_gone("Wielding      :")) << s.capture();
 

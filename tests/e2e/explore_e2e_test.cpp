@@ -1,5 +1,5 @@
-// A character of a seeded game gets hungry resting in the town and eats, drops its cloak
-// and picks it up again, lights a torch, goes down and opens the first door it sees.
+// A character of a seeded game drops its cloak in the town and picks it up again, lights a
+// torch, goes down, gets hungry resting there and eats, and opens the first door it sees.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -53,6 +53,27 @@ bool find_door(const std::string& screen, screen_position& beside, screen_positi
     return false;
 }
 
+// Rests until the text shows, resting again whenever something ends the rest first.
+bool rest_until(tmux_session& s, const std::string& text) {
+    for (int tries = 0; tries < 200; tries++) {
+        std::string screen = s.capture();
+        if (screen.find(text) != std::string::npos) return true;
+        std::vector<std::string> lines = screen_lines(screen);
+        if (!lines.empty() && lines[0].find("-more-") != std::string::npos) {
+            s.type(" "); // another message first
+            s.wait_for_gone("-more-", 2000);
+            continue;
+        }
+        const bool resting = lines.size() >= 24 && lines[23].find("Rest") != std::string::npos;
+        if (!resting && screen.find("Rest for how long?") == std::string::npos) {
+            s.type("R");
+            if (s.wait_for("Rest for how long?", 2000)) s.type_line("9999");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 TEST(Exploring, EatingPickingUpAndOpeningADoor) {
     tmux_session s;
     ASSERT_TRUE(s.start_shell());
@@ -60,20 +81,6 @@ TEST(Exploring, EatingPickingUpAndOpeningADoor) {
         << s.capture();
     s.press("Escape");
     ASSERT_TRUE(s.wait_for("Town level"));
-    EXPECT_EQ(hunger_word(s.capture()), "") << s.capture();
-
-    // resting long enough makes the character hungry, which ends the rest; a ration helps
-    s.type("R");
-    ASSERT_TRUE(s.wait_for("Rest for how long?"));
-    s.type_line("9999");
-    ASSERT_TRUE(s.wait_for("You are getting hungry.  -more-", 20000)) << s.capture();
-    s.type(" ");
-    ASSERT_TRUE(s.wait_for_gone("-more-")) << s.capture();
-    EXPECT_EQ(hunger_word(s.capture()), "Hungry") << s.capture();
-    s.type("E");
-    ASSERT_TRUE(s.wait_for("Eat what?")) << s.capture();
-    s.type("a");
-    ASSERT_TRUE(s.wait_for("You have 4 Rations of Food.")) << s.capture();
     EXPECT_EQ(hunger_word(s.capture()), "") << s.capture();
 
     // the cloak, dropped, is picked up again by staying where it lies
@@ -110,6 +117,19 @@ TEST(Exploring, EatingPickingUpAndOpeningADoor) {
     s.type(">");
     ASSERT_TRUE(s.wait_for("50 feet")) << s.capture();
 
+    // resting long enough makes the character hungry, which ends the rest; a ration helps.
+    // Down here, away from the town's people, whose every step in view would end a rest;
+    // a monster coming into view still may, and the rest is begun again
+    ASSERT_TRUE(rest_until(s, "You are getting hungry.  -more-")) << s.capture();
+    s.type(" ");
+    ASSERT_TRUE(s.wait_for_gone("-more-")) << s.capture();
+    EXPECT_EQ(hunger_word(s.capture()), "Hungry") << s.capture();
+    s.type("E");
+    ASSERT_TRUE(s.wait_for("Eat what?")) << s.capture();
+    s.type("a");
+    ASSERT_TRUE(s.wait_for("You have 4 Rations of Food.")) << s.capture();
+    EXPECT_EQ(hunger_word(s.capture()), "") << s.capture();
+
     std::string level = s.capture();
     screen_position beside, door;
     for (int tries = 0; tries < 40 && !find_door(level, beside, door); ++tries) {
@@ -119,8 +139,12 @@ TEST(Exploring, EatingPickingUpAndOpeningADoor) {
     }
     ASSERT_TRUE(find_door(level, beside, door)) << level;
     ASSERT_TRUE(walk_to(s, beside, "# +:")) << s.capture();
-    // a locked door may take a few tries to pick
     const std::string towards(1, move_key(door.row - beside.row, door.col - beside.col));
+    // the door beside the player, where the screen shows it now (the walk may have scrolled
+    // the map)
+    const screen_position here = find_on_map(s.capture(), '@');
+    door = {here.row + door.row - beside.row, here.col + door.col - beside.col};
+    // a locked door may take a few tries to pick
     bool opened = false;
     for (int attempt = 0; attempt < 30 && !opened; ++attempt) {
         s.type("o");

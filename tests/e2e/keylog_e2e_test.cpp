@@ -2,9 +2,11 @@
 // terminal showed.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "tmux_session.h"
 
@@ -40,8 +42,12 @@ TEST(KeyLog, TerminalGameReplaysToTheSameScreen) {
     ASSERT_TRUE(create_new_character(s, 'c', 'f', "Mage", "Keylog"));
     s.type(" ");
     ASSERT_TRUE(s.wait_for("Town level"));
-    s.type("llji"); // the keys are read in order, so the pack list comes after the steps
-    ASSERT_TRUE(s.wait_for("In your pack"));
+    // the steps, then the pack list once they are taken (a monster coming into view during a
+    // step would discard keys typed ahead of it)
+    s.type("llj");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    s.type("i");
+    ASSERT_TRUE(s.wait_for("In your pack")) << s.capture();
     const std::string terminal = s.capture();
 
     int status = -1;

@@ -29,6 +29,20 @@ char symbol_at(const std::string& screen, screen_position at) {
     return at.col >= 0 && at.col < static_cast<int>(line.size()) ? line[at.col] : ' ';
 }
 
+namespace {
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+} // namespace
+
+std::vector<screen_position> letters_on_map(const std::string& screen) {
+    std::vector<screen_position> found;
+    for (int row = 1; row <= 22; row++)
+        for (int col = 13; col <= 78; col++)
+            if (is_letter(symbol_at(screen, {row, col}))) found.push_back({row, col});
+    return found;
+}
+
 char move_key(int dy, int dx) {
     static const char keys[3][3] = {{'y', 'k', 'u'}, {'h', '.', 'l'}, {'b', 'j', 'n'}};
     return keys[dy + 1][dx + 1];
@@ -41,7 +55,7 @@ std::vector<char> plan_path(const std::string& screen, screen_position from, scr
         if (row < 1 || row > 22 || col < 13 || row >= static_cast<int>(lines.size())) return false;
         if (row == to.row && col == to.col) return true;
         char symbol = symbol_at(screen, {row, col});
-        return blocking.find(symbol) == std::string::npos;
+        return blocking.find(symbol) == std::string::npos && !is_letter(symbol);
     };
     constexpr int ROWS = 24, COLS = 80;
     std::vector<int> came_from(ROWS * COLS, -1);
@@ -86,18 +100,34 @@ screen_position wait_for_move(const tmux_session& s, screen_position from) {
 
 bool walk_to(tmux_session& s, screen_position target, const std::string& blocking, int short_by,
              std::vector<char>* rest_of_way) {
-    std::string screen = s.capture();
-    screen_position at = find_on_map(screen, '@');
-    if (!at.found()) return false;
-    std::vector<char> moves = plan_path(screen, at, target, blocking);
-    if (moves.empty() || static_cast<int>(moves.size()) < short_by) return false;
-    const std::size_t walked = moves.size() - static_cast<std::size_t>(short_by);
-    for (std::size_t i = 0; i < walked; i++) {
-        s.type(std::string(1, moves[i]));
+    for (int steps = 0; steps < 300; steps++) {
+        std::string screen = s.capture();
+        std::vector<std::string> lines = screen_lines(screen);
+        if (!lines.empty() && lines[0].find("-more-") != std::string::npos) {
+            s.press("Space");
+            s.wait_for_gone("-more-", 2000);
+            continue;
+        }
+        screen_position at = find_on_map(screen, '@');
+        if (!at.found()) return false;
+        std::vector<char> moves = plan_path(screen, at, target, blocking);
+        if (static_cast<int>(moves.size()) <= short_by) {
+            if (rest_of_way != nullptr) rest_of_way->assign(moves.begin(), moves.end());
+            return (at.row == target.row && at.col == target.col) || (short_by > 0 && !moves.empty());
+        }
+        const char key = moves.front();
+        s.type(std::string(1, key));
+        // a creature may have stepped into the way: the next round plans afresh either way
         screen_position next = wait_for_move(s, at);
-        if (next.row == at.row && next.col == at.col) return false;
-        at = next;
+        if (next.row == at.row && next.col == at.col) continue;
+        // a step that lands far from where it should has scrolled the map: the target moved
+        // on the screen by as much
+        int dy = 0, dx = 0;
+        for (int y = -1; y <= 1; y++)
+            for (int x = -1; x <= 1; x++)
+                if (move_key(y, x) == key) dy = y, dx = x;
+        target.row += next.row - (at.row + dy);
+        target.col += next.col - (at.col + dx);
     }
-    if (rest_of_way != nullptr) rest_of_way->assign(moves.begin() + static_cast<long>(walked), moves.end());
-    return short_by > 0 || (at.row == target.row && at.col == target.col);
+    return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Reading the map panel off a captured screen and walking the player over it, one
-// confirmed step at a time.
+// confirmed step at a time, round the creatures on the way.
 #include <string>
 #include <vector>
 
@@ -19,17 +19,21 @@ screen_position find_on_map(const std::string& screen, char symbol);
 // The symbol shown at a place of the screen (a blank past the end of its line).
 char symbol_at(const std::string& screen, screen_position at);
 
+// The letters on the map panel: monsters (and skeletons lying about, shown as 's').
+std::vector<screen_position> letters_on_map(const std::string& screen);
+
 // Rogue-like move keys by row and column change.
 char move_key(int dy, int dx);
 
 // The shortest way over the map as the screen shows it, never through a symbol of
-// `blocking` (the target itself excepted). The moves, first step first; none when there is
-// no way.
+// `blocking` nor through a creature (the target itself excepted). The moves, first step
+// first; none when there is no way.
 std::vector<char> plan_path(const std::string& screen, screen_position from, screen_position to,
                             const std::string& blocking);
 
-// Walks the planned way, waiting for each step to show; true when the player stands on the
-// target. With short_by, stops that many steps before it and leaves those steps' keys in
-// rest_of_way (the last step onto a shop entrance opens the shop, which shows no '@').
+// Walks the planned way, waiting for each step to show and planning again after it, as the
+// creatures around move; true when the player stands on the target. With short_by, stops
+// that many steps before it and leaves those steps' keys in rest_of_way (the last step onto a
+// shop entrance opens the shop, which shows no '@').
 bool walk_to(tmux_session& s, screen_position target, const std::string& blocking, int short_by = 0,
              std::vector<char>* rest_of_way = nullptr);

@@ -17,6 +17,7 @@
 #include "game/play_checks.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
+#include "monsters/monster_checks.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -58,6 +59,7 @@ std::string first_problem;
 void check_turn() {
     if (!first_problem.empty()) return;
     std::string problem = map_problem();
+    if (problem.empty()) problem = monster_pool_problem();
     if (problem.empty()) problem = pack_problem();
     if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
 }
@@ -140,7 +142,7 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
     }
 }
 
-// Keys for a character among doors, traps, rubble and items: mostly steps and runs, then
+// Keys for a character among doors, traps, rubble, items and monsters: mostly steps and runs, then
 // the door, disarm, spike and tunnel commands with a direction, searching, eating, filling
 // the lamp, dropping and picking up, counts, and now and then anything at all.
 void type_dungeon_keys(std::mt19937& keys, int count) {
@@ -180,7 +182,7 @@ void carry(int kind, int number) {
     carry_item(item);
 }
 
-TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsAndItemsKeepEveryItemAndTheMapInOrder) {
+TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsItemsAndMonstersKeepThePoolsAndTheMapInOrder) {
     for (unsigned seed = 1; seed <= 16; ++seed) {
         reset_game_state();
         screen_setup();
@@ -200,6 +202,7 @@ TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsAndItemsKeepEveryItemAndTheMapInOrde
         equipment_count = 2;
         pack_weight = static_cast<int16_t>(pack_weight + inventory[SLOT_WEAPON].weight + inventory[SLOT_LIGHT].weight);
         dungeon_level = static_cast<int16_t>(1 + seed % 8);
+        wizard_mode = seed % 2; // half the games see every monster near, and fight more
         generate_level();
         std::mt19937 keys(seed);
         type_dungeon_keys(keys, 5000);

@@ -9,6 +9,7 @@
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_record.h"
+#include "monsters/monster_pool.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -16,6 +17,14 @@
 namespace {
 
 constexpr int KIND_WOODEN_TORCH = 365;
+
+// The level's monsters (and the wandering ones that turn up) would come and disturb the rest;
+// monsters have benchmarks of their own.
+void clear_monsters() {
+    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
+        dungeon_map[monster_pool[i].row][monster_pool[i].col].creature_slot = 0;
+    clear_monster_pool();
+}
 
 } // namespace
 
@@ -28,6 +37,7 @@ void set_up_resting_player() {
     game_turn = 0;
     dungeon_level = 1;
     generate_level();
+    clear_monsters();
     player.level = 1;
     player.max_hit_points = 50;
     player.current_hit_points = 50;
@@ -43,4 +53,5 @@ void keep_resting() {
     inventory[SLOT_LIGHT].p1 = 4000;
     player.rest_turns = 1000;
     player.status_flags |= STATUS_RESTING;
+    if (monster_free_index > FIRST_MONSTER_INDEX) clear_monsters();
 }
