@@ -21,6 +21,7 @@
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "monsters/monster_memory.h"
+#include "monsters/monster_pool.h"
 #include "persist/save_file.h"
 #include "persist/save_image.h"
 #include "persist/save_stream.h"
@@ -117,8 +118,25 @@ struct DamagedSave : ::testing::Test {
 };
 
 TEST_F(DamagedSave, TheUndamagedFileRestores) {
+    ASSERT_EQ(monster_free_index, MONSTER_POOL_SIZE) << "the monster pool is full";
+    ASSERT_EQ(item_pool_count, MAX_ITEM_POOL) << "and the item pool";
     EXPECT_EQ(outcome_of(good), "restored");
     EXPECT_EQ(map_problem(), "");
+    EXPECT_EQ(monster_free_index, MONSTER_POOL_SIZE);
+}
+
+// A monster killed during the monsters' turn keeps its record, on no cell, until the turn loop
+// reaches it; a save made then (a panic save) takes it along, and the restored game removes it.
+TEST_F(DamagedSave, MonsterKilledDuringTheMonstersTurnComesBackOnNoCell) {
+    start_afresh();
+    make_saved_character(3, 12);
+    ASSERT_GT(monster_free_index, FIRST_MONSTER_INDEX + 1);
+    mark_monster_dead(FIRST_MONSTER_INDEX);
+    const int16_t records = monster_free_index;
+    auto marked = std::make_unique<saved_game>();
+    gather_saved_game(*marked);
+    EXPECT_EQ(outcome_of(encode_saved_game(*marked, 3)), "restored");
+    EXPECT_LE(monster_free_index, records);
 }
 
 TEST_F(DamagedSave, CutAtEveryLength) {
@@ -230,6 +248,16 @@ TEST_F(DamagedSave, FieldsOutsideTheirTablesAreRefused) {
         {"a level item of no known kind", [](saved_game& g) { g.level.item_pool[2].kind_index = 420; }},
         {"terrain of no known kind", [](saved_game& g) { g.level.map[3][3].floor_type = 5; }},
         {"a bred count below 0", [](saved_game& g) { g.level.multiplied_count = -1; }},
+        {"a monster of no known kind", [](saved_game& g) { g.level.monsters[5].kind = MONSTER_KIND_COUNT; }},
+        {"a monster off its cell", [](saved_game& g) { g.level.monsters[6].col = static_cast<uint8_t>(g.level.monsters[6].col + 1); }},
+        {"a monster outside the level", [](saved_game& g) { g.level.monsters[7].row = 70; }},
+        {"a monster both seen and not", [](saved_game& g) { g.level.monsters[8].visible = 2; }},
+        {"a cell naming a dead monster", [](saved_game& g) { g.level.monsters[9].hp = -1; }},
+        {"a second cell naming a monster", [](saved_game& g) {
+             for (auto& row : g.level.map)
+                 for (auto& cell : row)
+                     if (cell.creature_slot == 0 && cell.floor_type == FLOOR_DARK_ROOM) { cell.creature_slot = 10; return; }
+         }},
     };
     for (const auto& c : cases) {
         auto damaged = std::make_unique<saved_game>(*image);

@@ -27,6 +27,7 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_memory.h"
+#include "monsters/monster_pool.h"
 #include "persist/interrupt_hold.h"
 #include "persist/save_stream.h"
 #include "persist/save_test_support.h"
@@ -97,6 +98,16 @@ TEST_F(SaveFile, SavingTwiceWritesOnce) {
     EXPECT_TRUE(write_save_file());
     EXPECT_TRUE(stored_bytes("VORDA.SAV").empty()) << "nothing was written the second time";
     EXPECT_EQ(rng_state, generator);
+}
+
+TEST_F(SaveFile, LevelWithoutMonstersEndsWithTheFirstFreeRecord) {
+    make_saved_character(2, 6);
+    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) remove_monster(i);
+    ASSERT_TRUE(write_save_file());
+    std::vector<uint8_t> values = value_bytes(stored_bytes("VORDA.SAV"));
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(values[values.size() - 2], FIRST_MONSTER_INDEX);
+    EXPECT_EQ(values.back(), 0) << "monster_free_index 2 ends the file: no monster records";
 }
 
 TEST_F(SaveFile, NothingIsSavedWithoutACharacter) {

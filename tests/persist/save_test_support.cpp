@@ -19,6 +19,7 @@
 #include "items/item_pool.h"
 #include "items/starting_kit.h"
 #include "monsters/monster_memory.h"
+#include "monsters/monster_pool.h"
 #include "persist/save_file.h"
 #include "persist/save_image.h"
 #include "persist/save_stream.h"
@@ -87,14 +88,22 @@ void fill_the_game() {
         std::snprintf(item.inscription, sizeof item.inscription, "%s", kind % 2 ? "twelve chars" : "");
         carry_item(item);
     }
+    // the shops make their stock on a scratch pool record, so they trade before the pool fills
+    for (int i = 0; i < 20; ++i) restock_stores();
     // items on every free floor cell until the pool is full
-    for (int y = 1; y < level_height - 1 && item_pool_count < MAX_ITEM_POOL - 1; ++y)
-        for (int x = 1; x < level_width - 1 && item_pool_count < MAX_ITEM_POOL - 1; ++x) {
+    for (int y = 1; y < level_height - 1 && item_pool_count < MAX_ITEM_POOL; ++y)
+        for (int x = 1; x < level_width - 1 && item_pool_count < MAX_ITEM_POOL; ++x) {
             map_cell& cell = dungeon_map[y][x];
             if (cell.item_slot != 0 || cell.creature_slot != 0 || !is_passable_floor(cell.floor_type)) continue;
             place_new_item(y, x, (y * 7 + x) % DUNGEON_ITEM_KIND_COUNT);
         }
-    for (int i = 0; i < 20; ++i) restock_stores();
+    // monsters on every other free floor cell until the pool is full
+    for (int y = 1; y < level_height - 1 && monster_free_index < MONSTER_POOL_SIZE; ++y)
+        for (int x = 1 + y % 2; x < level_width - 1 && monster_free_index < MONSTER_POOL_SIZE; x += 2) {
+            const map_cell& cell = dungeon_map[y][x];
+            if (cell.creature_slot == 0 && is_passable_floor(cell.floor_type))
+                put_monster(y, x, random_monster_kind(dungeon_level), (x + y) % 3 == 0);
+        }
     check_pack_weight(); // as the turn loop does when the load has changed
 }
 

@@ -12,8 +12,8 @@
 // A human warrior with the starting kit, a lit torch in hand, some gold and experience,
 // standing on a generated level of the depth (0 is the town), the turn counter running.
 void make_saved_character(int depth, uint32_t seed);
-// Everything carried and the level's items stacked up high, shops stocked, monster memory and
-// messages: as much as a file may hold.
+// Everything carried, the level's items and monsters as many as there is room for, shops
+// stocked, monster memory and messages: as much as a file may hold.
 void fill_the_game();
 
 // The screen as a game shows it when it starts on the current level: the status area, the
