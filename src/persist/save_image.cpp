@@ -610,6 +610,8 @@ void commit_saved_character(const saved_game& g) {
     level_width = level.level_width;
     panel_y_limit = level.panel_y_limit;
     panel_x_limit = level.panel_x_limit;
+    // as on a level just made: entering it places the panel afresh
+    panel_top = panel_bottom = panel_left = panel_right = 0;
     std::memcpy(dungeon_map, level.map, sizeof dungeon_map);
     item_pool_count = level.item_pool_count;
     for (int i = 0; i < MAX_ITEM_POOL; ++i) {

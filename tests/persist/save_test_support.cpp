@@ -8,9 +8,12 @@
 
 #include "console/message_line.h"
 #include "console/screen_output.h"
+#include "data/class_table.h"
 #include "data/item_kinds.h"
+#include "data/race_table.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
+#include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/turn_loop.h"
@@ -35,8 +38,10 @@ void make_saved_character(int depth, uint32_t seed) {
     player.is_male = 1;
     player.race_index = 0;
     player.class_index = 0;
-    player.level = 3;
-    player.max_experience = player.experience = 120;
+    player.hit_die = static_cast<uint8_t>(race_table[0].hit_die + class_table[0].hit_die);
+    player.experience_factor = static_cast<uint8_t>(race_table[0].experience_factor + class_table[0].experience_factor);
+    player.level = 1;
+    player.max_experience = player.experience = 5;
     player.gold = 1234;
     player.max_hit_points = 30;
     player.current_hit_points = 25;
@@ -108,6 +113,7 @@ void fill_the_game() {
 }
 
 std::string game_screen() {
+    panel_top = panel_bottom = panel_left = panel_right = 0; // placed afresh, as on a new level
     print_message(nullptr);
     clear_screen_all();
     show_status_area();
