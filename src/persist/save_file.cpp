@@ -39,9 +39,11 @@ int save_in_progress;
 
 namespace {
 
-// The file at save_path may be replaced without asking: it was restored from, or the player
-// agreed to replace it. A new name given at the save's question takes this back.
-bool replace_allowed;
+// The player agreed to replace the file of the name in save_path.
+bool replace_agreed;
+// The player gave another name at the save's question: what restored_from_file allows is for
+// the file restored from, not for whatever the new name names.
+bool name_changed;
 // The last write was refused because a file of that name exists and may not be replaced.
 bool refused_existing;
 
@@ -121,9 +123,10 @@ uint32_t save_time_now() {
     return now < restore_time ? restore_time + SECONDS_PER_DAY : now;
 }
 
-// Whether an existing file at save_path may be replaced.
+// Whether an existing file at save_path may be replaced: the file this game was restored from,
+// one the player agreed to replace, or in wizard mode when the wizard says so.
 bool may_replace_existing() {
-    if (!file_exists(save_path) || restored_from_file || replace_allowed) return true;
+    if (!file_exists(save_path) || replace_agreed || (restored_from_file && !name_changed)) return true;
     return wizard_mode && ask_yes_no("Can't make new savefile. Overwrite old?");
 }
 
@@ -164,7 +167,7 @@ bool write_save_file() {
     if (result == write_result::written) {
         game_saved = 1;
         game_turn = -1;
-        replace_allowed = true; // the file is this game's now
+        replace_agreed = true; // the file of this name is this game's now
         if (interrupts_were_served) release_interrupts();
         return true;
     }
@@ -194,14 +197,15 @@ bool save_game() {
         show_with_name("Savefile '%s' fails.", save_path);
         if (refused_existing && ask_yes_no("File exists. Delete old savefile?")) {
             // replaced only once the new file is whole, never deleted first
-            replace_allowed = true;
+            replace_agreed = true;
         } else {
             show_at("New Savefile [ESC to give up]:", 0, 0);
             char answer[NEW_NAME_LENGTH + 1];
             if (!read_text_field(answer, 0, 31, NEW_NAME_LENGTH)) break;
             if (answer[0] != 0 && std::strcmp(answer, save_path) != 0) {
                 std::snprintf(save_path, sizeof save_path, "%s", answer);
-                replace_allowed = false; // another file, perhaps another game's
+                name_changed = true; // another file, perhaps another game's
+                replace_agreed = false;
             }
         }
         show_at_row_0("Saving with %s...", save_path);
@@ -360,7 +364,6 @@ bool restore_game(int& new_level_needed) {
     }
 
     restored_from_file = 1;
-    replace_allowed = true;
     if (interrupts_served_before_restore) release_interrupts();
     if (saved_in_panic == 1)
         print_message("This game is from a panic save.  \t\t\t\t\t\t\t\t\t\t Score will not be added to scoreboard.");
@@ -387,6 +390,7 @@ void reset_save_file_state() {
     restored_from_file = 0;
     restore_time = 0;
     save_in_progress = 0;
-    replace_allowed = false;
+    replace_agreed = false;
+    name_changed = false;
     refused_existing = false;
 }

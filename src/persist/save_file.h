@@ -13,7 +13,8 @@ inline constexpr int SAVE_PATH_SIZE = 80; // 79 characters and the terminator
 extern char save_path[SAVE_PATH_SIZE];
 // The game as it stands is in the save file (nothing has changed since).
 extern int game_saved;
-// A restore finished without error this run (also for a dead character's file).
+// A restore finished without error this run (also for a dead character's file): the save
+// file is this game's, to be replaced without a question (unless another name is given).
 extern int restored_from_file;
 // When a living character was last restored, 0 otherwise.
 extern uint32_t restore_time;

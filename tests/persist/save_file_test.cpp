@@ -326,6 +326,22 @@ TEST_F(SaveFile, AnotherGamesSaveIsReplacedOnlyWhenThePlayerAgrees) {
     }
 }
 
+// A restored game may replace the file it came from, not whatever file a new name names.
+TEST_F(SaveFile, NewNameAfterARestoreStillAsksBeforeReplacingAnotherSave) {
+    write_file("other.sav", "another game");
+    make_saved_character(1, 8);
+    headless_record_history(true);
+    restored_from_file = 1;
+    std::strcpy(save_path, "no-such-folder/VORDA.SAV");
+    headless_keys_arrive_when_read = true;
+    type_keys("  other.sav\r"); // past the two messages of the failure, then the other name
+    type_keys(" n\x1b");       // past its refusal, keep the other save, give up
+    EXPECT_FALSE(save_game());
+    EXPECT_TRUE(headless_text_was_shown("File exists. Delete old savefile? [y/n]"));
+    EXPECT_EQ(file_bytes("other.sav"), "another game");
+    EXPECT_EQ(headless_keys_waiting(), 0);
+}
+
 TEST_F(SaveFile, WizardMayOverwriteAnotherSave) {
     for (bool yes : {true, false}) {
         reset_game_state();
