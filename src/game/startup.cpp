@@ -88,7 +88,15 @@ void confirm_wizard_mode() {
     if (!wizard_requested) return;
     if (score_barred == 0) {
         print_message("Wizard mode is for debugging and experimenting.");
-        if (!ask_yes_no("The game will not be scored if you enter wizard mode. Are you sure?")) shut_down();
+        if (!ask_yes_no("The game will not be scored if you enter wizard mode. Are you sure?")) {
+            // a restored game is left as its file holds it: not buried, not saved again
+            if (character_exists) {
+                game_saved = 1;
+                game_turn = -1;
+                set_death_cause("(saved)");
+            }
+            shut_down();
+        }
     }
     score_barred |= 2;
     wizard_mode = 1;

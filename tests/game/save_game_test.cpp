@@ -172,6 +172,24 @@ TEST_F(SaveGame, NewGameOverAnotherSaveAsksBeforeReplacingIt) {
     EXPECT_EQ(stored_bytes("VORDA.SAV"), first) << "the first game's save is left as it was";
 }
 
+// Declining wizard mode on a restored game leaves it as its file holds it: no tombstone.
+TEST_F(SaveGame, DecliningWizardModeLeavesTheRestoredGameSaved) {
+    type_keys(NEW_CHARACTER_KEYS);
+    type_key(0x18);
+    type_keys(" ");
+    EXPECT_EQ(run({}), 0);
+    const std::vector<uint8_t> saved = stored_bytes("VORDA.SAV");
+
+    start_afresh();
+    type_keys("  n "); // the news, the wizard notice, no, the score list
+    EXPECT_EQ(run({"-w"}), 0);
+    EXPECT_TRUE(headless_text_was_shown("Are you sure?"));
+    EXPECT_FALSE(headless_text_was_shown("RIP"));
+    EXPECT_EQ(stored_bytes("VORDA.SAV"), saved);
+    ASSERT_EQ(score_list().size(), 1u);
+    EXPECT_NE(score_list()[0].find("(saved)"), std::string::npos);
+}
+
 TEST_F(SaveGame, KeySetSwitchOverridesTheRestoredOption) {
     type_keys(NEW_CHARACTER_KEYS);
     type_key(0x18);
