@@ -21,6 +21,7 @@ enum : uint32_t {
     OPTION_CHARACTER_DEAD = 1u << 31,
 };
 inline constexpr uint32_t OPTION_BITS = 0x7FF; // the eleven options
+// Every bit a word may have set.
 inline constexpr uint32_t OPTION_WORD_BITS = OPTION_BITS | OPTION_GAME_WON | OPTION_CHARACTER_DEAD;
 
 // The options that no code reads yet, as they were last set.

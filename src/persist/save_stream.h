@@ -20,9 +20,6 @@ inline constexpr uint8_t SAVE_MAJOR = 5;
 inline constexpr uint8_t SAVE_MINOR = 5;
 inline constexpr uint8_t SAVE_PATCH = 2;
 
-// The longest inscription an item may carry (its field holds one byte more).
-inline constexpr int INSCRIPTION_LENGTH = static_cast<int>(sizeof(item_record::inscription)) - 1;
-
 struct save_encoder {
     static constexpr bool reading = false;
     std::vector<uint8_t>& bytes;
@@ -67,7 +64,6 @@ struct save_decoder {
         if (problem == nullptr) problem = why;
     }
     bool at_end() const { return at >= size; }
-    size_t left() const { return at < size ? size - at : 0; }
 
     void u8(uint8_t& value);
     void u16(uint16_t& value);

@@ -20,6 +20,7 @@
 #include "game/startup.h"
 #include "monsters/monster_memory.h"
 #include "persist/interrupt_hold.h"
+#include "persist/option_word.h"
 #include "persist/save_file.h"
 #include "persist/save_test_support.h"
 #include "persist/score_test_support.h"
@@ -201,7 +202,7 @@ TEST_F(SaveGame, KeySetSwitchOverridesTheRestoredOption) {
     type_keys(" ");
     EXPECT_EQ(run({"-o"}), 0);
     EXPECT_EQ(rogue_key_set, 0);
-    EXPECT_EQ(decoded_image("VORDA.SAV")->options & 0x20u, 0u) << "the choice is saved with the game";
+    EXPECT_EQ(decoded_image("VORDA.SAV")->options & OPTION_ROGUE_KEY_SET, 0u) << "the choice is saved with the game";
 }
 
 // Input that ends saves the game when the turn loop has unwound; the game comes back whole.

@@ -23,6 +23,7 @@
 #include "items/starting_kit.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "persist/option_word.h"
 #include "persist/save_file.h"
 #include "persist/save_image.h"
 #include "persist/save_stream.h"
@@ -160,7 +161,7 @@ std::unique_ptr<saved_game> decoded_image(const std::string& name) {
     save_decoder in(values.data() + SAVE_HEADER_SIZE, values.size() - SAVE_HEADER_SIZE);
     auto image = std::make_unique<saved_game>();
     if (decode_saved_memory(in, version, *image) != nullptr) return nullptr;
-    const bool dead = (image->options & 0x80000000u) != 0;
+    const bool dead = (image->options & OPTION_CHARACTER_DEAD) != 0;
     if (decode_saved_character(in, version, *image) != nullptr) return nullptr;
     if (decode_saved_level(in, version, *image, !dead) != nullptr || !in.at_end()) return nullptr;
     return image;
