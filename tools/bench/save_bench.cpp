@@ -29,9 +29,15 @@ constexpr int64_t SAMPLE_SAVE_DAY = 1'700'000'000;
 
 // A folder of the benchmark's own, where the files are written.
 const std::string& bench_folder() {
+    // kept in plain bytes, which outlive every destructor, for the removal at the exit
+    static char made[] = "/tmp/vorda-bench-XXXXXX";
     static const std::string folder = [] {
-        char made[] = "/tmp/vorda-bench-XXXXXX";
-        return std::string(mkdtemp(made) != nullptr ? made : ".");
+        if (mkdtemp(made) == nullptr) return std::string(".");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
+        return std::string(made);
     }();
     return folder;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "console/screen_output.h"
@@ -13,16 +14,23 @@
 #include "platform/platform.h"
 
 const std::string& fuzz_folder() {
+    // kept in plain bytes, which outlive every destructor, for the removal at the exit
+    static char made[64];
     static const std::string folder = [] {
-        std::string made = access("/dev/shm", W_OK) == 0 ? "/dev/shm/vorda-fuzz-XXXXXX" : "/tmp/vorda-fuzz-XXXXXX";
-        if (mkdtemp(made.data()) == nullptr) {
+        std::snprintf(made, sizeof made, "%s",
+                      access("/dev/shm", W_OK) == 0 ? "/dev/shm/vorda-fuzz-XXXXXX" : "/tmp/vorda-fuzz-XXXXXX");
+        if (mkdtemp(made) == nullptr) {
             std::perror("vorda fuzz: no private folder");
             std::abort();
         }
-        setenv("HOME", made.c_str(), 1);
-        setenv("PATH", made.c_str(), 1);
+        setenv("HOME", made, 1);
+        setenv("PATH", made, 1);
         unsetenv("VORDA_SAV");
-        return made;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
+        return std::string(made);
     }();
     return folder;
 }
