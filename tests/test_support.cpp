@@ -97,7 +97,8 @@ namespace {
 // real home of whoever runs the tests, nor finds a save some earlier test left there.
 struct private_home : ::testing::EmptyTestEventListener {
     std::string folder;
-    private_home() {
+    // made only when tests run (not when they are merely listed), and removed when they end
+    void OnTestProgramStart(const ::testing::UnitTest&) override {
         char templ[] = "/tmp/vorda-home-XXXXXX";
         const char* made = mkdtemp(templ);
         folder = made != nullptr ? made : "/nonexistent-vorda-home";
