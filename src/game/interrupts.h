@@ -1,6 +1,7 @@
 #pragma once
-// The break key and the floating-point exception: the suicide question during play, the end
-// of the program otherwise; while saving, restoring or shutting down they are only counted.
+// The break key and the floating-point exception: the suicide question during play, a panic
+// save, the end of the program otherwise. While saving, restoring or shutting down the break
+// key is only counted, and the floating-point fault ends the program at once.
 
 // Signals that arrived while interrupts were held off, for the whole run.
 extern int held_interrupts;
