@@ -105,7 +105,7 @@ autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup) {
 
     result.deepest = player.deepest_level;
     result.level = player.level;
-    result.turns = game_turn;
+    result.turns = autoplay_game_notes().turns;
     result.max_experience = player.max_experience;
     result.died = killed();
     result.death_cause = death_cause;

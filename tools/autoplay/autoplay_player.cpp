@@ -199,6 +199,7 @@ void observe() {
         ++keys_without_a_turn;
     }
     if (!character_exists) return;
+    if (game_turn > notes.turns) notes.turns = game_turn;
     if (dungeon_level != last_depth) {
         forget_level();
         drop_plan();
@@ -943,6 +944,7 @@ int autoplay_next_key() {
 
 void autoplay_after_turn() {
     if (!character_exists) return;
+    notes.turns = game_turn;
     note_surroundings();
     note_monsters_met();
 }

@@ -41,6 +41,7 @@ struct autoplay_notes {
     bool sealed = false;     // a level with no way on, not even by digging, was found
     autoplay_stop stop = autoplay_stop::none;
     int32_t keys = 0;
+    int32_t turns = 0; // game turns played (a save puts the game's own counter away)
 };
 
 // Game turns without progress after which a game counts as stuck.
