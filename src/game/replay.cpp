@@ -61,7 +61,8 @@ struct scoped_variable {
     }
 };
 
-// Code points of the presented screen as UTF-8, every row 80 columns.
+} // namespace
+
 std::string presented_screen() {
     std::string screen;
     for (int row = 0; row < SCREEN_ROWS; ++row) {
@@ -79,8 +80,6 @@ std::string presented_screen() {
     }
     return screen;
 }
-
-} // namespace
 
 replay_result replay_key_log(const char* log_path) {
     replay_result result;

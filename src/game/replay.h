@@ -11,3 +11,6 @@ struct replay_result {
 };
 
 replay_result replay_key_log(const char* log_path);
+
+// The screen the headless backend last presented: 24 lines of 80 columns, UTF-8.
+std::string presented_screen();

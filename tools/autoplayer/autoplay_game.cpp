@@ -10,6 +10,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
+#include "game/replay.h"
 #include "game/startup.h"
 #include "game/turn_loop.h"
 #include "monsters/monster_memory.h"
@@ -97,6 +98,7 @@ autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup) {
             result.ended = true;
             result.exit_status = e.status;
         }
+        result.screen = presented_screen();
         reset_key_log_state();
         headless_key_source = nullptr;
         checks_each_turn = nullptr;

@@ -8,5 +8,10 @@
 #include "autoplay_game.h"
 
 std::string autoplay_report(const std::vector<autoplay_game_result>& games, const std::string& heading);
-// What a death cause names: "starvation", "a trap", a monster kind's name, or the cause itself.
-std::string death_group(const std::string& cause);
+// What a death cause comes down to: a monster kind (its name), starvation, poison (from a
+// blow, a trap or food), a trap ("trap: " and its name), or the cause itself.
+struct death_group {
+    std::string label;
+    bool monster;
+};
+death_group group_of_death(const std::string& cause);

@@ -31,6 +31,7 @@ struct autoplay_game_result {
     autoplay_notes notes;
     uint16_t kills[MONSTER_KIND_COUNT] = {};
     std::string problem;  // what went wrong with the game itself ("" when nothing)
+    std::string screen;   // the last screen, as a replay of its log prints it (not sent as text)
 };
 
 autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup);

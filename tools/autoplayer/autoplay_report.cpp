@@ -6,6 +6,7 @@
 #include <map>
 
 #include "data/class_table.h"
+#include "data/item_kinds.h"
 #include "data/monster_kinds.h"
 
 namespace {
@@ -33,14 +34,17 @@ std::string line(const char* format, ...) {
     return std::string(text) + "\n";
 }
 
-// The causes of death of the traps, as the traps name them.
+// The causes of death of the traps: a trap's own name, or what it threw, dropped or blew up.
 bool trap_cause(const std::string& cause) {
-    static const char* const traps[] = {"a pit", "a trap door", "an arrow", "a dart", "a falling rock",
-                                        "a poison needle", "an exploding chest", "a spiked pit", "a fire trap",
-                                        "an acid trap"};
-    for (const char* t : traps)
+    for (int k = 0; k < ITEM_KIND_COUNT; ++k) {
+        const uint8_t tval = item_kinds[k].tval;
+        if ((tval == TV_INVIS_TRAP || tval == TV_VIS_TRAP) && cause == item_kinds[k].name) return true;
+    }
+    static const char* const thrown[] = {"a falling rock", "a fire trap", "an acid trap", "a poison gas trap",
+                                         "a poison needle", "an exploding chest"};
+    for (const char* t : thrown)
         if (cause == t) return true;
-    return cause.find("trap") != std::string::npos || cause.find("dart") != std::string::npos;
+    return false;
 }
 
 const char* stop_name(autoplay_stop stop) {
@@ -69,16 +73,17 @@ std::string listed(const std::vector<std::pair<std::string, int>>& entries, bool
 
 } // namespace
 
-std::string death_group(const std::string& cause) {
-    if (cause == "starvation") return "starvation";
+death_group group_of_death(const std::string& cause) {
+    if (cause == "starvation") return {"starvation", false};
+    if (cause == "poison" || cause == "poisonous food.") return {"poison", false};
     for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
         const std::string name = monster_kinds[k].name;
         if (cause == name || cause == "a " + name || cause == "an " + name || cause == "the " + name ||
             cause == "The " + name)
-            return name;
+            return {name, true};
     }
-    if (trap_cause(cause)) return "traps (" + cause + ")";
-    return cause;
+    if (trap_cause(cause)) return {"trap: " + cause, false};
+    return {cause, false};
 }
 
 std::string autoplay_report(const std::vector<autoplay_game_result>& games, const std::string& heading) {
@@ -119,18 +124,24 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
 
     // causes of death
     std::map<std::string, int> causes;
-    for (const auto& g : games)
-        if (g.died && g.problem.empty()) ++causes[death_group(g.death_cause)];
+    std::map<std::string, bool> by_monster;
+    for (const auto& g : games) {
+        if (!g.died || !g.problem.empty()) continue;
+        const death_group group = group_of_death(g.death_cause);
+        ++causes[group.label];
+        by_monster[group.label] = group.monster;
+    }
     std::vector<std::pair<std::string, int>> by_count(causes.begin(), causes.end());
     std::stable_sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     out += line("\ncauses of death (%d deaths):", deaths);
     int largest_monster_share = 0;
     for (const auto& [cause, count] : by_count) {
         out += line("   %-40s %4d  %s", cause.c_str(), count, percent(count, deaths).c_str());
-        const bool monster = cause != "starvation" && cause.rfind("traps", 0) != 0;
-        if (monster && count > largest_monster_share) largest_monster_share = count;
+        if (by_monster[cause] && count > largest_monster_share) largest_monster_share = count;
     }
-    if (deaths > 0) out += line("   the kind that killed most caused %s of the deaths", percent(largest_monster_share, deaths).c_str());
+    if (deaths > 0)
+        out += line("   the monster kind that killed most caused %s of the deaths",
+                    percent(largest_monster_share, deaths).c_str());
 
     // monsters killed and never met
     long kills[MONSTER_KIND_COUNT] = {};

@@ -1,0 +1,92 @@
+// Whole games of the automatic player, short ones: the game never trips a check of its map,
+// its pools or the pack, every game ends through the one exit, its key log replays to the same
+// last screen, and the same seed plays the same game.
+#include "autoplay_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/class_table.h"
+#include "dungeon/turn_state.h"
+#include "game/play_checks.h"
+#include "game/replay.h"
+#include "monsters/monster_checks.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string first_problem;
+void check_turn() {
+    if (!first_problem.empty()) return;
+    std::string problem = map_problem();
+    if (problem.empty()) problem = monster_pool_problem();
+    if (problem.empty()) problem = pack_problem();
+    if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
+}
+
+std::string read_whole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct AutoplayGames : game_test {
+    temp_directory dir;
+
+    autoplay_game_result play(uint32_t seed, int race, int class_index, int32_t turns, const std::string& name) {
+        autoplay_game_setup setup;
+        setup.seed = seed;
+        setup.settings.race = race;
+        setup.settings.class_index = class_index;
+        setup.settings.turn_limit = turns;
+        setup.folder = dir.path + "/" + name;
+        setup.lib_folder = VORDA_LIB_DIR;
+        setup.log_path = dir.path + "/" + name + ".log";
+        setup.each_turn = check_turn;
+        first_problem.clear();
+        autoplay_game_result result = play_autoplay_game(setup);
+        if (result.problem.empty()) result.problem = first_problem;
+        return result;
+    }
+};
+
+TEST_F(AutoplayGames, PlayWithoutTrippingAnyCheckAndReplayToTheSameEnd) {
+    struct game_case {
+        uint32_t seed;
+        int race, class_index;
+    };
+    // a human warrior, an elven mage, a dwarven priest
+    const game_case cases[] = {{1, 0, CLASS_WARRIOR}, {2, 2, CLASS_MAGE}, {3, 5, CLASS_PRIEST}};
+    for (const auto& c : cases) {
+        const std::string name = "game-" + std::to_string(c.seed);
+        SCOPED_TRACE(name);
+        const autoplay_game_result result = play(c.seed, c.race, c.class_index, 1500, name);
+        EXPECT_EQ(result.problem, "");
+        EXPECT_TRUE(result.ended);
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_TRUE(result.died || result.notes.stop == autoplay_stop::turn_limit) << result.death_cause;
+        EXPECT_GE(result.deepest, 1) << "it went down";
+        EXPECT_GT(result.notes.spent_before_first_descent, 0) << "it shopped first";
+        EXPECT_GT(result.turns, 500);
+
+        const replay_result replayed = replay_key_log((dir.path + "/" + name + ".log").c_str());
+        ASSERT_TRUE(replayed.replayed) << replayed.problem;
+        EXPECT_EQ(replayed.screen, result.screen);
+    }
+}
+
+TEST_F(AutoplayGames, TheSameSeedPlaysTheSameGame) {
+    const autoplay_game_result first = play(7, 0, CLASS_ROGUE, 800, "first");
+    const autoplay_game_result second = play(7, 0, CLASS_ROGUE, 800, "second");
+    EXPECT_EQ(result_to_text(first), result_to_text(second));
+    EXPECT_EQ(read_whole(dir.path + "/first.log"), read_whole(dir.path + "/second.log"));
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// The automatic player on small drawn levels: it finds its way to the stairs through dark
+// corridors, doors, rubble, secret doors and a door that will not open, eats, rests, fights
+// and flees, all through the keys it types.
+#include "autoplay_player.h"
+
+#include <gtest/gtest.h>
+
+#include "actions/play_level.h"
+#include "data/item_kinds.h"
+#include "dungeon/dungeon_map.h"
+#include "dungeon/turn_state.h"
+#include "game/turn_loop.h"
+#include "items/inventory.h"
+#include "items/item_pool.h"
+#include "monsters/monster_checks.h"
+#include "monsters/monster_pool.h"
+#include "platform/headless.h"
+#include "player/character_state.h"
+#include "player/player_record.h"
+
+namespace {
+
+struct AutoplayPlayer : play_test {
+    void SetUp() override {
+        play_test::SetUp();
+        player.search_skill = 25;
+        for (int stat = 0; stat < STAT_COUNT; ++stat) player.current_stats[stat] = player.effective_stats[stat] = 16;
+        carry(KIND_SHOP_RATION, 5);
+    }
+
+    static void carry(int kind, int number) {
+        item_record item{};
+        copy_item_kind(item, kind);
+        item.number = static_cast<uint8_t>(number);
+        carry_item(item);
+    }
+
+    // The player plays the drawn level until it leaves it, or quits after so many turns.
+    static void play(std::initializer_list<const char*> rows, int32_t turns = 2000) {
+        draw_level(rows);
+        play_drawn_level(turns);
+    }
+
+    static void play_drawn_level(int32_t turns = 2000) {
+        autoplay_settings settings;
+        settings.turn_limit = game_turn + turns;
+        autoplay_start(settings);
+        headless_keys_arrive_when_read = true;
+        headless_key_source = autoplay_next_key;
+        turn_observer = autoplay_after_turn;
+        run_turn_loop();
+    }
+
+    static void wield(int kind) {
+        copy_item_kind(inventory[SLOT_WEAPON], kind);
+        ++equipment_count;
+        pack_weight = static_cast<int16_t>(pack_weight + inventory[SLOT_WEAPON].weight);
+    }
+
+    static bool went_down() { return dungeon_level == 2 && level_done && !character_dead; }
+};
+
+TEST_F(AutoplayPlayer, FindsTheStairsDownTheDarkCorridorsAndTakesThem) {
+    play({
+        "#########",
+        "#@......#    ###########",
+        "#######.#    #.....#...#",
+        "      #.######.###.#.#.#",
+        "      #........# #...#>#",
+        "      ########## #######",
+    });
+    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_LT(game_turn, 200);
+}
+
+TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
+    wield(KIND_MAIN_GAUCHE);
+    play({
+        "###########",
+        "#@..+..:.>#",
+        "###########",
+    });
+    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_EQ(item_tval_at(11, 14), TV_OPEN_DOOR);
+    EXPECT_EQ(item_tval_at(11, 17), TV_NOTHING) << "the rubble is cleared";
+}
+
+TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {
+    play({
+        "#############",
+        "#@.....S...>#",
+        "#############",
+    });
+    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_TRUE(message_seen("You have found a secret door."));
+}
+
+TEST_F(AutoplayPlayer, DigsRoundADoorThatWillNotOpen) {
+    wield(KIND_MAIN_GAUCHE);
+    carry(KIND_SHOP_PICK, 1);
+    draw_level({
+        "#####%%######",
+        "#@...+.....>#",
+        "#####%%######",
+    });
+    item_pool[dungeon_map[11][15].item_slot].p1 = -15; // stuck
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_EQ(item_tval_at(11, 15), TV_CLOSED_DOOR);
+    EXPECT_TRUE(message_seen("You have finished the tunnel."));
+}
+
+TEST_F(AutoplayPlayer, StaysPutWhenNothingLeadsOnAndQuitsAtItsTurnLimit) {
+    play({
+        "#####",
+        "#@..#",
+        "#####",
+    }, 300);
+    EXPECT_TRUE(character_dead);
+    EXPECT_STREQ(death_cause, "Quitting");
+    EXPECT_EQ(autoplay_game_notes().stop, autoplay_stop::turn_limit);
+    EXPECT_TRUE(autoplay_game_notes().sealed);
+}
+
+TEST_F(AutoplayPlayer, EatsWhenHungryAndRestsWhenHurt) {
+    player.satiation = 1900;
+    player.current_hit_points = 4;
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_GT(player.satiation, 2000);
+    EXPECT_EQ(inventory[0].number, 4) << "one ration eaten";
+    EXPECT_GE(player.current_hit_points, 16) << "rested to four fifths of its hit points at least";
+}
+
+TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
+    wield(KIND_MAIN_GAUCHE);
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    ASSERT_TRUE(put_monster(11, 12, kind_named("Kobold"), false));
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX) << "the kobold was slain";
+}
+
+TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
+    player.max_hit_points = 60;
+    player.current_hit_points = 3;
+    draw_level({
+        "#######",
+        "#@....#",
+        "#######",
+    });
+    place_item(11, 11, KIND_DOWN_STAIR, FLOOR_CORRIDOR);
+    ASSERT_TRUE(put_monster(11, 12, kind_named("Hill Giant"), false));
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_EQ(game_turn, 1) << "it left at once";
+}
+
+} // namespace
