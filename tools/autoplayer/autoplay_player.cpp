@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
+#include "play_commands.h"
 #include "shopping.h"
 #include "stores/store_stock.h"
 
@@ -39,20 +40,6 @@ constexpr int KEYS_BEFORE_GIVING_UP = 5000;
 // Commands decided in one game turn (free ones, like running into a wall) before a search
 // makes the turn pass.
 constexpr int DECISIONS_IN_A_TURN = 8;
-// A level is left for the stairs once the player has spent this long on it, or killed this
-// many breeders on it.
-constexpr int32_t TURNS_ON_A_LEVEL = 3000;
-constexpr int BREEDERS_BEFORE_LEAVING = 25;
-// Back to the town when food or light would last no longer than this, from no deeper than that.
-constexpr int FOOD_TO_GO_BACK_FOR = 15000;
-constexpr int LIGHT_TO_GO_BACK_FOR = 8000;
-constexpr int SUPPLY_RUN_DEPTH = 8;
-// How far the player goes for a monster, an item, a staircase when fleeing.
-constexpr int HUNT_RANGE = 20;
-constexpr int ITEM_RANGE = 40;
-constexpr int FLIGHT_RANGE = 10;
-// Searches at a spot where a secret door may be.
-constexpr const char* SEARCH_COUNT = "15";
 
 autoplay_settings settings;
 autoplay_notes notes;
@@ -62,7 +49,6 @@ std::string screen;
 
 int rerolls;
 int last_depth;
-int32_t arrival_turn;
 int32_t last_gold;
 bool gold_seen;
 int32_t last_progress_turn;
@@ -73,28 +59,6 @@ int keys_without_a_turn;
 int32_t decision_turn;
 int decisions_this_turn;
 bool quitting;
-bool town_started;
-bool level_dangerous;
-int breeders_killed_on_arrival;
-// what the command just chosen is for, for the trace
-const char* reason = "";
-// the door the last command tried to open
-int door_y = -1, door_x = -1;
-// where exploring or searching is heading: kept until reached or no longer worth it, so that
-// two places about as near do not have the player go back and forth between them
-int frontier_y = -1, frontier_x = -1;
-int search_y = -1, search_x = -1;
-int32_t searching_since = -1; // the turn the searches at the spot began
-// on the way back to the town for food and light
-bool fetching_supplies;
-// digging a way out of a level with no other
-bool digging;
-// the unseen cell the player last tried to walk into in the dark
-int groped_y = -1, groped_x = -1;
-// the equipment slot the last wear was meant for, and the items found cursed in their slots
-// (the kind, plus one), which no other will replace
-int wear_target_slot = -1;
-int cursed_in_slot[INVENTORY_SIZE];
 
 bool row_has(int row, const char* text) { return rows[row].find(text) != std::string::npos; }
 bool row_starts(int row, const char* text) { return rows[row].rfind(text, 0) == 0; }
@@ -106,44 +70,6 @@ void read_screen() {
         screen += rows[row];
         screen += '\n';
     }
-}
-
-int move_key(int direction) { return "?bjnh.lyku"[direction]; }
-int run_key(int direction) { return "?BJNH.LYKU"[direction]; }
-
-int step_row(int direction) { return player_row + direction_row_change[direction]; }
-int step_col(int direction) { return player_col + direction_col_change[direction]; }
-
-int direction_to(int y, int x) {
-    const int dy = y < player_row ? -1 : y > player_row ? 1 : 0;
-    const int dx = x < player_col ? -1 : x > player_col ? 1 : 0;
-    for (int d = 1; d <= 9; ++d)
-        if (direction_row_change[d] == dy && direction_col_change[d] == dx) return d;
-    return 5;
-}
-
-int visible_monster_at(int y, int x) {
-    if (!inside_level(y, x)) return 0;
-    const int slot = dungeon_map[y][x].creature_slot;
-    return slot >= FIRST_MONSTER_INDEX && monster_pool[slot].visible ? slot : 0;
-}
-
-bool any_monster_visible() {
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
-        if (monster_pool[i].visible) return true;
-    return false;
-}
-
-// Wanted, with room for it in the pack and without overloading it.
-bool worth_picking_up(const item_record& item) {
-    return wanted_item(item) && pack_has_room_for(item) && pickup_keeps_speed(item);
-}
-
-int breeders_killed() {
-    int kills = 0;
-    for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
-        if (monster_kinds[k].move_flags & MOVE_MULTIPLIES) kills += monster_memory[k].kill_count;
-    return kills;
 }
 
 // --- what the player notes as it goes ----------------------------------------------------
@@ -184,14 +110,8 @@ void note_gold() {
     }
 }
 
-void note_curses() {
-    if (wear_target_slot < 0 || !row_has(0, "appears to be cursed")) return;
-    cursed_in_slot[wear_target_slot] = inventory[wear_target_slot].kind_index + 1;
-    wear_target_slot = -1;
-}
-
 void observe() {
-    note_curses();
+    commands_read_message(rows[0]);
     if (game_turn != last_turn_seen) {
         last_turn_seen = game_turn;
         keys_without_a_turn = 0;
@@ -204,15 +124,7 @@ void observe() {
         forget_level();
         drop_plan();
         last_depth = dungeon_level;
-        arrival_turn = game_turn;
-        level_dangerous = false;
-        breeders_killed_on_arrival = breeders_killed();
-        door_y = door_x = -1;
-        frontier_y = frontier_x = search_y = search_x = -1;
-        searching_since = -1;
-        digging = false;
-        groped_y = groped_x = -1;
-        if (dungeon_level == 0) town_started = false; // a new round of the shops
+        commands_enter_level();
     }
     note_gold();
     note_progress();
@@ -261,556 +173,12 @@ bool at_command_prompt() {
     return headless_cursor_row == panel_screen_row(player_row) && headless_cursor_col == panel_screen_col(player_col);
 }
 
-// --- commands ------------------------------------------------------------------------------
-
 int quit_key(autoplay_stop why) {
     quitting = true;
     notes.stop = why;
     return 'Q';
 }
 
-int counted(const char* count, int command) {
-    for (const char* c = count + 1; *c != 0; ++c) plan_key(*c, "Repeat count:");
-    plan_key(command, "Repeat count:");
-    return count[0];
-}
-
-bool slot_held_by_curse(int slot) {
-    return slot >= 0 && cursed_in_slot[slot] != 0 && cursed_in_slot[slot] == inventory[slot].kind_index + 1;
-}
-
-int wear_key(int slot) {
-    wear_target_slot = wear_slot_of(inventory[slot]);
-    plan_key('a' + slot, "Wear/Wield which one?");
-    return 'w';
-}
-
-int rest_key() {
-    plan_key('*', "Rest for how long?");
-    plan_key('\r', "Rest for how long?");
-    return 'R';
-}
-
-int search_key() { return counted(SEARCH_COUNT, 's'); }
-
-// The step onto the next cell of a path: opening the door or digging the rubble first, and
-// going round the pick-up of what is not wanted. A run goes no farther than run_steps, so
-// that it does not overshoot where the player is going.
-int step_key(int direction, int run_steps) {
-    const int y = step_row(direction), x = step_col(direction);
-    const map_cell& cell = dungeon_map[y][x];
-    switch (view_of(y, x)) {
-    case cell_view::closed_door:
-        if (visible_monster_at(y, x)) break;
-        count_door_try(y, x);
-        door_y = y;
-        door_x = x;
-        plan_key(move_key(direction), "Which direction?");
-        return 'o';
-    case cell_view::rubble:
-    case cell_view::wall:
-        if (visible_monster_at(y, x)) break;
-        if (!is_digger(inventory[SLOT_WEAPON]) && !slot_held_by_curse(SLOT_WEAPON))
-            for (int slot = 0; slot < pack_count; ++slot)
-                if (is_digger(inventory[slot])) return wear_key(slot);
-        plan_key('^', "Repeat count:");
-        plan_key(move_key(direction), "Control-");
-        return '9';
-    default: break;
-    }
-    if (visible_monster_at(y, x)) return move_key(direction);
-    if (cell.item_slot != 0) {
-        const item_record& item = item_pool[cell.item_slot];
-        if (item.tval < TV_GOLD && !worth_picking_up(item)) {
-            plan_key(move_key(direction), "Which direction?");
-            return '-';
-        }
-    }
-    if (run_steps < 2) return move_key(direction);
-    return counted(std::to_string(run_steps > 99 ? 99 : run_steps).c_str(), run_key(direction));
-}
-
-// Towards the cell along the planned path; runs where the way ahead is plain and straight.
-int go_towards(int y, int x, bool may_run) {
-    const int direction = first_step(y, x);
-    if (direction == 0) return 0;
-    bool run = may_run && dungeon_level != 0 && !any_monster_visible();
-    if (run) {
-        int ys[3], xs[3];
-        run = path_start(y, x, ys, xs, 3) == 3;
-        int from_y = player_row, from_x = player_col;
-        for (int i = 0; run && i < 3; ++i) {
-            run = view_of(ys[i], xs[i]) == cell_view::floor && dungeon_map[ys[i]][xs[i]].item_slot == 0 &&
-                  ys[i] - from_y == direction_row_change[direction] && xs[i] - from_x == direction_col_change[direction];
-            from_y = ys[i];
-            from_x = xs[i];
-        }
-    }
-    return step_key(direction, run ? path_length(y, x) : 0);
-}
-
-// --- upkeep: food, light, equipment --------------------------------------------------------
-
-int best_food_slot(bool any_food) {
-    int best = -1;
-    for (int slot = 0; slot < pack_count; ++slot) {
-        const item_record& item = inventory[slot];
-        if (item.tval != TV_FOOD || (!any_food && !safe_food(item))) continue;
-        // the smallest meal that ends the hunger, so that the big ones last
-        if (best < 0 || item.p1 < inventory[best].p1) best = slot;
-    }
-    return best;
-}
-
-int eat_key() {
-    const bool hungry = (player.status_flags & STATUS_HUNGRY) != 0 || player.satiation < 2000;
-    if (!hungry) return 0;
-    int slot = best_food_slot(false);
-    if (slot < 0 && (player.status_flags & STATUS_WEAK)) slot = best_food_slot(true);
-    if (slot < 0) return 0;
-    plan_key('a' + slot, "Eat what?");
-    return 'E';
-}
-
-int light_key() {
-    const item_record& light = inventory[SLOT_LIGHT];
-    if (is_lantern(light) && light.p1 < 3000 && flasks_in_pack() > 0) return 'F';
-    // a lantern with oil to burn is better than any torch
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (is_lantern(inventory[slot]) && !is_lantern(light) && (inventory[slot].p1 > 0 || flasks_in_pack() > 0))
-            return wear_key(slot);
-    if (light.tval != TV_NOTHING && light.p1 >= 100) return 0;
-    int best = -1;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (inventory[slot].tval == TV_LIGHT && inventory[slot].p1 > light.p1 &&
-            (best < 0 || inventory[slot].p1 > inventory[best].p1))
-            best = slot;
-    return best >= 0 ? wear_key(best) : 0;
-}
-
-bool rubble_beside() {
-    for (int d = 1; d <= 9; ++d)
-        if (d != 5 && view_of(step_row(d), step_col(d)) == cell_view::rubble) return true;
-    return digging;
-}
-
-int wear_upgrade_key() {
-    // the digger stays in hand while there is rubble to clear
-    if (is_digger(inventory[SLOT_WEAPON]) && rubble_beside()) return 0;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (better_than_worn(inventory[slot]) && !slot_held_by_curse(wear_slot_of(inventory[slot])))
-            return wear_key(slot);
-    return 0;
-}
-
-// What the pack does not need: burnt-out torches and wearables no better than those worn.
-bool junk(const item_record& item) {
-    if (is_torch(item)) return item.p1 == 0;
-    if (is_digger(item)) return false;
-    const int slot = wear_slot_of(item);
-    return slot >= 0 && slot != SLOT_LIGHT && !better_than_worn(item);
-}
-
-int drop_junk_key() {
-    const map_cell& here = dungeon_map[player_row][player_col];
-    if (here.item_slot != 0) return 0;
-    for (int slot = 0; slot < pack_count; ++slot) {
-        if (!junk(inventory[slot])) continue;
-        plan_key('a' + slot, "Drop which one?");
-        return 'd';
-    }
-    return 0;
-}
-
-int upkeep_key() {
-    if (int key = eat_key()) return key;
-    if (int key = light_key()) return key;
-    if (any_monster_visible()) return 0;
-    if (int key = wear_upgrade_key()) return key;
-    return drop_junk_key();
-}
-
-// --- the town ------------------------------------------------------------------------------
-
-bool find_entrance(int s, int& y, int& x) {
-    for (int ty = 0; ty < level_height; ++ty)
-        for (int tx = 0; tx < level_width; ++tx) {
-            const map_cell& cell = dungeon_map[ty][tx];
-            if (cell.item_slot == 0) continue;
-            const item_record& item = item_pool[cell.item_slot];
-            if (item.tval == TV_STORE_DOOR && item.subval == STORE_ENTRANCE_FIRST_SUBVAL + s) {
-                y = ty;
-                x = tx;
-                return true;
-            }
-        }
-    return false;
-}
-
-int stairs_down_key() {
-    if (item_tval_at(player_row, player_col) == TV_DOWN_STAIR) return '>';
-    int y, x;
-    if (!nearest_of_view(cell_view::down_stairs, y, x)) return 0;
-    return go_towards(y, x, true);
-}
-
-int town_key() {
-    reason = "town";
-    if (!town_started) {
-        town_started = true;
-        fetching_supplies = false;
-        if (player.deepest_level == 0) notes.starting_gold = player.gold;
-        start_shopping();
-    }
-    if (int key = upkeep_key()) return key;
-    for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
-        int y, x;
-        if (!find_entrance(s, y, x) || (player_row == y && player_col == x)) {
-            // no such shop, or back on its doorstep: it was locked, or the visit is over
-            end_shop_visit(s);
-            continue;
-        }
-        path_rules rules;
-        rules.town = true;
-        rules.entrance_y = y;
-        rules.entrance_x = x;
-        plan_paths(rules);
-        if (int key = go_towards(y, x, false)) return key;
-        end_shop_visit(s);
-    }
-    path_rules rules;
-    rules.town = true;
-    plan_paths(rules);
-    if (int key = stairs_down_key()) return key;
-    return search_key();
-}
-
-// --- the dungeon ---------------------------------------------------------------------------
-
-bool may_go_deeper() { return dungeon_level + 1 <= 2 * player.level + settings.dive_margin; }
-
-// Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
-int light_left() {
-    const item_record& light = inventory[SLOT_LIGHT];
-    int turns = light.tval == TV_LIGHT ? light.p1 : 0;
-    turns += spare_torches() * 4000;
-    if (has_lantern()) turns += flasks_in_pack() * 6000;
-    return turns;
-}
-
-// Food or light is running low, and the town is near enough and the purse full enough to go
-// back for more.
-bool supplies_wanted() {
-    if (dungeon_level > SUPPLY_RUN_DEPTH || player.gold < 30) return false;
-    return food_in_pack() < FOOD_TO_GO_BACK_FOR || light_left() < LIGHT_TO_GO_BACK_FOR;
-}
-
-// The staircase to take when leaving: down while the character may go deeper and needs
-// nothing from the town, up otherwise, and either one when the other is not to be had and
-// any way out will do.
-int leave_level_key(bool any_way) {
-    const uint8_t here = item_tval_at(player_row, player_col);
-    const bool down_first = may_go_deeper() && !fetching_supplies;
-    if (here == TV_DOWN_STAIR && (down_first || any_way)) return '>';
-    if (here == TV_UP_STAIR && (!down_first || any_way)) return '<';
-    const cell_view first = down_first ? cell_view::down_stairs : cell_view::up_stairs;
-    const cell_view second = down_first ? cell_view::up_stairs : cell_view::down_stairs;
-    int y, x;
-    if (nearest_of_view(first, y, x)) return go_towards(y, x, true);
-    // the other way: up is always fine; down only when there is no other way out
-    if (nearest_of_view(second, y, x) && (any_way || down_first)) return go_towards(y, x, true);
-    return 0;
-}
-
-// Adjacent monsters the player can see, and what fighting them all out would cost.
-int adjacent_monsters(int* found, double& cost) {
-    int count = 0;
-    cost = 0;
-    for (int d = 1; d <= 9; ++d) {
-        if (d == 5) continue;
-        const int i = visible_monster_at(step_row(d), step_col(d));
-        if (i == 0) continue;
-        found[count++] = i;
-        cost += cost_of_fight(i);
-    }
-    return count;
-}
-
-// Away from a fight going badly: up or down the staircase underfoot, to one a few steps away,
-// or a step back from monsters too slow to follow.
-int flight_key(const int* adjacent, int count, double fight_cost) {
-    const uint8_t here = item_tval_at(player_row, player_col);
-    if (here == TV_DOWN_STAIR) return '>';
-    if (here == TV_UP_STAIR) return '<';
-    double hurt_per_step = 0;
-    bool all_slower = true;
-    for (int n = 0; n < count; ++n) {
-        hurt_per_step += damage_taken_per_turn(adjacent[n]);
-        if (monster_pool[adjacent[n]].speed > 0) all_slower = false;
-    }
-    path_rules rules;
-    rules.monster_cost = 60;
-    plan_paths(rules);
-    int y, x;
-    for (cell_view stairs : {cell_view::down_stairs, cell_view::up_stairs}) {
-        if (!nearest_of_view(stairs, y, x) || path_cost(y, x) > FLIGHT_RANGE) continue;
-        if (path_cost(y, x) * hurt_per_step < fight_cost) return go_towards(y, x, false);
-    }
-    if (!all_slower) return 0;
-    // the farthest free cell from them all
-    int best = 0, best_distance = 0;
-    for (int d = 1; d <= 9; ++d) {
-        if (d == 5) continue;
-        const int ny = step_row(d), nx = step_col(d);
-        const cell_view v = view_of(ny, nx);
-        if ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::up_stairs) ||
-            dungeon_map[ny][nx].creature_slot != 0)
-            continue;
-        int nearest = 1000;
-        for (int n = 0; n < count; ++n) {
-            const monster_record& m = monster_pool[adjacent[n]];
-            const int distance = grid_distance(ny, nx, m.row, m.col);
-            if (distance < nearest) nearest = distance;
-        }
-        if (nearest > best_distance) {
-            best_distance = nearest;
-            best = d;
-        }
-    }
-    return best_distance > 1 ? move_key(best) : 0;
-}
-
-int fight_key(const int* adjacent, int count) {
-    int target = adjacent[0];
-    for (int n = 1; n < count; ++n)
-        if (monster_pool[adjacent[n]].hp < monster_pool[target].hp) target = adjacent[n];
-    return move_key(direction_to(monster_pool[target].row, monster_pool[target].col));
-}
-
-bool needs_rest() {
-    if ((player.status_flags & STATUS_WEAK) && food_in_pack() == 0) return false; // resting would starve it
-    if (player.current_hit_points < player.max_hit_points * 8 / 10) return true;
-    return player.confusion_turns > 0 || player.blind_turns > 0 || player.fear_turns > 0 || player.poison_turns > 0;
-}
-
-// The cells next to monsters too strong to fight, kept away from.
-bool shunned[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
-
-// Marks the cells round the dangerous monsters in sight; whether there are any, and whether
-// one of them is awake.
-bool mark_dangerous_monsters(bool& awake) {
-    bool any = false;
-    awake = false;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
-        const monster_record& m = monster_pool[i];
-        if (!m.visible || !too_dangerous(i)) continue;
-        if (!any) {
-            for (bool& cell : shunned) cell = false;
-            any = true;
-        }
-        if (m.sleep == 0) awake = true;
-        for (int y = m.row - 2; y <= m.row + 2; ++y)
-            for (int x = m.col - 2; x <= m.col + 2; ++x)
-                if (inside_level(y, x)) shunned[y * MAX_LEVEL_WIDTH + x] = true;
-    }
-    return any;
-}
-
-bool breeds(int i) { return (monster_kinds[monster_pool[i].kind].move_flags & MOVE_MULTIPLIES) != 0; }
-
-// Breeders fill the level faster than they can be killed: time to go.
-bool breeders_swarming() {
-    if (breeders_killed() - breeders_killed_on_arrival >= BREEDERS_BEFORE_LEAVING) return true;
-    int seen = 0;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
-        if (monster_pool[i].visible && breeds(i)) ++seen;
-    return seen >= 4;
-}
-
-int hunt_key(bool swarming) {
-    int best = 0, best_cost = HUNT_RANGE + 1;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
-        const monster_record& m = monster_pool[i];
-        if (!m.visible || too_dangerous(i) || (swarming && breeds(i))) continue;
-        const int cost = path_cost(m.row, m.col);
-        if (cost < best_cost) {
-            best_cost = cost;
-            best = i;
-        }
-    }
-    if (best == 0) return 0;
-    return go_towards(monster_pool[best].row, monster_pool[best].col, false);
-}
-
-int fetch_key() {
-    int best_y = -1, best_x = -1, best_cost = ITEM_RANGE + 1;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
-            if (cell.item_slot == 0 || !cell_known(y, x)) continue;
-            const item_record& item = item_pool[cell.item_slot];
-            if (item.tval > TV_GOLD || (item.tval < TV_GOLD && !worth_picking_up(item))) continue;
-            if (y == player_row && x == player_col) continue;
-            const int cost = path_cost(y, x);
-            if (cost < best_cost) {
-                best_cost = cost;
-                best_y = y;
-                best_x = x;
-            }
-        }
-    return best_y < 0 ? 0 : go_towards(best_y, best_x, true);
-}
-
-// The searches done since the search command at the spot began are counted when the player
-// decides again (a disturbance may have cut them short).
-void count_searches() {
-    if (searching_since < 0) return;
-    if (player_row == search_y && player_col == search_x) note_searched(search_y, search_x, game_turn - searching_since);
-    searching_since = -1;
-}
-
-int search_spot_key() {
-    if (!is_search_spot(search_y, search_x) && !best_search_spot(search_y, search_x)) {
-        search_y = search_x = -1;
-        return 0;
-    }
-    if (search_y == player_row && search_x == player_col) {
-        searching_since = game_turn;
-        return search_key();
-    }
-    return go_towards(search_y, search_x, true);
-}
-
-int explore_key() {
-    if (!is_frontier(frontier_y, frontier_x) && !nearest_frontier(frontier_y, frontier_x)) {
-        frontier_y = frontier_x = -1;
-        return 0;
-    }
-    return go_towards(frontier_y, frontier_x, true);
-}
-
-// In the dark: towards the nearest cell not yet seen, learning the rock by walking into it.
-int grope_key() {
-    path_rules rules;
-    rules.grope = true;
-    plan_paths(rules);
-    int y, x;
-    if (!nearest_unknown(y, x)) return 0;
-    const int direction = first_step(y, x);
-    if (direction == 0) return 0;
-    groped_y = step_row(direction);
-    groped_x = step_col(direction);
-    if (cell_known(groped_y, groped_x)) groped_y = groped_x = -1;
-    return step_key(direction, 0);
-}
-
-// Through the rock, with a digger, past a door that would not open or into the unknown.
-int dig_key() {
-    if (inventory[SLOT_LIGHT].p1 <= 0 || player_blind()) return 0;
-    if (!has_digger() && digging_power() <= 80) return 0;
-    path_rules rules;
-    rules.dig = true;
-    plan_paths(rules);
-    int y, x;
-    if (!dig_target(y, x)) return 0;
-    if (!digging) ++notes.levels_dug_out_of;
-    digging = true;
-    return go_towards(y, x, false);
-}
-
-// What the last command's answer on the message line teaches.
-void read_last_answer() {
-    if (door_y >= 0 && row_has(0, "It appears to be stuck.")) mark_door_stuck(door_y, door_x);
-    door_y = door_x = -1;
-    // the step into the dark did not get there, and nothing was there to fight: rock
-    if (groped_y >= 0 && (player_row != groped_y || player_col != groped_x) && !cell_known(groped_y, groped_x) &&
-        dungeon_map[groped_y][groped_x].creature_slot == 0)
-        mark_felt_wall(groped_y, groped_x);
-    groped_y = groped_x = -1;
-}
-
-int dungeon_key() {
-    read_last_answer();
-    count_searches();
-    int adjacent[8];
-    double fight_cost = 0;
-    const int count = adjacent_monsters(adjacent, fight_cost);
-    const bool swarming = breeders_swarming();
-    if (count > 0 && swarming) {
-        // breeders all round: through them to the stairs rather than fighting them all
-        bool all_breed = true;
-        for (int n = 0; n < count; ++n) all_breed = all_breed && breeds(adjacent[n]) && !too_dangerous(adjacent[n]);
-        if (all_breed) {
-            path_rules rules;
-            rules.monster_cost = 3;
-            plan_paths(rules);
-            reason = "through the breeders";
-            if (int key = leave_level_key(true)) return key;
-        }
-    }
-    if (count > 0) {
-        // a meal between blows, when weak from hunger or when the fight is no threat
-        if ((player.status_flags & STATUS_WEAK) || fight_cost < player.current_hit_points / 4) {
-            reason = "eat in a fight";
-            if (int key = eat_key()) return key;
-        }
-        const int hp = player.current_hit_points;
-        const bool going_badly = hp < player.max_hit_points / 2 && hp - fight_cost < player.max_hit_points * 3 / 10;
-        if (going_badly) {
-            reason = "flee";
-            if (int key = flight_key(adjacent, count, fight_cost)) return key;
-        }
-        reason = "fight";
-        return fight_key(adjacent, count);
-    }
-    reason = "upkeep";
-    if (int key = upkeep_key()) return key;
-
-    bool awake_danger = false;
-    const bool danger_in_sight = mark_dangerous_monsters(awake_danger);
-    if (awake_danger) level_dangerous = true;
-    if (supplies_wanted()) fetching_supplies = true;
-    path_rules rules;
-    rules.shunned = danger_in_sight ? shunned : nullptr;
-    plan_paths(rules);
-    reason = "leave: danger";
-    if (awake_danger || swarming)
-        if (int key = leave_level_key(true)) return key;
-    reason = "rest";
-    if (!any_monster_visible() && needs_rest()) return rest_key();
-    reason = "hunt";
-    if (int key = hunt_key(swarming)) return key;
-    reason = "fetch";
-    if (int key = fetch_key()) return key;
-
-    int y, x;
-    const bool explored = !nearest_frontier(y, x);
-    const bool lit = inventory[SLOT_LIGHT].p1 > 0 && !player_blind();
-    const bool long_here = game_turn - arrival_turn > TURNS_ON_A_LEVEL;
-    reason = fetching_supplies ? "leave: for supplies" : "leave: done";
-    if (explored || !lit || long_here || level_dangerous || fetching_supplies)
-        if (int key = leave_level_key(!lit || long_here || level_dangerous)) return key;
-    reason = "explore";
-    if (lit) {
-        if (int key = explore_key()) {
-            digging = false;
-            return key;
-        }
-    } else {
-        reason = "grope";
-        if (int key = grope_key()) return key;
-    }
-    reason = "search";
-    if (int key = search_spot_key()) return key;
-    reason = "leave: any way";
-    if (int key = leave_level_key(true)) return key;
-    // nothing more to find: no way on that the player can see but through the rock
-    reason = "dig";
-    if (int key = dig_key()) return key;
-    reason = "sealed";
-    notes.sealed = true;
-    return search_key();
-}
 
 // For the trace: the whole level, as the player knows it and (in lower case, or ':' for floor)
 // what it has not seen.
@@ -856,15 +224,16 @@ int command_key() {
     }
     // free commands over and over: let a turn pass instead
     if (decisions_this_turn > DECISIONS_IN_A_TURN || keys_without_a_turn > KEYS_BEFORE_NUDGE) return 's';
-    const char* reason_before = reason;
-    const int key = dungeon_level == 0 ? town_key() : dungeon_key();
+    const char* reason_before = command_reason();
+    const int key = dungeon_level == 0 ? town_command() : dungeon_command(rows[0]);
+    const std::string reason = command_reason();
     if (settings.trace != nullptr && (reason != reason_before || game_turn % 3000 == 0) &&
-        (std::string(reason) == "search" || std::string(reason) == "sealed"))
+        (reason == "search" || reason == "sealed"))
         trace_level(settings.trace);
     if (settings.trace != nullptr)
         std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d\n%s\n", game_turn,
                      dungeon_level, player.current_hit_points, player.max_hit_points, key,
-                     key >= 32 && key < 127 ? key : '?', reason, player_row, player_col, screen.c_str());
+                     key >= 32 && key < 127 ? key : '?', reason.c_str(), player_row, player_col, screen.c_str());
     return key;
 }
 
@@ -907,7 +276,6 @@ void autoplay_start(const autoplay_settings& chosen) {
     drop_plan();
     rerolls = 0;
     last_depth = -1;
-    arrival_turn = 0;
     last_gold = 0;
     gold_seen = false;
     last_progress_turn = 0;
@@ -918,18 +286,7 @@ void autoplay_start(const autoplay_settings& chosen) {
     decision_turn = -2;
     decisions_this_turn = 0;
     quitting = false;
-    town_started = false;
-    level_dangerous = false;
-    breeders_killed_on_arrival = 0;
-    reason = "";
-    door_y = door_x = -1;
-    frontier_y = frontier_x = search_y = search_x = -1;
-    searching_since = -1;
-    fetching_supplies = false;
-    digging = false;
-    groped_y = groped_x = -1;
-    wear_target_slot = -1;
-    for (int& kind : cursed_in_slot) kind = 0;
+    reset_commands();
 }
 
 int autoplay_next_key() {
@@ -951,3 +308,4 @@ void autoplay_after_turn() {
 
 const autoplay_notes& autoplay_game_notes() { return notes; }
 autoplay_notes& autoplay_notes_to_write() { return notes; }
+const autoplay_settings& autoplay_settings_in_use() { return settings; }

@@ -55,3 +55,4 @@ int autoplay_next_key();
 void autoplay_after_turn();
 const autoplay_notes& autoplay_game_notes();
 autoplay_notes& autoplay_notes_to_write();
+const autoplay_settings& autoplay_settings_in_use();
