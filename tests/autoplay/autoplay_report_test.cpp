@@ -112,6 +112,7 @@ TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     r.notes.bought_weapon = true;
     r.notes.stuck_depth = 9;
     r.notes.levels_dug_out_of = 2;
+    r.notes.food_eaten_by_monsters = 4;
     r.notes.sealed = true;
     r.notes.keys = 55555;
     r.kills[10] = 3;

@@ -38,6 +38,7 @@ struct autoplay_notes {
     int32_t longest_without_progress = 0;
     int stuck_depth = -1;    // where the longest such stretch was spent, when it was long
     int levels_dug_out_of = 0; // levels left only by digging through the rock
+    int food_eaten_by_monsters = 0; // rations and the like eaten out of the pack
     bool sealed = false;     // a level with no way on, not even by digging, was found
     autoplay_stop stop = autoplay_stop::none;
     int32_t keys = 0;

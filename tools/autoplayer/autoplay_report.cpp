@@ -142,6 +142,15 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
     if (deaths > 0)
         out += line("   the monster kind that killed most caused %s of the deaths",
                     percent(largest_monster_share, deaths).c_str());
+    int eaten = 0, eaten_games = 0, starved_after = 0;
+    for (const auto& g : games) {
+        eaten += g.notes.food_eaten_by_monsters;
+        eaten_games += g.notes.food_eaten_by_monsters > 0;
+        starved_after += g.notes.food_eaten_by_monsters > 0 && g.died && g.death_cause == "starvation";
+    }
+    if (eaten > 0)
+        out += line("   monsters ate %d meals out of the pack in %d games, %d of which ended in starvation", eaten,
+                    eaten_games, starved_after);
 
     // monsters killed and never met
     long kills[MONSTER_KIND_COUNT] = {};

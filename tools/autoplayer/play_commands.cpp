@@ -32,6 +32,8 @@ constexpr int SUPPLY_RUN_DEPTH = 8;
 constexpr int HUNT_RANGE = 20;
 constexpr int ITEM_RANGE = 40;
 constexpr int FLIGHT_RANGE = 10;
+// The town's people are walked round rather than into.
+constexpr int TOWN_MONSTER_COST = 60;
 // Searches at a spot where a secret door may be.
 constexpr const char* SEARCH_COUNT = "15";
 
@@ -44,6 +46,14 @@ int32_t arrival_turn;
 // a monster too strong to fight was seen awake here
 bool level_dangerous;
 int breeders_killed_on_arrival;
+// blows from monsters the player cannot see, on this level
+int unseen_attacks;
+int hp_at_last_command;
+int32_t turn_of_last_command = -1;
+int32_t hurt_by_the_unseen_turn = -1;
+// where a monster the player could see stood beside it last, and when
+int last_beside_direction = 0;
+int32_t last_beside_turn = -1;
 // the door the last command tried to open
 int door_y = -1, door_x = -1;
 // where exploring or searching is heading: kept until reached or no longer worth it, so that
@@ -61,6 +71,7 @@ int groped_y = -1, groped_x = -1;
 // (the kind, plus one), which no other will replace
 int wear_target_slot = -1;
 int cursed_in_slot[INVENTORY_SIZE];
+int32_t food_loss_turn = -1;
 
 int move_key(int direction) { return "?bjnh.lyku"[direction]; }
 int run_key(int direction) { return "?BJNH.LYKU"[direction]; }
@@ -261,61 +272,6 @@ int upkeep_key() {
     return drop_junk_key();
 }
 
-// --- the town ------------------------------------------------------------------------------
-
-bool find_entrance(int s, int& y, int& x) {
-    for (int ty = 0; ty < level_height; ++ty)
-        for (int tx = 0; tx < level_width; ++tx) {
-            const map_cell& cell = dungeon_map[ty][tx];
-            if (cell.item_slot == 0) continue;
-            const item_record& item = item_pool[cell.item_slot];
-            if (item.tval == TV_STORE_DOOR && item.subval == STORE_ENTRANCE_FIRST_SUBVAL + s) {
-                y = ty;
-                x = tx;
-                return true;
-            }
-        }
-    return false;
-}
-
-int stairs_down_key() {
-    if (item_tval_at(player_row, player_col) == TV_DOWN_STAIR) return '>';
-    int y, x;
-    if (!nearest_of_view(cell_view::down_stairs, y, x)) return 0;
-    return go_towards(y, x, true);
-}
-
-int town_key() {
-    reason = "town";
-    if (!town_started) {
-        town_started = true;
-        fetching_supplies = false;
-        if (player.deepest_level == 0) autoplay_notes_to_write().starting_gold = player.gold;
-        start_shopping();
-    }
-    if (int key = upkeep_key()) return key;
-    for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
-        int y, x;
-        if (!find_entrance(s, y, x) || (player_row == y && player_col == x)) {
-            // no such shop, or back on its doorstep: it was locked, or the visit is over
-            end_shop_visit(s);
-            continue;
-        }
-        path_rules rules;
-        rules.town = true;
-        rules.entrance_y = y;
-        rules.entrance_x = x;
-        plan_paths(rules);
-        if (int key = go_towards(y, x, false)) return key;
-        end_shop_visit(s);
-    }
-    path_rules rules;
-    rules.town = true;
-    plan_paths(rules);
-    if (int key = stairs_down_key()) return key;
-    return search_key();
-}
-
 // --- the dungeon ---------------------------------------------------------------------------
 
 bool may_go_deeper() { return dungeon_level + 1 <= 2 * player.level + autoplay_settings_in_use().dive_margin; }
@@ -369,16 +325,21 @@ int adjacent_monsters(int* found, double& cost) {
 
 // Away from a fight going badly: up or down the staircase underfoot, to one a few steps away,
 // or a step back from monsters too slow to follow.
+bool never_moves(int i) { return (monster_kinds[monster_pool[i].kind].move_flags & MOVE_NEVER_MOVES) != 0; }
+
 int flight_key(const int* adjacent, int count, double fight_cost) {
     const uint8_t here = item_tval_at(player_row, player_col);
     if (here == TV_DOWN_STAIR) return '>';
     if (here == TV_UP_STAIR) return '<';
     double hurt_per_step = 0;
+    // a step back is worth it from what cannot follow, and from anything while too afraid to
+    // fight back
     bool all_slower = true;
     for (int n = 0; n < count; ++n) {
         hurt_per_step += damage_taken_per_turn(adjacent[n]);
-        if (monster_pool[adjacent[n]].speed > 0) all_slower = false;
+        if (monster_pool[adjacent[n]].speed > 0 && !never_moves(adjacent[n])) all_slower = false;
     }
+    if (player.fear_turns > 0) all_slower = true;
     path_rules rules;
     rules.monster_cost = 60;
     plan_paths(rules);
@@ -420,6 +381,8 @@ int fight_key(const int* adjacent, int count) {
 
 bool needs_rest() {
     if ((player.status_flags & STATUS_WEAK) && food_in_pack() == 0) return false; // resting would starve it
+    // something unseen is at the player: resting would only be cut short by its blows
+    if (hurt_by_the_unseen_turn >= 0 && game_turn - hurt_by_the_unseen_turn < 10) return false;
     if (player.current_hit_points < player.max_hit_points * 8 / 10) return true;
     return player.confusion_turns > 0 || player.blind_turns > 0 || player.fear_turns > 0 || player.poison_turns > 0;
 }
@@ -429,19 +392,26 @@ bool shunned[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
 
 // Marks the cells round the dangerous monsters in sight; whether there are any, and whether
 // one of them is awake.
+// Marks the cells round the dangerous monsters in sight, and those beside a monster that never
+// moves and would take long to kill (walking past, it strikes); whether any were marked, and
+// whether a dangerous one is awake.
 bool mark_dangerous_monsters(bool& awake) {
     bool any = false;
     awake = false;
     for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
         const monster_record& m = monster_pool[i];
-        if (!m.visible || !too_dangerous(i)) continue;
+        if (!m.visible) continue;
+        const bool dangerous = too_dangerous(i);
+        const bool in_the_way = never_moves(i) && cost_of_fight(i) > player.current_hit_points / 4;
+        if (!dangerous && !in_the_way) continue;
         if (!any) {
             for (bool& cell : shunned) cell = false;
             any = true;
         }
-        if (m.sleep == 0) awake = true;
-        for (int y = m.row - 2; y <= m.row + 2; ++y)
-            for (int x = m.col - 2; x <= m.col + 2; ++x)
+        if (dangerous && m.sleep == 0 && !never_moves(i)) awake = true;
+        const int reach = dangerous && !never_moves(i) ? 2 : 1;
+        for (int y = m.row - reach; y <= m.row + reach; ++y)
+            for (int x = m.col - reach; x <= m.col + reach; ++x)
                 if (inside_level(y, x)) shunned[y * MAX_LEVEL_WIDTH + x] = true;
     }
     return any;
@@ -463,6 +433,8 @@ int hunt_key(bool swarming) {
     for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
         const monster_record& m = monster_pool[i];
         if (!m.visible || too_dangerous(i) || (swarming && breeds(i))) continue;
+        // what never moves is left alone unless it is quickly done with
+        if (never_moves(i) && cost_of_fight(i) > player.current_hit_points / 4) continue;
         const int cost = path_cost(m.row, m.col);
         if (cost < best_cost) {
             best_cost = cost;
@@ -560,14 +532,14 @@ void read_last_answer(const std::string& message_row) {
     groped_y = groped_x = -1;
 }
 
-int dungeon_key(const std::string& message_row) {
-    read_last_answer(message_row);
-    count_searches();
+// A monster next to the player: a meal between blows when it is no threat, flight when the
+// fight goes badly, else the fight. 0 when no monster the player can see is beside it.
+int monster_beside_key(bool swarming) {
     int adjacent[8];
     double fight_cost = 0;
     const int count = adjacent_monsters(adjacent, fight_cost);
-    const bool swarming = breeders_swarming();
-    if (count > 0 && swarming) {
+    if (count == 0) return 0;
+    if (swarming) {
         // breeders all round: through them to the stairs rather than fighting them all
         bool all_breed = true;
         for (int n = 0; n < count; ++n) all_breed = all_breed && breeds(adjacent[n]) && !too_dangerous(adjacent[n]);
@@ -579,21 +551,121 @@ int dungeon_key(const std::string& message_row) {
             if (int key = leave_level_key(true)) return key;
         }
     }
-    if (count > 0) {
-        // a meal between blows, when weak from hunger or when the fight is no threat
-        if ((player.status_flags & STATUS_WEAK) || fight_cost < player.current_hit_points / 4) {
-            reason = "eat in a fight";
-            if (int key = eat_key()) return key;
-        }
-        const int hp = player.current_hit_points;
-        const bool going_badly = hp < player.max_hit_points / 2 && hp - fight_cost < player.max_hit_points * 3 / 10;
-        if (going_badly) {
-            reason = "flee";
-            if (int key = flight_key(adjacent, count, fight_cost)) return key;
-        }
-        reason = "fight";
-        return fight_key(adjacent, count);
+    if ((player.status_flags & STATUS_WEAK) || fight_cost < player.current_hit_points / 4) {
+        reason = "eat in a fight";
+        if (int key = eat_key()) return key;
     }
+    const int hp = player.current_hit_points;
+    const bool going_badly = hp < player.max_hit_points / 2 && hp - fight_cost < player.max_hit_points * 3 / 10;
+    // in the town a fight is not picked with anyone who could win it
+    const bool not_worth_it = dungeon_level == 0 && fight_cost > hp / 3;
+    if (going_badly || not_worth_it || player.fear_turns > 0) {
+        reason = "flee";
+        if (int key = flight_key(adjacent, count, fight_cost)) return key;
+    }
+    reason = "fight";
+    return fight_key(adjacent, count);
+}
+
+// Hurt with no monster in sight beside the player: something unseen is at it (or the player
+// is blind). It is struck back where a monster was last seen beside the player; hurt so
+// twice on a level, and the level is left.
+int unseen_attacker_key(const std::string& message_row) {
+    const int hp = player.current_hit_points;
+    const bool hurt = hp < hp_at_last_command && game_turn != turn_of_last_command;
+    hp_at_last_command = hp;
+    turn_of_last_command = game_turn;
+    int adjacent[8];
+    double cost = 0;
+    if (adjacent_monsters(adjacent, cost) > 0) {
+        const monster_record& m = monster_pool[adjacent[0]];
+        last_beside_direction = direction_to(m.row, m.col);
+        last_beside_turn = game_turn;
+        return 0;
+    }
+    const bool blows = message_row.find("It ") != std::string::npos || player_blind();
+    if (!hurt || !blows || (player.status_flags & STATUS_WEAK) || player.poison_turns > 0) return 0;
+    hurt_by_the_unseen_turn = game_turn;
+    if (++unseen_attacks >= 2) level_dangerous = true;
+    if (last_beside_turn >= 0 && game_turn - last_beside_turn < 20) {
+        const cell_view v = view_of(step_row(last_beside_direction), step_col(last_beside_direction));
+        if (v != cell_view::wall && v != cell_view::stuck_door) {
+            reason = "strike the unseen";
+            return move_key(last_beside_direction);
+        }
+    }
+    return 0;
+}
+
+// --- the town ------------------------------------------------------------------------------
+
+bool find_entrance(int s, int& y, int& x) {
+    for (int ty = 0; ty < level_height; ++ty)
+        for (int tx = 0; tx < level_width; ++tx) {
+            const map_cell& cell = dungeon_map[ty][tx];
+            if (cell.item_slot == 0) continue;
+            const item_record& item = item_pool[cell.item_slot];
+            if (item.tval == TV_STORE_DOOR && item.subval == STORE_ENTRANCE_FIRST_SUBVAL + s) {
+                y = ty;
+                x = tx;
+                return true;
+            }
+        }
+    return false;
+}
+
+int stairs_down_key() {
+    if (item_tval_at(player_row, player_col) == TV_DOWN_STAIR) return '>';
+    int y, x;
+    if (!nearest_of_view(cell_view::down_stairs, y, x)) return 0;
+    return go_towards(y, x, true);
+}
+
+int town_key() {
+    reason = "town";
+    if (!town_started) {
+        town_started = true;
+        fetching_supplies = false;
+        if (player.deepest_level == 0) autoplay_notes_to_write().starting_gold = player.gold;
+        start_shopping();
+    }
+    if (int key = monster_beside_key(false)) return key;
+    reason = "town";
+    if (int key = upkeep_key()) return key;
+    bool awake_danger = false;
+    const bool danger_in_sight = mark_dangerous_monsters(awake_danger);
+    for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
+        int y, x;
+        if (!find_entrance(s, y, x) || (player_row == y && player_col == x)) {
+            // no such shop, or back on its doorstep: it was locked, or the visit is over
+            end_shop_visit(s);
+            continue;
+        }
+        path_rules rules;
+        rules.town = true;
+        rules.entrance_y = y;
+        rules.entrance_x = x;
+        rules.monster_cost = TOWN_MONSTER_COST;
+        rules.shunned = danger_in_sight ? shunned : nullptr;
+        plan_paths(rules);
+        if (int key = go_towards(y, x, false)) return key;
+        end_shop_visit(s);
+    }
+    path_rules rules;
+    rules.town = true;
+    rules.monster_cost = TOWN_MONSTER_COST;
+    rules.shunned = danger_in_sight ? shunned : nullptr;
+    plan_paths(rules);
+    if (int key = stairs_down_key()) return key;
+    return search_key();
+}
+
+int dungeon_key(const std::string& message_row) {
+    read_last_answer(message_row);
+    count_searches();
+    if (int key = unseen_attacker_key(message_row)) return key;
+    const bool swarming = breeders_swarming();
+    if (int key = monster_beside_key(swarming)) return key;
     reason = "upkeep";
     if (int key = upkeep_key()) return key;
 
@@ -652,6 +724,9 @@ void commands_enter_level() {
     arrival_turn = game_turn;
     level_dangerous = false;
     breeders_killed_on_arrival = breeders_killed();
+    unseen_attacks = 0;
+    last_beside_turn = -1;
+    hurt_by_the_unseen_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
     searching_since = -1;
@@ -661,6 +736,11 @@ void commands_enter_level() {
 }
 
 void commands_read_message(const std::string& message_row) {
+    // a meal lost to a monster is told once, on the turn it happens
+    if (message_row.find("got at your rations") != std::string::npos && game_turn != food_loss_turn) {
+        food_loss_turn = game_turn;
+        ++autoplay_notes_to_write().food_eaten_by_monsters;
+    }
     if (wear_target_slot < 0 || message_row.find("appears to be cursed") == std::string::npos) return;
     cursed_in_slot[wear_target_slot] = inventory[wear_target_slot].kind_index + 1;
     wear_target_slot = -1;
@@ -674,6 +754,11 @@ void reset_commands() {
     arrival_turn = 0;
     level_dangerous = false;
     breeders_killed_on_arrival = 0;
+    unseen_attacks = 0;
+    hp_at_last_command = 0;
+    turn_of_last_command = -1;
+    hurt_by_the_unseen_turn = -1;
+    last_beside_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
     searching_since = -1;
@@ -682,4 +767,5 @@ void reset_commands() {
     groped_y = groped_x = -1;
     wear_target_slot = -1;
     for (int& kind : cursed_in_slot) kind = 0;
+    food_loss_turn = -1;
 }
