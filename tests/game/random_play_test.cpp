@@ -144,12 +144,12 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
 
 // Keys for a character among doors, traps, rubble, items and monsters: mostly steps and runs, then
 // the door, disarm, spike and tunnel commands with a direction, searching, eating, filling
-// the lamp, dropping and picking up, counts, and now and then anything at all.
+// the lamp, dropping and picking up, looking, counts, and now and then anything at all.
 void type_dungeon_keys(std::mt19937& keys, int count) {
     const std::string steps = "hjklyubn";
     const std::string runs = "HJKLYUBN";
     const std::string aimed = "ocDS\x02\x0a\x0e\x08\x0c\x19\x0b\x15"; // then a direction
-    const std::string others = "sEFd-.#<>\x1b 5a";
+    const std::string others = "sEFd-.#<>\x1b 5ax";
     std::uniform_int_distribution<int> kind(0, 99);
     auto one_of = [&](const std::string& from) {
         return static_cast<unsigned char>(from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(keys)]);
