@@ -89,3 +89,36 @@ scoped_env::~scoped_env() {
     else
         unsetenv(name.c_str());
 }
+
+namespace {
+
+// Every test runs with a home folder of its own, emptied before each test, and with no save
+// file named in the environment: a game that saves to the default place never reaches the
+// real home of whoever runs the tests, nor finds a save some earlier test left there.
+struct private_home : ::testing::EmptyTestEventListener {
+    std::string folder;
+    // made only when tests run (not when they are merely listed), and removed when they end
+    void OnTestProgramStart(const ::testing::UnitTest&) override {
+        char templ[] = "/tmp/vorda-home-XXXXXX";
+        const char* made = mkdtemp(templ);
+        folder = made != nullptr ? made : "/nonexistent-vorda-home";
+        setenv("HOME", folder.c_str(), 1);
+        unsetenv("VORDA_SAV");
+    }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+const bool private_home_installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new private_home);
+    return true;
+}();
+
+} // namespace

@@ -11,6 +11,7 @@
 bool ibmbios_keypad;
 bool raw_input_setting;
 int rogue_key_set = 1;
+int end_of_input_count;
 
 namespace {
 
@@ -30,6 +31,7 @@ int next_key() {
 }
 
 int end_of_input() {
+    ++end_of_input_count;
     message_pending = 0;
     window_flush();
     if (on_end_of_input != nullptr) return on_end_of_input();
@@ -163,4 +165,5 @@ void reset_keyboard_state() {
     ibmbios_keypad = false;
     raw_input_setting = false;
     rogue_key_set = 1;
+    end_of_input_count = 0;
 }

@@ -15,6 +15,8 @@ extern int rogue_key_set;
 // The control key of a letter, as "^" and the letter enter it.
 inline constexpr int control_key(char letter) { return letter & 0x1f; }
 
+// How often reading a key met the end of input, for the whole run.
+extern int end_of_input_count;
 // With the IBMBIOS setting, keypad keys go through the key set's keypad table.
 extern bool ibmbios_keypad;
 // The RAWIO setting: read but has no effect.

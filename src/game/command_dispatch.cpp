@@ -21,8 +21,10 @@
 #include "game/configuration.h"
 #include "game/game_state.h"
 #include "game/key_translation.h"
+#include "game/startup.h"
 #include "game/turn_loop.h"
 #include "items/inventory_commands.h"
+#include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "magic/food.h"
 #include "player/character_screen.h"
@@ -150,6 +152,19 @@ void quit_command(int) {
     if (ask_yes_no("Do you really want to quit?")) retire_player("Quitting");
 }
 
+// Save and exit; a winner is retired instead, with the key that quits.
+void save_command(int) {
+    if (game_won) {
+        print_message("You are a Total Winner,  your character must be retired.");
+        print_message(rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
+        return;
+    }
+    set_death_cause("(saved)");
+    print_message("Saving game...");
+    if (save_game()) shut_down(); // records the "(saved)" score entry
+    set_death_cause("(alive and well)");
+}
+
 void recall_messages_command(int) {
     int count;
     if (repeat_count > 0) {
@@ -265,7 +280,7 @@ const command_row command_table[] = {
     {'$',              shell_command,               0, true,  false, false},
     {ctrl('P'),        recall_messages_command,     0, true,  false, true},
     {ctrl('W'),        nullptr,                     0, true,  false, false}, // wizard mode on/off
-    {ctrl('X'),        nullptr,                     0, false, false, false}, // save and exit
+    {ctrl('X'),        save_command,                0, true,  false, false}, // save and exit, free when it does not
     {'Q',              quit_command,                0, true,  false, false},
     {ESCAPE,           [](int) {},                  0, true,  false, true},
     {' ',              [](int) {},                  0, true,  false, true},

@@ -1,7 +1,5 @@
 #include "game/game_state.h"
 
-#include <cstring>
-
 #include "actions/movement.h"
 #include "actions/pick_up.h"
 #include "actions/running.h"
@@ -23,6 +21,8 @@
 #include "items/item_pool.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "persist/interrupt_hold.h"
+#include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
@@ -30,21 +30,9 @@
 #include "stores/haggling.h"
 #include "stores/store_stock.h"
 
-int game_saved;
-int end_of_input_count;
-int wizard_requested;
-int signal_state = -1;
-char save_path[80];
 int new_level_needed = 1;
 
-void reset_lifecycle_state() {
-    game_saved = 0;
-    end_of_input_count = 0;
-    wizard_requested = 0;
-    signal_state = -1;
-    std::memset(save_path, 0, sizeof save_path);
-    new_level_needed = 1;
-}
+void reset_lifecycle_state() { new_level_needed = 1; }
 
 void reset_game_state() {
     reset_lifecycle_state();
@@ -74,6 +62,8 @@ void reset_game_state() {
     reset_running_state();
     reset_monster_memory_state();
     reset_score_file_state();
+    reset_save_file_state();
+    reset_interrupt_hold_state();
     reset_pick_up_state();
     install_game_hooks();
 }

@@ -9,8 +9,9 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/turn_state.h"
-#include "game/game_state.h"
 #include "game/startup.h"
+#include "persist/interrupt_hold.h"
+#include "persist/save_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 
@@ -54,16 +55,14 @@ void resume_after_interrupt() {
         char cause[DEATH_CAUSE_LENGTH];
         std::snprintf(cause, sizeof cause, "(panic save %d)", sig);
         set_death_cause(cause);
-        bool saved = false;
-        // LATER(save file): saved = save_game();
-        if (!saved) {
+        if (!save_game()) {
             set_death_cause("software bug");
             character_dead = 1;
             game_turn = -1;
         }
     } else {
         character_dead = 1;
-        // LATER(save file): write_save_file(), nothing when already saved
+        write_save_file(); // nothing when already saved, or when there is no character
     }
     restore_console();
     platform_exit(1);
@@ -73,6 +72,12 @@ void resume_after_interrupt() {
 
 void on_signal(int sig) {
     if (signal_state >= 0) {
+        // a floating-point fault returned from would only strike again: while the files are
+        // being written it ends the program at once, and the old save stays as it was
+        if (sig != SIGNAL_INTERRUPT) {
+            restore_console();
+            platform_exit(1);
+        }
         ++held_interrupts;
         if (held_interrupts > HELD_INTERRUPT_LIMIT) platform_default_signal(sig);
         return;
@@ -92,18 +97,15 @@ void on_signal(int sig) {
 }
 
 int end_of_input_reached() {
-    ++end_of_input_count;
     // the tombstone and the score list unwind as if escape was pressed, and the one shut-down
-    // goes on to its end
-    if (shut_down_running) return KEY_CODE_ESCAPE;
+    // goes on to its end; a save's own questions give up, and the save is left to its caller
+    if (shut_down_running || save_in_progress) return KEY_CODE_ESCAPE;
     if (character_exists && !game_saved) {
         interrupt_activity(false, false);
         if (end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;
         saved_in_panic = 1;
         set_death_cause("(end of input: panic saved)");
-        bool saved = false;
-        // LATER(save file): saved = save_game();
-        if (!saved) {
+        if (!save_game()) {
             set_death_cause("panic: unexpected eof");
             character_dead = 1;
         }
@@ -116,11 +118,5 @@ void install_interrupt_handler() {
     platform_catch_signal(SIGNAL_INTERRUPT, on_signal);
     platform_catch_signal(SIGNAL_FLOATING_POINT, on_signal);
 }
-
-void hold_interrupts_off() {
-    if (signal_state < 0) signal_state = 0;
-}
-
-void release_interrupts() { signal_state = -1; }
 
 void reset_interrupt_state() { held_interrupts = 0; }

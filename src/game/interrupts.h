@@ -1,6 +1,7 @@
 #pragma once
-// The break key and the floating-point exception: the suicide question during play, the end
-// of the program otherwise; while saving, restoring or shutting down they are only counted.
+// The break key and the floating-point exception: the suicide question during play, a panic
+// save, the end of the program otherwise. While saving, restoring or shutting down the break
+// key is only counted, and the floating-point fault ends the program at once.
 
 // Signals that arrived while interrupts were held off, for the whole run.
 extern int held_interrupts;
@@ -12,9 +13,5 @@ void on_signal(int sig);
 int end_of_input_reached();
 // Installs on_signal for the break key and the floating-point exception.
 void install_interrupt_handler();
-// Interrupts are only counted from here on (save, restore, shut-down).
-void hold_interrupts_off();
-// Interrupts are handled again (after a save or restore).
-void release_interrupts();
 
 void reset_interrupt_state();

@@ -1,5 +1,7 @@
 #include "game/startup.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +23,15 @@
 #include "items/item_names.h"
 #include "items/starting_kit.h"
 #include "monsters/monster_pool.h"
+#include "persist/interrupt_hold.h"
 #include "persist/news_file.h"
+#include "persist/save_file.h"
 #include "platform/key_log.h"
 #include "persist/score_file.h"
 #include "persist/tombstone.h"
 #include "platform/platform.h"
 #include "player/character_creation.h"
+#include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/status_display.h"
@@ -83,7 +88,15 @@ void confirm_wizard_mode() {
     if (!wizard_requested) return;
     if (score_barred == 0) {
         print_message("Wizard mode is for debugging and experimenting.");
-        if (!ask_yes_no("The game will not be scored if you enter wizard mode. Are you sure?")) shut_down();
+        if (!ask_yes_no("The game will not be scored if you enter wizard mode. Are you sure?")) {
+            // a restored game is left as its file holds it: not buried, not saved again
+            if (character_exists) {
+                game_saved = 1;
+                game_turn = -1;
+                set_death_cause("(saved)");
+            }
+            shut_down();
+        }
     }
     score_barred |= 2;
     wizard_mode = 1;
@@ -175,6 +188,14 @@ void create_new_character() {
     new_level_needed = 1;
 }
 
+// Unless -n was given, the game of the save file when there is one: whether it brought a
+// living character. A recorded game keeps the file, so that its replay starts from it too.
+bool restore_saved_game() {
+    if (new_game_requested || access(save_path, F_OK) != 0) return false;
+    key_log_file("VORDA.SAV", save_path);
+    return restore_game(new_level_needed);
+}
+
 // The whole character panel, then the first level unless a restored game brought its own.
 void show_panel_and_first_level() {
     print_message(nullptr);
@@ -190,9 +211,7 @@ void run_outer_loop() {
         run_turn_loop();
         if (end_of_input_count != 0) {
             set_death_cause("(end of input: saved)");
-            bool saved = false;
-            // LATER(save file): saved = save_game();
-            if (!saved) set_death_cause("unexpected eof");
+            if (!save_game()) set_death_cause("unexpected eof");
             character_dead = 1;
             break;
         }
@@ -217,11 +236,14 @@ void run_game(int argc, char** argv) {
     build_monster_level_totals();
     build_item_allocation_table();
     init_stores();
-    // LATER(save file): unless -n, restore save_path when it exists
+    const bool restored = restore_saved_game();
     confirm_wizard_mode(); // after the restore and before a new character
-    // LATER(save file): show a restored character, dead when its hit points are below 0;
-    // until then every game is a new one
-    create_new_character();
+    if (restored) {
+        character_screen_command();
+        if (player.current_hit_points < 0) character_dead = 1;
+    } else {
+        create_new_character();
+    }
     apply_key_set_switch();
     shuffle_flavours();
     show_panel_and_first_level();
@@ -242,7 +264,8 @@ void shut_down() {
         show_tombstone();
     }
     if (character_exists) {
-        // LATER(save file): unless game_saved, save_game(), a dead character's file marked dead
+        if (!game_saved) save_game(); // a dead character's file is marked dead
+        game_saved = 0;
         record_score(score_file_name);
         show_scores(score_file_name);
     }

@@ -9,6 +9,7 @@ int character_dead;
 char death_cause[DEATH_CAUSE_LENGTH];
 uint16_t game_won;
 int wizard_mode;
+int wizard_requested;
 uint16_t score_barred;
 uint16_t saved_in_panic;
 int32_t birth_time;
@@ -39,6 +40,7 @@ void reset_character_state() {
     std::memset(death_cause, 0, sizeof death_cause);
     game_won = 0;
     wizard_mode = 0;
+    wizard_requested = 0;
     score_barred = 0;
     saved_in_panic = 0;
     birth_time = 0;

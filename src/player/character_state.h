@@ -11,6 +11,7 @@ extern int character_dead;
 extern char death_cause[DEATH_CAUSE_LENGTH];
 extern uint16_t game_won;
 extern int wizard_mode;
+extern int wizard_requested; // the -w switch was given (a restore may use it up)
 extern uint16_t score_barred; // 1 resurrected, 2 wizard mode entered
 extern uint16_t saved_in_panic; // restored from a panic save: never scored
 extern int32_t birth_time;

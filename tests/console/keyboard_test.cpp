@@ -8,6 +8,7 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
+#include "persist/save_file.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "game/interrupts.h"

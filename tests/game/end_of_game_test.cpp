@@ -15,6 +15,8 @@
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
+#include "persist/save_file.h"
+#include "console/keyboard.h"
 #include "game/startup.h"
 #include "game/turn_loop.h"
 #include "monsters/monster_checks.h"
@@ -41,6 +43,7 @@ struct EndOfGame : play_test {
         birth_time = 1700000000;
         game_turn = 10;
         headless_keys_arrive_when_read = true;
+        std::strcpy(save_path, "VORDA.SAV"); // the shut-down saves the character beside the scores
     }
     temp_directory dir; // the score file "scores" lies here
 };
@@ -63,6 +66,7 @@ TEST_F(EndOfGame, EveryEndingComesToTheTombstoneAndTheList) {
         headless_record_history(true);
         make_playing_character();
         std::remove("scores");
+        std::remove("VORDA.SAV");
         c.end();
         ASSERT_TRUE(character_dead);
         type_keys("\x1b"); // no character record
@@ -106,6 +110,7 @@ TEST_F(EndOfGame, AFightToTheDeathEndsOnTheTombstoneOfTheKiller) {
 
 TEST_F(EndOfGame, SavedGameShowsNoTombstoneButIsListed) {
     game_turn = -1; // a save puts the turn counter back
+    game_saved = 1;
     set_death_cause("(saved)");
     type_keys(" ");
     EXPECT_EQ(expect_exit([] { shut_down(); }), 0);

@@ -7,6 +7,8 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
+#include "persist/save_file.h"
+#include "persist/interrupt_hold.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
@@ -37,9 +39,12 @@ TEST_F(Interrupts, HeldOffInterruptsAreOnlyCounted) {
 }
 
 TEST_F(Interrupts, HoldingOffKeepsASignalBeingHandled) {
-    signal_state = SIGNAL_INTERRUPT;
+    signal_state = SIGNAL_FLOATING_POINT;
     hold_interrupts_off();
-    EXPECT_EQ(signal_state, SIGNAL_INTERRUPT);
+    EXPECT_EQ(signal_state, SIGNAL_FLOATING_POINT);
+    release_interrupts();
+    EXPECT_EQ(signal_state, SIGNAL_FLOATING_POINT) << "a save made by the handler leaves it running";
+    signal_state = 0;
     release_interrupts();
     EXPECT_EQ(signal_state, -1);
 }

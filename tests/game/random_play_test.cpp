@@ -2,6 +2,7 @@
 // key sequence may crash the game, leave it stuck, or end it other than through shut_down.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -43,8 +44,8 @@ void type_random_keys(std::mt19937& keys, int count) {
             headless_push_key(static_cast<unsigned char>(common[pick_common(keys)]));
         } else if (k < 9) {
             int key = any_byte(keys);
-            // the break key and quitting end the game early; leave them to other tests
-            if (key == 3 || key == 'Q') key = ' ';
+            // the break key, quitting and saving end the game early; leave them to other tests
+            if (key == 3 || key == 'Q' || key == 0x18) key = ' ';
             headless_push_key(key);
         } else {
             headless_push_key(0);
@@ -70,7 +71,7 @@ struct RandomPlay : ::testing::Test {
     }
     temp_directory dir;
     scoped_env path{"PATH", ""};
-    scoped_env sav{"VORDA_SAV", nullptr};
+    scoped_env sav{"VORDA_SAV", "VORDA.SAV"};
 };
 
 // One whole game from its seed and keys; what the screen and the generator are left with.
@@ -82,6 +83,7 @@ struct game_end {
 
 game_end play_random_game(unsigned seed, int keys_count) {
     reset_game_state();
+    std::remove("VORDA.SAV"); // each game starts from the same files
     headless_keys_arrive_when_read = true;
     std::mt19937 keys(seed);
     type_keys("  y");

@@ -14,6 +14,8 @@
 #include "game/configuration.h"
 #include "dungeon/town_generator.h"
 #include "game/game_state.h"
+#include "persist/save_file.h"
+#include "persist/interrupt_hold.h"
 #include "items/item_names.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"

@@ -11,11 +11,11 @@
 
 #include "actions/play_level.h"
 #include "actions/player_harm.h"
+#include "console/keyboard.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
-#include "game/game_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "monsters/monster_checks.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/play_level.h"
+#include "console/keyboard.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
