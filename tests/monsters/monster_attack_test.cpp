@@ -103,10 +103,10 @@ struct monster_attack_test : play_test {
         set_up_character();
     }
 
-    // A level-11 Warrior of 1000 hit points in a lit room, plain stats of 10 and no saving
-    // throw at all, with 500 gold, three rations, a main gauche (+3,+3), soft leather armour
-    // [8,+3] and a torch; the room lit, so that monsters are seen.
-    void set_up_character(bool with_wand = false) {
+    // A level-11 Warrior of 1000 hit points in a lit room, where monsters are seen, with plain
+    // stats of 10 and no saving throw at all, 500 gold, three rations, a main gauche (+3,+3),
+    // soft leather armour [8,+3] and a torch.
+    void set_up_character() {
         enter_drawn_level({"RRRRRRR", "RRRRRRR", "RRR@RRR", "RRRRRRR", "RRRRRRR"});
         for (int y = 10; y <= 14; ++y)
             for (int x = 10; x <= 16; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
@@ -119,15 +119,16 @@ struct monster_attack_test : play_test {
         player.gold = 500;
         player.saving_throw = -100;
         carry_item_of(KIND_RATION, 3);
-        if (with_wand) {
-            carry_item_of(KIND_WAND_OF_MAGIC_MISSILE, 1);
-            inventory[wand_slot()].p1 = 5;
-        }
         wear(SLOT_WEAPON, KIND_MAIN_GAUCHE);
         inventory[SLOT_WEAPON].to_hit = inventory[SLOT_WEAPON].to_dam = 3;
         wear(SLOT_BODY, KIND_SOFT_LEATHER);
         inventory[SLOT_BODY].to_ac = 3;
         recalculate_bonuses();
+    }
+    // A wand of five charges in the pack as well.
+    void give_wand() {
+        carry_item_of(KIND_WAND_OF_MAGIC_MISSILE, 1);
+        inventory[wand_slot()].p1 = 5;
     }
     void carry_item_of(int kind, int number) {
         item_record item;
@@ -247,10 +248,7 @@ TEST_F(monster_attack_test, EachEffectChangesWhatItShouldAndNothingElse) {
     for (const effect_case& c : cases) {
         SCOPED_TRACE(c.kind);
         ASSERT_TRUE(attack_until(kind_named(c.kind), c.outcome, [&] {
-            if (c.with_wand) {
-                start_over();
-                set_up_character(true);
-            }
+            if (c.with_wand) give_wand();
         }));
         const snapshot after = take_snapshot();
         const int lost = before[HP] - after[HP];
@@ -432,10 +430,7 @@ TEST_F(monster_attack_test, AThiefThatVanishesStrikesNoMore) {
 
 TEST_F(monster_attack_test, AbsorbedChargesFeedTheMonsterAndMarkTheWandEmpty) {
     const int JELLY = kind_named("Silver Jelly");
-    ASSERT_TRUE(attack_until(JELLY, "Energy drains from your pack!", [&] {
-        start_over();
-        set_up_character(true);
-    }));
+    ASSERT_TRUE(attack_until(JELLY, "Energy drains from your pack!", [&] { give_wand(); }));
     EXPECT_EQ(monster_pool[attacker].hp, attacker_hp + 5 * monster_kinds[JELLY].level); // five charges
     char name[DESCRIPTION_SIZE];
     objdes(name, inventory[wand_slot()], true);
@@ -443,8 +438,7 @@ TEST_F(monster_attack_test, AbsorbedChargesFeedTheMonsterAndMarkTheWandEmpty) {
 
     // a wand whose charges were known is not marked, for its charges show
     ASSERT_TRUE(attack_until(JELLY, "Energy drains from your pack!", [&] {
-        start_over();
-        set_up_character(true);
+        give_wand();
         inventory[wand_slot()].known_bits |= KNOWN_FULL;
     }));
     EXPECT_FALSE(inventory[wand_slot()].known_bits & KNOWN_EMPTY);
