@@ -67,7 +67,8 @@ void corrosive_gas_damage(const char* cause) {
 
 void poison_gas_damage(const char* cause, int damage) {
     damage_player(damage, cause);
-    player.poison_turns = static_cast<int16_t>(player.poison_turns + 12 + rng_uniform(damage > 0 ? damage : 1));
+    // no damage is a range of no numbers: nothing drawn, nothing added
+    player.poison_turns = static_cast<int16_t>(player.poison_turns + 12 + rng_uniform(damage));
 }
 
 bool damage_armour() {
@@ -95,3 +96,5 @@ bool damage_armour() {
     }
     return false;
 }
+
+bool player_saving_throw() { return rng_uniform(100) <= saving_throw_skill(); }

@@ -14,9 +14,13 @@ void lightning_damage(int damage, const char* cause);
 void acid_damage(int damage, const char* cause);
 // The worn armour takes the corrosion, or the player takes 1..8.
 void corrosive_gas_damage(const char* cause);
-// The damage, and poison that lasts 12 + 1..damage turns more.
+// The damage, and poison that lasts 12 + 1..damage turns more (just 12 for no damage).
 void poison_gas_damage(const char* cause, int damage);
 
 // Acid or corrosion eats into a random piece of worn armour: true when a piece took it
 // (resisting, or losing a point of its magical bonus).
 bool damage_armour();
+
+// The player shrugs off a touch of terror, paralysis or the like: a 1..100 draw at most the
+// saving-throw skill.
+bool player_saving_throw();

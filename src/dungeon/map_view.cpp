@@ -18,6 +18,7 @@ int panel_top, panel_bottom, panel_left, panel_right;
 
 unsigned char floor_symbol = '.';
 unsigned char wall_symbol = '#';
+bool option_highlight_mineral_seams = false;
 
 bool carried_light_shown;
 bool player_has_light;
@@ -44,8 +45,7 @@ bool player_can_see() { return !player_blind(); }
 bool player_hallucinates() { return player.hallucination_turns > 0; }
 // A run without "print self during run" hides the player and the carried light.
 bool hiding_self_while_running() { return run_active() && !option_print_self_during_run; }
-// LATER(options): "Highlight and notice mineral seams" from the options table; off until then.
-bool highlight_mineral_seams() { return false; }
+bool highlight_mineral_seams() { return option_highlight_mineral_seams; }
 void stop_run_on_sector_change() {
     if (option_stop_on_sector_change) stop_run();
 }
@@ -81,6 +81,7 @@ void reset_map_view_state() {
     panel_top = panel_bottom = panel_left = panel_right = 0;
     floor_symbol = '.';
     wall_symbol = '#';
+    option_highlight_mineral_seams = false;
     carried_light_shown = false;
     player_has_light = false;
 }

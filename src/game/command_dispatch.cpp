@@ -6,6 +6,7 @@
 #include "actions/disarming.h"
 #include "actions/doors.h"
 #include "actions/lamp.h"
+#include "actions/looking.h"
 #include "actions/movement.h"
 #include "actions/running.h"
 #include "actions/searching.h"
@@ -138,6 +139,7 @@ void disarm_key_command(int) { disarm_command(); }
 void spike_command(int) { spike_door(); }
 void fill_lamp_command(int) { refill_lantern(); }
 void eat_command(int) { eat_food(); }
+void look_key_command(int) { look_command(); }
 
 void up_stairs_command(int) { go_up_stairs(); }
 void down_stairs_command(int) { go_down_stairs(); }
@@ -248,7 +250,7 @@ const command_row command_table[] = {
     {'S',              spike_command,               0, false, false, true}, // spike a door
     {'f',              nullptr,                     0, false, false, true}, // bash
     {'t',              nullptr,                     0, false, false, false}, // fire or throw
-    {'x',              nullptr,                     0, true,  false, false}, // look
+    {'x',              look_key_command,            0, true,  false, false}, // look
     {'E',              eat_command,                 0, false, false, false}, // eat
     {'q',              nullptr,                     0, false, false, false}, // quaff
     {'r',              nullptr,                     0, false, false, false}, // read

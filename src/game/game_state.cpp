@@ -22,7 +22,6 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "persist/interrupt_hold.h"
-#include "persist/option_word.h"
 #include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "platform/platform.h"
@@ -64,7 +63,6 @@ void reset_game_state() {
     reset_monster_memory_state();
     reset_score_file_state();
     reset_save_file_state();
-    reset_option_word_state();
     reset_interrupt_hold_state();
     reset_pick_up_state();
     install_game_hooks();

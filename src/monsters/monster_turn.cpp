@@ -16,6 +16,7 @@
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "monsters/monster_attack.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
@@ -401,7 +402,7 @@ void monster_step(int i, const move_list& moves, uint32_t& learnt) {
         }
         if (cell.creature_slot == 1) {
             if (!m.visible) update_monster(i);
-            // LATER(monster attacks): monster_attack(i), its blows at the player
+            monster_attack(i);
             return;
         }
         if (cell.creature_slot >= FIRST_MONSTER_INDEX) {

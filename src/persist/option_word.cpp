@@ -4,15 +4,13 @@
 #include "actions/running.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "dungeon/map_view.h"
 #include "items/item_prompt.h"
 #include "player/status_display.h"
 
-// "Highlight and notice mineral seams" is off at the start, like every option nothing reads.
-uint32_t unread_option_bits;
-
 namespace {
 
-// Each option that some code reads, with its bit.
+// Each option with its bit.
 struct option_flag {
     uint32_t bit;
     bool* flag;
@@ -24,17 +22,16 @@ const option_flag option_flags[] = {
     {OPTION_STOP_ON_SECTOR_CHANGE, &option_stop_on_sector_change},
     {OPTION_PROMPT_PICK_UP, &option_prompt_pick_up},
     {OPTION_SHOW_WEIGHTS, &option_show_weights},
+    {OPTION_HIGHLIGHT_SEAMS, &option_highlight_mineral_seams},
     {OPTION_RUN_THROUGH_DOORS, &option_run_through_doors},
     {OPTION_BEEP_FOR_INVALID, &beep_for_invalid_character},
     {OPTION_DISPLAY_COUNTS, &option_display_rest_repeat_counts},
 };
-// The options no code reads yet.
-constexpr uint32_t UNREAD_OPTIONS = OPTION_HIGHLIGHT_SEAMS;
 
 } // namespace
 
 uint32_t current_option_bits() {
-    uint32_t word = unread_option_bits & UNREAD_OPTIONS;
+    uint32_t word = 0;
     for (const auto& option : option_flags)
         if (*option.flag) word |= option.bit;
     if (rogue_key_set) word |= OPTION_ROGUE_KEY_SET;
@@ -44,7 +41,4 @@ uint32_t current_option_bits() {
 void set_option_bits(uint32_t word) {
     for (const auto& option : option_flags) *option.flag = (word & option.bit) != 0;
     rogue_key_set = (word & OPTION_ROGUE_KEY_SET) != 0 ? 1 : 0;
-    unread_option_bits = word & UNREAD_OPTIONS;
 }
-
-void reset_option_word_state() { unread_option_bits = 0; }

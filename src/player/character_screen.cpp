@@ -91,10 +91,9 @@ void show_character_abilities() {
     const skill_gains& g = gains();
     const int level = player.level;
     const int int_bonus = stat_bonus_scale(player.effective_stats[STAT_INT]);
-    const int wis_bonus = stat_bonus_scale(player.effective_stats[STAT_WIS]);
     show_ability("Fighting    :", 16, 1, player.melee_skill + level * g.melee + 3 * player.to_hit_bonus, 12);
     show_ability("Bows/Throw  :", 17, 1, player.missile_skill + level * g.missile + 3 * player.to_hit_bonus, 12);
-    show_ability("Saving Throw:", 18, 1, player.saving_throw + level * g.saving_throw / 3 + wis_bonus, 6);
+    show_ability("Saving Throw:", 18, 1, saving_throw_skill(), 6);
     show_ability("Stealth     :", 16, 28, player.stealth_skill + 1, 1);
     show_ability("Disarming   :", 17, 28,
                  player.disarm_skill + level * g.disarm / 3 +

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/class_table.h"
 #include "data/stat_adjustments.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
@@ -49,6 +50,12 @@ int disarm_adjustment(uint8_t dex) { return band_value(disarm_dex_bands, dex); }
 int hit_point_adjustment(uint8_t con) { return band_value(hit_point_con_bands, con); }
 int stat_bonus_scale(uint8_t value) { return band_value(bonus_scale_bands, value); }
 int charisma_price_factor(uint8_t chr) { return band_value(charisma_price_bands, chr); }
+
+int saving_throw_skill() {
+    const int class_index = player.class_index < CLASS_COUNT ? player.class_index : 0;
+    return player.saving_throw + stat_bonus_scale(player.effective_stats[STAT_WIS]) +
+           player.level * class_skill_gains[class_index].saving_throw / 3;
+}
 
 uint8_t apply_stat_modifier(int stat, int steps) {
     int value = player.current_stats[stat];

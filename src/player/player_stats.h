@@ -17,6 +17,10 @@ int hit_point_adjustment(uint8_t con);
 int stat_bonus_scale(uint8_t value);       // 0..7: spells, mana, devices, saving throws
 int charisma_price_factor(uint8_t chr);    // percent applied to shop prices
 
+// The saving-throw skill: the character's own, wisdom's bonus and a third of the class's gain
+// for every level. A saving throw succeeds on a 1..100 draw at most this.
+int saving_throw_skill();
+
 // The stat in use: the current value moved by `steps` equipment steps.
 uint8_t apply_stat_modifier(int stat, int steps);
 // Sets effective_stats[stat] and refreshes what depends on that stat.

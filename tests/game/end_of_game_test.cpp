@@ -9,13 +9,19 @@
 
 #include "actions/play_level.h"
 #include "actions/player_harm.h"
+#include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
 #include "persist/save_file.h"
 #include "console/keyboard.h"
 #include "game/startup.h"
+#include "game/turn_loop.h"
+#include "monsters/monster_checks.h"
+#include "monsters/monster_memory.h"
+#include "monsters/monster_pool.h"
 #include "persist/score_file.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
@@ -75,6 +81,31 @@ TEST_F(EndOfGame, EveryEndingComesToTheTombstoneAndTheList) {
         EXPECT_EQ(headless_keys_waiting(), 0);
         EXPECT_FALSE(headless_screen_open);
     }
+}
+
+TEST_F(EndOfGame, AFightToTheDeathEndsOnTheTombstoneOfTheKiller) {
+    // a character of few hit points searching beside a Kobold until it is killed
+    enter_drawn_level({"RRRRR", "RR@RR", "RRRRR"});
+    for (int y = 10; y <= 12; ++y)
+        for (int x = 10; x <= 14; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+    const int KOBOLD = kind_named("Kobold");
+    ASSERT_TRUE(put_monster(player_row, player_col + 1, KOBOLD, false));
+    player.current_hit_points = 3;
+    for (int n = 0; n < 400; ++n) type_keys("s ");
+    run_turn_loop();
+    ASSERT_TRUE(character_dead);
+    EXPECT_STREQ(death_cause, "a Kobold");
+    EXPECT_EQ(monster_memory[KOBOLD].death_count, 1);
+    EXPECT_TRUE(message_seen("The Kobold hits you."));
+
+    headless_keys_arrive_when_read = false;
+    while (headless_keys_waiting() > 0) read_key(); // what the dead character did not type
+    type_keys("\x1b"); // no character record
+    type_keys(" ");    // past the list
+    EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
+    EXPECT_TRUE(headless_text_was_shown("|            killed by            |"));
+    EXPECT_TRUE(headless_text_was_shown("a Kobold."));
+    EXPECT_TRUE(headless_text_was_shown("Mira                F Human      Warrior  1 Kobold"));
 }
 
 TEST_F(EndOfGame, SavedGameShowsNoTombstoneButIsListed) {

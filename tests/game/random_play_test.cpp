@@ -134,9 +134,11 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
         EXPECT_EQ(status, 0) << "seed " << seed;
         EXPECT_FALSE(headless_screen_open) << "seed " << seed << ": the terminal was not handed back";
         // some sequences find a way to quit (PgDn reads as Q, so even the last creation
-        // prompt can be left); every other game runs until its keys are gone
+        // prompt can be left), and some characters are killed by the monsters they meet;
+        // every other game runs until its keys are gone
         bool quit = std::strcmp(death_cause, "Quitting") == 0 || !character_exists;
-        if (!quit) {
+        bool killed = character_dead && std::strstr(death_cause, "unexpected eof") == nullptr;
+        if (!quit && !killed) {
             EXPECT_EQ(headless_keys_waiting(), 0) << "seed " << seed << ": the game ended early: " << death_cause;
         }
     }
@@ -144,12 +146,12 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
 
 // Keys for a character among doors, traps, rubble, items and monsters: mostly steps and runs, then
 // the door, disarm, spike and tunnel commands with a direction, searching, eating, filling
-// the lamp, dropping and picking up, counts, and now and then anything at all.
+// the lamp, dropping and picking up, looking, counts, and now and then anything at all.
 void type_dungeon_keys(std::mt19937& keys, int count) {
     const std::string steps = "hjklyubn";
     const std::string runs = "HJKLYUBN";
     const std::string aimed = "ocDS\x02\x0a\x0e\x08\x0c\x19\x0b\x15"; // then a direction
-    const std::string others = "sEFd-.#<>\x1b 5a";
+    const std::string others = "sEFd-.#<>\x1b 5ax";
     std::uniform_int_distribution<int> kind(0, 99);
     auto one_of = [&](const std::string& from) {
         return static_cast<unsigned char>(from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(keys)]);
@@ -189,7 +191,9 @@ TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsItemsAndMonstersKeepThePoolsAndTheMa
         headless_keys_arrive_when_read = true;
         rng_set_seed(seed * 977u);
         give_test_character();
-        player.max_hit_points = player.current_hit_points = 30000; // traps seldom end the game
+        // traps and monsters seldom end the game, and a level gained keeps the hit points high
+        player.max_hit_points = player.current_hit_points = 30000;
+        for (uint16_t& rolled : player.level_hit_points) rolled = 30000;
         player.effective_stats[STAT_STR] = player.current_stats[STAT_STR] = 18;
         player.disarm_skill = 40;
         player.search_skill = 30;
@@ -214,7 +218,7 @@ TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsItemsAndMonstersKeepThePoolsAndTheMa
         });
         EXPECT_EQ(status, 0) << "seed " << seed;
         EXPECT_EQ(first_problem, "") << "seed " << seed;
-        EXPECT_GT(game_turn, 200) << "seed " << seed;
+        EXPECT_GT(game_turn, 200) << "seed " << seed << ": " << death_cause;
     }
 }
 

@@ -152,13 +152,14 @@ void play_to_a_random_point(unsigned seed) {
     std::mt19937 random(seed);
     type_play_keys(random, std::uniform_int_distribution<int>(10, 400)(random));
     run_turn_loop();
-    end_of_input_count = 0;
     interrupt_activity(true, false);
     inventory_follow_key = 0; // an inventory screen waiting to come back is no part of a saved game
     // the file keeps no kind of which only the waking and ignoring were seen
     for (monster_memory_entry& m : monster_memory)
         if (!monster_is_remembered(static_cast<int>(&m - monster_memory))) m.wake_count = m.ignore_count = 0;
     print_message(nullptr);
+    // the keys ran out, and a blow's message left waiting at -more- ran into their end again
+    end_of_input_count = 0;
 }
 
 // What a game shows and holds after the turn loop has run out of keys.

@@ -19,6 +19,7 @@
 #include "game/turn_loop.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -336,6 +337,21 @@ TEST_F(monster_turn_test, RuneOfProtectionHoldsAgainstTheWeak) {
     EXPECT_EQ(monster_pool[eye].col, 11);
 }
 
+TEST_F(monster_turn_test, AMagicOnlyKindBesideThePlayerIsSeenToNeverStrike) {
+    const int QUYLTHULG = kind_named("Quylthulg");
+    enter_drawn_level({"@..."});
+    const int far = place(10, 13, QUYLTHULG);
+    one_move(far);
+    EXPECT_EQ(monster_memory[QUYLTHULG].blow_counts[0], 0) << "only next to the player";
+    const int near = place(10, 11, QUYLTHULG);
+    for (int n = 0; n < 20; ++n) one_move(near);
+    EXPECT_EQ(monster_memory[QUYLTHULG].blow_counts[0], 20);
+    EXPECT_FALSE(monster_memory[QUYLTHULG].learnt_move_flags & MOVE_MAGIC_ONLY);
+    one_move(near);
+    EXPECT_TRUE(monster_memory[QUYLTHULG].learnt_move_flags & MOVE_MAGIC_ONLY) << "once its count passes 20";
+    EXPECT_EQ(player.current_hit_points, player.max_hit_points);
+}
+
 TEST_F(monster_turn_test, DeepMonsterBreaksTheRuneUnderThePlayer) {
     enter_drawn_level({"@."});
     place_new_item(player_row, player_col, KIND_RUNE_OF_PROTECTION);
@@ -591,17 +607,20 @@ TEST_F(monster_turn_test, CrowdedLevelsStaySoundTurnAfterTurn) {
                 if (put_monster(y, x, WORMS, false)) ++worms;
             }
         player.current_hit_points = 30000;
+        bool compacted = false;
         for (int turn = 0; turn < 300; ++turn) {
             multiplied_count = 0; // they breed on until the pool itself is full and compacts
             end_of_input_count = 0;
             play_one_turn(); // the player stands still; wandering monsters, compaction
+            // looked for at once: the blows that follow soon crowd the message history
+            compacted = compacted || message_seen("Compacting monsters...");
             process_monsters(true);
             std::string problem = monster_pool_problem();
             ASSERT_EQ(problem, "") << "depth " << depth << " turn " << turn;
             ASSERT_EQ(dungeon_map[player_row][player_col].creature_slot, 1);
         }
         EXPECT_GT(monster_free_index, 40) << "the breeders bred";
-        EXPECT_TRUE(message_seen("Compacting monsters...")) << "to the pool's limit";
+        EXPECT_TRUE(compacted) << "to the pool's limit";
     }
 }
 

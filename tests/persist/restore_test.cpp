@@ -351,7 +351,7 @@ TEST_F(Restore, ShopsRestockForTheDaysAway) {
     }
 }
 
-// Options the game does not read yet still come back as they were saved.
+// Every option comes back as it was saved.
 TEST_F(Restore, EveryOptionBitComesBack) {
     for (uint32_t bit = 0; bit < 11; ++bit) {
         for (bool on : {false, true}) {
