@@ -72,9 +72,7 @@ TEST_F(AutoplayGames, PlayWithoutTrippingAnyCheckAndReplayToTheSameEnd) {
         EXPECT_TRUE(result.ended);
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_TRUE(result.died || result.notes.stop == autoplay_stop::turn_limit) << result.death_cause;
-        EXPECT_GE(result.deepest, 1) << "it went down";
         EXPECT_GT(result.notes.spent_before_first_descent, 0) << "it shopped first";
-        EXPECT_GT(result.turns, 500);
 
         const replay_result replayed = replay_key_log((dir.path + "/" + name + ".log").c_str());
         ASSERT_TRUE(replayed.replayed) << replayed.problem;

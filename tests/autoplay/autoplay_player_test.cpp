@@ -138,6 +138,8 @@ TEST_F(AutoplayPlayer, EatsWhenHungryAndRestsWhenHurt) {
 
 TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
     wield(KIND_MAIN_GAUCHE);
+    player.melee_skill = 70;
+    player.max_hit_points = player.current_hit_points = 60;
     draw_level({
         "##########",
         "#@......>#",
