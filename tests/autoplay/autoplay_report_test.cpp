@@ -41,9 +41,13 @@ TEST(AutoplayReport, GivesEachClassItsMediansAndBest) {
     const std::string report = autoplay_report(games, "four games");
     EXPECT_EQ(report.rfind("four games\n", 0), 0u);
     // the middle of three, and of an even count the upper middle
-    EXPECT_TRUE(has_line(report, "Warrior        3       5/9                 7            3000     2      1")) << report;
-    EXPECT_TRUE(has_line(report, "Mage           1       4/4                 6            2000     1      0")) << report;
-    EXPECT_TRUE(has_line(report, "all            4       5/9                 7            3000     3      1")) << report;
+    // two of the three warriors reached 50 feet x 5, none went past 15
+    EXPECT_TRUE(has_line(report, "Warrior        3       5/9               67%        0             7          3000     2      1"))
+        << report;
+    EXPECT_TRUE(has_line(report, "Mage           1       4/4                0%        0             6          2000     1      0"))
+        << report;
+    EXPECT_TRUE(has_line(report, "all            4       5/9               50%        0             7          3000     3      1"))
+        << report;
     EXPECT_EQ(report.find("\nPriest "), std::string::npos) << "classes not played are left out";
     EXPECT_TRUE(has_line(report, "ended: died 3, turn limit 1")) << report;
 }

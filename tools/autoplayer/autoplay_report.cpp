@@ -90,13 +90,15 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
     std::string out = heading + "\n";
     const int total = static_cast<int>(games.size());
 
-    out += "\nclass      games  depth median/best  level median  turns median  died  stuck\n";
+    out += "\nclass      games  depth median/best  depth 5+  past 15  level median  turns median  died  stuck\n";
     // each class played, then all games together
     for (int c = 0; c <= CLASS_COUNT; ++c) {
         std::vector<int> depths, levels, turns;
-        int died = 0, stuck = 0;
+        int died = 0, stuck = 0, five = 0, past_fifteen = 0;
         for (const auto& g : games) {
             if (c < CLASS_COUNT && g.class_index != c) continue;
+            five += g.deepest >= 5;
+            past_fifteen += g.deepest > 15;
             depths.push_back(g.deepest);
             levels.push_back(g.level);
             turns.push_back(g.turns);
@@ -105,8 +107,10 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
         }
         if (depths.empty()) continue;
         const char* name = c < CLASS_COUNT ? class_table[c].name : "all";
-        out += line("%-9s %6zu  %6d/%-6d     %8d      %10d  %4d  %5d", name, depths.size(), median(depths),
-                    *std::max_element(depths.begin(), depths.end()), median(levels), median(turns), died, stuck);
+        out += line("%-9s %6zu  %6d/%-6d     %8s  %7d  %12d  %12d  %4d  %5d", name, depths.size(), median(depths),
+                    *std::max_element(depths.begin(), depths.end()),
+                    percent(five, static_cast<int>(depths.size())).c_str(), past_fifteen, median(levels), median(turns),
+                    died, stuck);
     }
 
     // how the games ended

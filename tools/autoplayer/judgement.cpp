@@ -11,6 +11,8 @@ namespace {
 
 // The armour class a weapon is judged against.
 constexpr int TYPICAL_ARMOUR_CLASS = 20;
+// A meal or the light eaten weighs as much as this many hit points lost.
+constexpr double SUPPLIES_LOST_AS_HIT_POINTS = 8;
 
 // The chance of a to-hit roll with this chance against the armour class: a natural 1 misses,
 // a natural 20 hits, the rest hit when a draw of 1..chance beats the armour.
@@ -48,6 +50,8 @@ double melee_damage(const item_record& weapon, int armour_class) {
 // Moves a game turn of a monster of this relative speed.
 double moves_per_turn(int speed) { return speed > 0 ? speed : 1.0 / (2 - speed); }
 
+// What the blows of a kind cost the player a move, in hit points: their damage, and for the
+// blows that eat the food or the light, what losing a meal or a torch is worth.
 double blows_damage(const monster_kind& k) {
     const int armour = player.base_armour + player.armour_bonus;
     const double hits = hit_chance(60 + 3 * k.level, armour);
@@ -57,6 +61,7 @@ double blows_damage(const monster_kind& k) {
         const monster_blow& b = monster_blows[row];
         double average = average_roll(b.dice, b.sides);
         if (b.effect == BLOW_LOSE_EXPERIENCE) average = 1; // its dice are experience
+        if (b.effect == BLOW_EAT_FOOD || b.effect == BLOW_ABSORB_LIGHT) average += SUPPLIES_LOST_AS_HIT_POINTS;
         damage += hits * average;
     }
     return damage;

@@ -70,7 +70,10 @@ int entry_cost(int y, int x, const path_rules& rules) {
         case FLOOR_MAGMA:
         case FLOOR_QUARTZ: cost = 12; break;
         case FLOOR_PERMANENT: return -1;
-        default: cost = 40; break;
+        default:
+            if (!rules.dig_granite) return -1;
+            cost = 40;
+            break;
         }
         break;
     case cell_view::unknown:

@@ -45,7 +45,8 @@ struct path_rules {
     int monster_cost = 12;       // crossing a monster means fighting it
     const bool* shunned = nullptr; // cells (y * MAX_LEVEL_WIDTH + x) not to be entered
     int shunned_cost = 40;
-    bool dig = false;            // through rock (and what is not yet seen) with a digger
+    bool dig = false;            // through rock (and what is not yet seen)
+    bool dig_granite = false;    // granite too, not only the veins
     bool grope = false;          // into what is not yet seen, feeling the way in the dark
 };
 

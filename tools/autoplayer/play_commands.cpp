@@ -32,6 +32,9 @@ constexpr int SUPPLY_RUN_DEPTH = 8;
 constexpr int HUNT_RANGE = 20;
 constexpr int ITEM_RANGE = 40;
 constexpr int FLIGHT_RANGE = 10;
+// What the digging power must beat to get anywhere: the least of a vein's draw, and of granite's.
+constexpr int VEIN_HARDNESS = 10;
+constexpr int GRANITE_HARDNESS = 80;
 // The town's people are walked round rather than into.
 constexpr int TOWN_MONSTER_COST = 60;
 // Searches at a spot where a secret door may be.
@@ -63,8 +66,9 @@ int search_y = -1, search_x = -1;
 int32_t searching_since = -1; // the turn the searches at the spot began
 // on the way back to the town for food and light
 bool fetching_supplies;
-// digging a way out of a level with no other
+// digging a way out of a level with no other, and whether it has come to that on this level
 bool digging;
+bool dug_on_this_level;
 // the unseen cell the player last tried to walk into in the dark
 int groped_y = -1, groped_x = -1;
 // the equipment slot the last wear was meant for, and the items found cursed in their slots
@@ -507,16 +511,31 @@ int grope_key() {
     return step_key(direction, 0);
 }
 
-// Through the rock, with a digger, past a door that would not open or into the unknown.
+// The digging power of the best digger carried, or of the weapon in hand.
+int digger_power() {
+    int power = digging_power();
+    for (int slot = 0; slot < pack_count; ++slot)
+        if (is_digger(inventory[slot])) {
+            const int with = player.effective_stats[STAT_STR] + 25 + 50 * inventory[slot].p1;
+            if (with > power) power = with;
+        }
+    return power;
+}
+
+// Through the rock, past a door that would not open or into the unknown.
 int dig_key() {
     if (inventory[SLOT_LIGHT].p1 <= 0 || player_blind()) return 0;
-    if (!has_digger() && digging_power() <= 80) return 0;
+    // a weapon digs through the veins, hardly ever through granite; a digger through both
+    const int power = digger_power();
+    if (power <= VEIN_HARDNESS) return 0;
     path_rules rules;
     rules.dig = true;
+    rules.dig_granite = power > GRANITE_HARDNESS;
     plan_paths(rules);
     int y, x;
     if (!dig_target(y, x)) return 0;
-    if (!digging) ++autoplay_notes_to_write().levels_dug_out_of;
+    if (!dug_on_this_level) ++autoplay_notes_to_write().levels_dug_out_of;
+    dug_on_this_level = true;
     digging = true;
     return go_towards(y, x, false);
 }
@@ -731,6 +750,7 @@ void commands_enter_level() {
     frontier_y = frontier_x = search_y = search_x = -1;
     searching_since = -1;
     digging = false;
+    dug_on_this_level = false;
     groped_y = groped_x = -1;
     if (dungeon_level == 0) town_started = false; // a new round of the shops
 }
@@ -764,6 +784,7 @@ void reset_commands() {
     searching_since = -1;
     fetching_supplies = false;
     digging = false;
+    dug_on_this_level = false;
     groped_y = groped_x = -1;
     wear_target_slot = -1;
     for (int& kind : cursed_in_slot) kind = 0;
