@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t TURNS_ON_A_LEVEL = 3000;
 constexpr int BREEDERS_BEFORE_LEAVING = 25;
 // Back to the town when food or light would last no longer than this, from no deeper than that.
-constexpr int FOOD_TO_GO_BACK_FOR = 15000;
+constexpr int FOOD_TO_GO_BACK_FOR = 25000;
 constexpr int LIGHT_TO_GO_BACK_FOR = 8000;
 constexpr int SUPPLY_RUN_DEPTH = 8;
 // How far the player goes for a monster, an item, a staircase when fleeing.
@@ -602,6 +602,8 @@ int unseen_attacker_key(const std::string& message_row) {
         last_beside_turn = game_turn;
         return 0;
     }
+    // a meal gone to something unseen: it will take the rest, so the level is left at once
+    if (message_row.find("It got at your rations") != std::string::npos) level_dangerous = true;
     const bool blows = message_row.find("It ") != std::string::npos || player_blind();
     if (!hurt || !blows || (player.status_flags & STATUS_WEAK) || player.poison_turns > 0) return 0;
     hurt_by_the_unseen_turn = game_turn;
@@ -710,8 +712,10 @@ int dungeon_key(const std::string& message_row) {
     const bool lit = inventory[SLOT_LIGHT].p1 > 0 && !player_blind();
     const bool long_here = game_turn - arrival_turn > TURNS_ON_A_LEVEL;
     reason = fetching_supplies ? "leave: for supplies" : "leave: done";
+    // on the way up for supplies a long stay is no reason to go down again
+    const bool any_way = !lit || level_dangerous || (long_here && !fetching_supplies);
     if (explored || !lit || long_here || level_dangerous || fetching_supplies)
-        if (int key = leave_level_key(!lit || long_here || level_dangerous)) return key;
+        if (int key = leave_level_key(any_way)) return key;
     reason = "explore";
     if (lit) {
         if (int key = explore_key()) {

@@ -20,9 +20,9 @@ constexpr int ROUND[] = {STORE_GENERAL, STORE_WEAPONSMITH, STORE_ARMORY, STORE_G
 constexpr int ROUND_LENGTH = 4;
 int round_position = ROUND_LENGTH;
 
-// Nourishment wanted in the pack: eight rations when setting out, twelve with gold to spare.
-constexpr int FOOD_WANTED = 40000;
-constexpr int FOOD_WITH_GOLD_TO_SPARE = 60000;
+// Nourishment wanted in the pack: ten rations when setting out, fifteen with gold to spare.
+constexpr int FOOD_WANTED = 50000;
+constexpr int FOOD_WITH_GOLD_TO_SPARE = 75000;
 constexpr int SPARE_TORCHES_WANTED = 10;
 constexpr int FLASKS_WANTED = 6;
 
