@@ -27,7 +27,8 @@
 // - Movement: moulds, mushroom patches, eyes and jellies never move, quylthulgs only cast; worm
 //   masses and lice breed and wander (random 75), as do bats; flies random 40, harpies 20 or 40,
 //   icky things 20 to 75, snakes, frogs and nagas 20; ghosts pass walls and are unseen;
-//   every breeder is of level 15 or less; people, orcs, giants, trolls and the thinking undead
+//   every breeder is of level 15 or less and none eats food (a breeding thief of rations would
+//   starve the player); people, orcs, giants, trolls and the thinking undead
 //   open doors.
 // - Treasure: people, orcs, giants, trolls, ghosts, mummies and the thinking undead carry gold and
 //   objects (small objects for kobolds, gnomes and hobbits), with more drops deeper; dragons 1d2
@@ -104,7 +105,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
     { "Large Green Snake",         0x0000000A, 0x00000000, 0x0002,     9,  99,  5,  32, 10, 'R', {  6,  8}, { 27,  74,   0,   0},   4 },
     { "Radiation Eye",             0x00000001, 0x0000800B, 0x2100,    10,  10,  2,   5, 11, 'e', {  4,  8}, { 89,   0,   0,   0},   4 },
     { "Drooling Harpy",            0x00000012, 0x00000000, 0x2006,     8,  10, 16,  17, 12, 'h', {  3,  5}, { 49,  26,  79,   0},   4 },
-    { "Silver Mouse",              0x00200012, 0x00000000, 0x2002,     2,  20,  8,   7, 11, 'r', {  2,  4}, {209,   0,   0,   0},   4 },
+    { "Silver Mouse",              0x00000012, 0x00000000, 0x2002,     6,  20,  8,   7, 11, 'r', {  3,  4}, {209,   0,   0,   0},   4 },
     { "Black Mushroom patch",      0x00000001, 0x00000000, 0x1000,     3,   0,  2,   1, 11, ',', {  1,  1}, {144, 144,   0,   0},   4 },
     { "Blue Jelly",                0x00000001, 0x00000000, 0x1020,    17,  99,  2,   1, 11, 'J', { 15,  8}, {131,   0,   0,   0},   4 },
     { "Creeping Copper Coins",     0x0A000002, 0x00000000, 0x1080,    12,  10,  4,  24, 10, '$', {  6,  8}, { 27, 166,   0,   0},   4 },

@@ -159,6 +159,10 @@ void mark_felt_wall(int y, int x) {
     if (inside_level(y, x)) felt[y][x] = 1;
 }
 
+void mark_felt_obstacle(int y, int x) {
+    if (inside_level(y, x)) seen[y][x] = 1;
+}
+
 void mark_door_stuck(int y, int x) {
     if (inside_level(y, x)) stuck[y][x] = 1;
 }

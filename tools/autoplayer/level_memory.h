@@ -29,6 +29,8 @@ cell_view view_of(int y, int x);
 
 // The player walked into the unseen cell in the dark and did not get in: rock.
 void mark_felt_wall(int y, int x);
+// The player walked into it in the dark and was told it is a door or rubble: known for what it is.
+void mark_felt_obstacle(int y, int x);
 // The door on the cell would not open: from now on it counts as wall.
 void mark_door_stuck(int y, int x);
 // Tries at opening the door on the cell; after too many it is given up as stuck.

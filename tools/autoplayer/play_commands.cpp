@@ -24,10 +24,12 @@ namespace {
 // many breeders on it.
 constexpr int32_t TURNS_ON_A_LEVEL = 3000;
 constexpr int BREEDERS_BEFORE_LEAVING = 25;
-// Back to the town when food or light would last no longer than this, from no deeper than that.
-constexpr int FOOD_TO_GO_BACK_FOR = 25000;
+// Back to the town when food or light would last no longer than this, from no deeper than that;
+// the deeper the player is, the more the way back eats.
+constexpr int FOOD_TO_GO_BACK_FOR = 20000;
+constexpr int FOOD_FOR_EACH_LEVEL_UP = 1500;
 constexpr int LIGHT_TO_GO_BACK_FOR = 8000;
-constexpr int SUPPLY_RUN_DEPTH = 8;
+constexpr int SUPPLY_RUN_DEPTH = 12;
 // How far the player goes for a monster, an item, a staircase when fleeing.
 constexpr int HUNT_RANGE = 20;
 constexpr int ITEM_RANGE = 40;
@@ -293,7 +295,8 @@ int light_left() {
 // back for more.
 bool supplies_wanted() {
     if (dungeon_level > SUPPLY_RUN_DEPTH || player.gold < 30) return false;
-    return food_in_pack() < FOOD_TO_GO_BACK_FOR || light_left() < LIGHT_TO_GO_BACK_FOR;
+    return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * dungeon_level ||
+           light_left() < LIGHT_TO_GO_BACK_FOR;
 }
 
 // The staircase to take when leaving: down while the character may go deeper and needs
@@ -544,10 +547,15 @@ int dig_key() {
 void read_last_answer(const std::string& message_row) {
     if (door_y >= 0 && message_row.find("It appears to be stuck.") != std::string::npos) mark_door_stuck(door_y, door_x);
     door_y = door_x = -1;
-    // the step into the dark did not get there, and nothing was there to fight: rock
+    // the step into the dark did not get there, and nothing was there to fight: the door or
+    // rubble the message names, or rock when nothing is said
     if (groped_y >= 0 && (player_row != groped_y || player_col != groped_x) && !cell_known(groped_y, groped_x) &&
-        dungeon_map[groped_y][groped_x].creature_slot == 0)
-        mark_felt_wall(groped_y, groped_x);
+        dungeon_map[groped_y][groped_x].creature_slot == 0) {
+        if (message_row.find("blocking your way") != std::string::npos)
+            mark_felt_obstacle(groped_y, groped_x);
+        else if (message_row.find_first_not_of(' ') == std::string::npos)
+            mark_felt_wall(groped_y, groped_x); // rock says nothing; anything else was not the rock
+    }
     groped_y = groped_x = -1;
 }
 

@@ -20,9 +20,10 @@ constexpr int ROUND[] = {STORE_GENERAL, STORE_WEAPONSMITH, STORE_ARMORY, STORE_G
 constexpr int ROUND_LENGTH = 4;
 int round_position = ROUND_LENGTH;
 
-// Nourishment wanted in the pack: ten rations when setting out, fifteen with gold to spare.
-constexpr int FOOD_WANTED = 50000;
-constexpr int FOOD_WITH_GOLD_TO_SPARE = 75000;
+// Nourishment wanted in the pack: twenty rations when setting out, thirty with gold to spare, as
+// the way back up from the depths is long.
+constexpr int FOOD_WANTED = 100000;
+constexpr int FOOD_WITH_GOLD_TO_SPARE = 150000;
 constexpr int SPARE_TORCHES_WANTED = 10;
 constexpr int FLASKS_WANTED = 6;
 
