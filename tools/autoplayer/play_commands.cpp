@@ -65,6 +65,9 @@ int door_y = -1, door_x = -1;
 // two places about as near do not have the player go back and forth between them
 int frontier_y = -1, frontier_x = -1;
 int search_y = -1, search_x = -1;
+// where the monster hunted was last seen: a step that loses sight of it does not turn the
+// player to something else, and the next step back brings it into view again
+int hunted_y = -1, hunted_x = -1;
 int32_t searching_since = -1; // the turn the searches at the spot began
 // on the way back to the town for food and light
 bool fetching_supplies;
@@ -448,8 +451,18 @@ int hunt_key(bool swarming) {
             best = i;
         }
     }
-    if (best == 0) return 0;
-    return go_towards(monster_pool[best].row, monster_pool[best].col, false);
+    if (best == 0) {
+        if (hunted_y < 0 || (hunted_y == player_row && hunted_x == player_col)) {
+            hunted_y = hunted_x = -1;
+            return 0;
+        }
+        const int key = go_towards(hunted_y, hunted_x, false);
+        if (key == 0) hunted_y = hunted_x = -1;
+        return key;
+    }
+    hunted_y = monster_pool[best].row;
+    hunted_x = monster_pool[best].col;
+    return go_towards(hunted_y, hunted_x, false);
 }
 
 int fetch_key() {
@@ -760,6 +773,7 @@ void commands_enter_level() {
     hurt_by_the_unseen_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
+    hunted_y = hunted_x = -1;
     searching_since = -1;
     digging = false;
     dug_on_this_level = false;
@@ -793,6 +807,7 @@ void reset_commands() {
     last_beside_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
+    hunted_y = hunted_x = -1;
     searching_since = -1;
     fetching_supplies = false;
     digging = false;
