@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "actions/play_level.h"
@@ -23,13 +22,6 @@
 #include "player/player_record.h"
 
 namespace {
-
-int item_kind_named(const char* name) {
-    for (int i = 0; i < ITEM_KIND_COUNT; ++i)
-        if (std::strcmp(item_kinds[i].name, name) == 0) return i;
-    ADD_FAILURE() << "no item kind " << name;
-    return KIND_NOTHING;
-}
 
 const int KOBOLD = kind_named("Kobold");
 
@@ -354,6 +346,31 @@ TEST_F(throwing_test, AnUnseenMonsterCriesOutAndDiesAsSomething) {
     EXPECT_TRUE(message_seen("You hear a cry as the Arrow finds a mark."));
     EXPECT_TRUE(message_seen("You have killed something!"));
     EXPECT_FALSE(message_seen("hits the Kobold"));
+}
+
+TEST_F(throwing_test, UnseenMonstersAreHarderToHit) {
+    // skill 60 at two squares: seen 58 + 4 for the warrior's level against armour 16;
+    // unseen 58 / 4 - 2 leaves only the natural 20
+    struct sight_case {
+        bool seen;
+        int low, high; // hits of 60
+    };
+    const sight_case cases[] = {{true, 30, 55}, {false, 0, 10}};
+    for (const sight_case& c : cases) {
+        SetUp();
+        player.missile_skill = 60;
+        const int i = monster_at(COL + 2, KOBOLD);
+        monster_pool[i].hp = 30000;
+        monster_pool[i].visible = c.seen ? 1 : 0;
+        carry(KIND_ARROW, 60);
+        int hits = 0;
+        for (int n = 0; n < 60; ++n) {
+            ASSERT_TRUE(throw_first());
+            hits += clear_landed_column() == -1 && !message_seen("disappears");
+        }
+        EXPECT_GE(hits, c.low) << c.seen;
+        EXPECT_LE(hits, c.high) << c.seen;
+    }
 }
 
 TEST_F(throwing_test, AConfusedThrowGoesAstray) {
