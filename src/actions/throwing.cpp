@@ -36,14 +36,15 @@ bool missile_can_land(int y, int x) {
            dungeon_map[y][x].item_slot == 0;
 }
 
+// A message with one or two names put in; a format with one %s leaves the second unused.
 void message_with(const char* format, const char* first, const char* second = "") {
     char text[2 * DESCRIPTION_SIZE];
     std::snprintf(text, sizeof text, format, first, second);
     print_message(text);
 }
 
-// The flight ends at monster i on (y, x), reached after `distance` squares from the square
-// before it. A hit uses the missile up, a miss lets it fall short.
+// The flight ends at monster i, `distance` squares from the player; a hit uses the missile
+// up, a miss lets it fall on the square before the monster.
 void strike_monster(const item_record& missile, missile_flight flight, int i, int distance, int before_y,
                     int before_x) {
     const monster_record& m = monster_pool[i];
