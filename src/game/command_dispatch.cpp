@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actions/bashing.h"
 #include "actions/disarming.h"
 #include "actions/doors.h"
 #include "actions/lamp.h"
@@ -11,6 +12,7 @@
 #include "actions/running.h"
 #include "actions/searching.h"
 #include "actions/stairs.h"
+#include "actions/throwing.h"
 #include "actions/tunnelling.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
@@ -140,6 +142,8 @@ void spike_command(int) { spike_door(); }
 void fill_lamp_command(int) { refill_lantern(); }
 void eat_command(int) { eat_food(); }
 void look_key_command(int) { look_command(); }
+void bash_key_command(int) { bash_command(); }
+void throw_key_command(int) { throw_command(); }
 
 void up_stairs_command(int) { go_up_stairs(); }
 void down_stairs_command(int) { go_down_stairs(); }
@@ -248,8 +252,8 @@ const command_row command_table[] = {
     {'c',              close_key_command,           0, false, false, false}, // close
     {'D',              disarm_key_command,          0, false, false, true}, // disarm
     {'S',              spike_command,               0, false, false, true}, // spike a door
-    {'f',              nullptr,                     0, false, false, true}, // bash
-    {'t',              nullptr,                     0, false, false, false}, // fire or throw
+    {'f',              bash_key_command,            0, false, false, true}, // bash
+    {'t',              throw_key_command,           0, false, false, false}, // fire or throw
     {'x',              look_key_command,            0, true,  false, false}, // look
     {'E',              eat_command,                 0, false, false, false}, // eat
     {'q',              nullptr,                     0, false, false, false}, // quaff

@@ -25,6 +25,7 @@
 #include "persist/save_image.h"
 #include "persist/save_stream.h"
 #include "persist/score_file.h"
+#include "persist/whole_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -70,52 +71,6 @@ bool file_exists(const char* path) {
     return lstat(path, &info) == 0;
 }
 
-// --- replacing the file whole ----------------------------------------------------------
-
-enum class write_result { written, cannot_create, cannot_write };
-
-std::string folder_of(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    if (slash == nullptr) return ".";
-    if (slash == path) return "/";
-    return std::string(path, slash);
-}
-
-bool write_all(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
-// A new file, created only for this beside the old one and readable by its owner alone, takes
-// the bytes; it is made lasting and then renamed over the old file, and the rename is made
-// lasting too. Until the rename the old file is untouched; on any failure the new one goes.
-write_result replace_file(const char* path, const std::vector<uint8_t>& bytes) {
-    std::string new_name = std::string(path) + ".XXXXXX";
-    int fd = mkostemp(new_name.data(), O_CLOEXEC);
-    if (fd < 0) return write_result::cannot_create;
-    bool written = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && write_all(fd, bytes) && fsync(fd) == 0;
-    if (close(fd) != 0) written = false;
-    if (written && rename(new_name.c_str(), path) != 0) written = false;
-    if (!written) {
-        unlink(new_name.c_str());
-        return write_result::cannot_write;
-    }
-    int folder = open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    return write_result::written;
-}
-
 // The save's time: the clock, unless it reads earlier than the last restore (it was set back),
 // when a day after the restore is taken instead.
 uint32_t save_time_now() {
@@ -147,7 +102,7 @@ bool write_save_file() {
     pack_slowness = 0;
 
     refused_existing = false;
-    write_result result = write_result::cannot_create;
+    replace_result result = replace_result::cannot_create;
     if (!may_replace_existing()) {
         refused_existing = true;
     } else {
@@ -159,12 +114,13 @@ bool write_save_file() {
         const uint8_t chain_start = static_cast<uint8_t>(rng_uniform(256) - 1);
         // a game the reader would refuse is never written over a save it would take
         if (*saved_memory_problem(*image) != 0 || *saved_character_problem(*image) != 0)
-            result = write_result::cannot_write;
+            result = replace_result::cannot_write;
         else
-            result = replace_file(save_path, encode_saved_game(*image, chain_start));
+            // readable and writable by its owner alone
+            result = replace_whole_file(save_path, encode_saved_game(*image, chain_start), S_IRUSR | S_IWUSR);
     }
 
-    if (result == write_result::written) {
+    if (result == replace_result::replaced) {
         game_saved = 1;
         game_turn = -1;
         replace_agreed = true; // the file of this name is this game's now
@@ -177,7 +133,7 @@ bool write_save_file() {
     player.status_flags = status_before;
     character_dead = dead_before;
     if (interrupts_were_served) release_interrupts();
-    show_with_name(result == write_result::cannot_write ? "Error writing to file %s" : "Can't create new file %s",
+    show_with_name(result == replace_result::cannot_write ? "Error writing to file %s" : "Can't create new file %s",
                    save_path);
     return false;
 }
@@ -232,21 +188,6 @@ bool interrupts_served_before_restore;
 [[noreturn]] void reading_fails() {
     print_message("Error during reading of file.");
     restore_fails();
-}
-
-// The whole file, or false when it cannot be read or is far too large to be a save.
-bool read_whole_file(int fd, std::vector<uint8_t>& bytes) {
-    uint8_t buffer[8192];
-    for (;;) {
-        ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got == 0) return true;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (bytes.size() + static_cast<size_t>(got) > LARGEST_SAVE_FILE) return false;
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
 }
 
 int open_for_reading() {
@@ -309,7 +250,7 @@ bool restore_game(int& new_level_needed) {
     }
     game_turn = -1;
     std::vector<uint8_t> bytes;
-    const bool whole = read_whole_file(fd, bytes);
+    const bool whole = read_whole_file(fd, bytes, LARGEST_SAVE_FILE); // or far too large to be a save
     close(fd);
     if (!whole) reading_fails();
     show_at("Restoring Memory...", 0, 0);

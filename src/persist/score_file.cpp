@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "data/class_table.h"
 #include "data/race_table.h"
 #include "dungeon/dungeon_map.h"
+#include "persist/whole_file.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
 
@@ -178,34 +180,6 @@ namespace {
 
 constexpr mode_t SCORE_FILE_MODE = 0664; // other players of the group add their scores too
 
-// The whole file, read from its start.
-bool read_all(int fd, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    uint8_t buffer[4096];
-    for (;;) {
-        ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got == 0) return true;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-}
-
-bool write_all(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
 // Opens the score file for reading and writing (creating it when missing) and takes the
 // exclusive lock. Another game may replace the file while this one waits for the lock; the
 // lock is then on a list nobody reads any more, so the file is opened and locked again
@@ -231,48 +205,15 @@ int open_locked(const char* file_name) {
     }
 }
 
-// The folder a file name lies in, for making its rename lasting.
-std::string folder_of(const char* file_name) {
-    const char* slash = std::strrchr(file_name, '/');
-    if (slash == nullptr) return ".";
-    if (slash == file_name) return "/";
-    return std::string(file_name, slash);
-}
-
-// Writes the bytes to a new file beside the locked one, with its permissions and group, makes
-// them lasting and renames the new file over the old. false with errno when anything failed;
-// the old file is then as it was.
+// Writes the bytes to a new file beside the locked one, with its permissions and group, and
+// renames the new file over the old. false with errno when anything failed; the old file is
+// then as it was.
 bool replace_locked_file(const char* file_name, int locked_fd, const std::vector<uint8_t>& bytes) {
     struct stat old {};
     if (fstat(locked_fd, &old) != 0) return false;
-    std::string new_name = std::string(file_name) + ".XXXXXX";
-    int fd = mkstemp(new_name.data());
-    if (fd < 0) return false;
     // the group that shares the list keeps it; a player who may not give it that group still
     // records the score
-    const bool group_kept = fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-    static_cast<void>(group_kept);
-    bool written = fchmod(fd, old.st_mode & 07777) == 0 && write_all(fd, bytes) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && rename(new_name.c_str(), file_name) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        unlink(new_name.c_str());
-        errno = error;
-        return false;
-    }
-    int folder = open(folder_of(file_name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    return true;
+    return replace_whole_file(file_name, bytes, old.st_mode & 07777, old.st_gid) == replace_result::replaced;
 }
 
 void say_reason(char* problem, size_t problem_size, const char* reason) {
@@ -302,7 +243,7 @@ score_insert_result insert_score_record(const char* file_name, const score_recor
         return score_insert_result::cannot_open;
     }
     std::vector<uint8_t> bytes;
-    if (!read_all(fd, bytes)) {
+    if (!read_whole_file(fd, bytes, SIZE_MAX)) {
         say_reason(problem, problem_size, std::strerror(errno));
         close(fd);
         return score_insert_result::cannot_open;
@@ -394,7 +335,7 @@ void report_cannot_open(const char* file_name) {
 bool read_score_file(const char* file_name, std::vector<uint8_t>& bytes) {
     int fd = open(file_name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool read = read_all(fd, bytes);
+    bool read = read_whole_file(fd, bytes, SIZE_MAX);
     close(fd);
     return read;
 }
