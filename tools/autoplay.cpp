@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
                         race_table[r.race].name, class_table[r.class_index].name, r.deepest, r.level, r.turns,
                         r.died ? "killed by " : "", r.death_cause.c_str(),
                         r.notes.longest_without_progress >= STUCK_TURNS ? "  stuck" : "",
-                        r.notes.sealed ? "  no way on" : "",
+                        r.notes.truly_sealed ? "  no way on at all" : r.notes.sealed ? "  no way on found" : "",
                         r.problem.empty() ? "" : ("  PROBLEM: " + r.problem).c_str());
         std::printf("\n");
     }

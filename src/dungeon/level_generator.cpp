@@ -28,6 +28,10 @@ struct cell_position {
     int16_t x;
 };
 
+// Scratch of the walk from the player's cell: the cells reached, in the order found.
+uint8_t walked_to[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
+cell_position walk_queue[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
+
 // Scratch of one tunnel: cells it carved through rock, and room walls it pierced.
 cell_position tunnel_cells[MAX_TUNNEL_CELLS];
 int tunnel_cell_count;
@@ -179,6 +183,7 @@ void generate_dungeon() {
     put_staircases(rng_uniform(2) + 2, STAIRS_DOWN, 3);
     put_staircases(rng_uniform(2), STAIRS_UP, 3);
     place_player_randomly();
+    give_the_player_a_way_on();
 
     const int level_alloc = alloc_level();
     spawn_monsters(rng_uniform(8) + level_alloc + 14, 0, true);
@@ -428,6 +433,39 @@ void place_player_randomly() {
             return;
         }
     }
+}
+
+bool give_the_player_a_way_on() {
+    // every cell the player can walk to: floor, corridor, and doors and rubble to get through
+    std::memset(walked_to, 0, sizeof walked_to);
+    int count = 0;
+    walk_queue[count++] = {player_row, player_col};
+    walked_to[player_row][player_col] = 1;
+    for (int head = 0; head < count; ++head) {
+        const cell_position here = walk_queue[head];
+        const uint8_t slot = dungeon_map[here.y][here.x].item_slot;
+        if (slot != 0 && (item_pool[slot].tval == TV_UP_STAIR || item_pool[slot].tval == TV_DOWN_STAIR)) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int y = here.y + dy;
+                const int x = here.x + dx;
+                if (!inside_level(y, x) || walked_to[y][x]) continue;
+                const uint8_t floor = dungeon_map[y][x].floor_type;
+                if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
+                walked_to[y][x] = 1;
+                walk_queue[count++] = {static_cast<int16_t>(y), static_cast<int16_t>(x)};
+            }
+    }
+    // cut off: the staircase goes on one of the free open cells reached, the player's excepted
+    int free_cells = 0;
+    for (int i = 1; i < count; ++i) {
+        const map_cell& cell = dungeon_map[walk_queue[i].y][walk_queue[i].x];
+        if (cell.floor_type <= MAX_OPEN_FLOOR && cell.item_slot == 0) walk_queue[free_cells++] = walk_queue[i];
+    }
+    if (free_cells == 0) return false;
+    const cell_position chosen = walk_queue[rng_uniform(free_cells) - 1];
+    put_staircase(chosen.y, chosen.x, STAIRS_DOWN);
+    return true;
 }
 
 void scatter_traps_near(int count, int y, int x, int dy, int dx) {

@@ -48,6 +48,10 @@ void wall_boundary();
 void put_staircase(int y, int x, staircase_kind kind);
 void put_staircases(int count, staircase_kind kind, int walls);
 void place_player_randomly();
+// A tunnel that gave up may have walled the player's rooms off from every staircase; then a
+// down staircase is put on a free floor cell the player can walk to, so that no level is a
+// trap that only a digger gets out of. True when one had to be put.
+bool give_the_player_a_way_on();
 void scatter_traps_near(int count, int y, int x, int dy, int dx);
 
 void reset_level_generator_state();

@@ -99,6 +99,7 @@ std::string dungeon_level_problem() {
     // a tunnel that ran out of steps may leave its room cut off; only then is that allowed
     const bool all_joined = abandoned_tunnel_count == 0;
     std::vector<uint8_t> reached = reachable_from(player_row, player_col);
+    bool way_on = false;
     for (int y = 0; y < level_height; ++y)
         for (int x = 0; x < level_width; ++x) {
             const map_cell& cell = dungeon_map[y][x];
@@ -110,11 +111,14 @@ std::string dungeon_level_problem() {
             uint8_t tval = item_pool[cell.item_slot].tval;
             if (all_joined && (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) && !reachable)
                 return "staircase cut off" + where;
+            if ((tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) && reachable) way_on = true;
             if (is_door(tval)) {
                 std::string door = door_problem(y, x);
                 if (!door.empty()) return door;
             }
         }
+    // even where a tunnel gave up, the player can walk to a staircase
+    if (!way_on) return "no staircase the player can walk to";
     return "";
 }
 
@@ -159,6 +163,35 @@ TEST_F(LevelGenerator, TunnelWalledInByBackToBackRoomsGivesUp) {
     dig_tunnel(25, 40, 14, 40);
     EXPECT_EQ(abandoned_tunnel_count, 0);
     EXPECT_TRUE(reachable_from(25, 40)[14 * MAX_LEVEL_WIDTH + 40]);
+}
+
+TEST_F(LevelGenerator, APlayerWalledOffFromEveryStaircaseIsGivenOneWithinReach) {
+    // two rooms with no way between them; the staircase is in the far one
+    reset_game_state();
+    rng_set_seed(5u);
+    blank_level(MAX_LEVEL_HEIGHT, MAX_LEVEL_WIDTH);
+    fill_undefined_rock(FLOOR_GRANITE);
+    fill_room_rectangle(10, 14, 10, 20, FLOOR_DARK_ROOM);
+    wall_room_rectangle(10, 14, 10, 20, -1);
+    fill_room_rectangle(30, 34, 50, 60, FLOOR_DARK_ROOM);
+    wall_room_rectangle(30, 34, 50, 60, -1);
+    put_staircase(32, 55, STAIRS_UP);
+    player_row = 12;
+    player_col = 15;
+    dungeon_map[12][15].creature_slot = 1;
+    EXPECT_TRUE(give_the_player_a_way_on());
+    EXPECT_EQ(count_items_of(TV_DOWN_STAIR), 1);
+    std::vector<uint8_t> reached = reachable_from(12, 15);
+    bool reachable_staircase = false;
+    for (int y = 10; y <= 14; ++y)
+        for (int x = 10; x <= 20; ++x)
+            if (reached[y * MAX_LEVEL_WIDTH + x] && item_tval_at(y, x) == TV_DOWN_STAIR) reachable_staircase = true;
+    EXPECT_TRUE(reachable_staircase);
+    EXPECT_EQ(item_tval_at(12, 15), TV_NOTHING) << "not under the player";
+
+    // once a staircase is within reach nothing more is put
+    EXPECT_FALSE(give_the_player_a_way_on());
+    EXPECT_EQ(count_items_of(TV_DOWN_STAIR), 1);
 }
 
 TEST_F(LevelGenerator, ShallowRoomsAreLitAndDeepRoomsDark) {

@@ -214,35 +214,6 @@ void trace_level(std::FILE* out) {
     }
 }
 
-// For the trace of a level the player found no way out of: the first cells on the walk to a
-// staircase that the player takes for wall, or that it never saw.
-void trace_missed_way(std::FILE* out) {
-    static uint8_t reached[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-    static int queue[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
-    std::memset(reached, 0, sizeof reached);
-    int count = 0;
-    queue[count++] = player_row * MAX_LEVEL_WIDTH + player_col;
-    reached[player_row][player_col] = 1;
-    for (int head = 0; head < count; ++head) {
-        const int y0 = queue[head] / MAX_LEVEL_WIDTH, x0 = queue[head] % MAX_LEVEL_WIDTH;
-        for (int y = y0 - 1; y <= y0 + 1; ++y)
-            for (int x = x0 - 1; x <= x0 + 1; ++x) {
-                if (!inside_level(y, x) || reached[y][x]) continue;
-                const uint8_t floor = dungeon_map[y][x].floor_type;
-                if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
-                reached[y][x] = 1;
-                queue[count++] = y * MAX_LEVEL_WIDTH + x;
-                const uint8_t tval = item_tval_at(y, x);
-                if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR)
-                    std::fprintf(out, "a staircase within walking reach at %d,%d\n", y, x);
-                const cell_view view = view_of(y, x);
-                if (view == cell_view::wall || view == cell_view::stuck_door || !cell_known(y, x))
-                    std::fprintf(out, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x, floor, tval,
-                                 static_cast<int>(view), cell_known(y, x));
-            }
-    }
-}
-
 int command_key() {
     if (game_turn >= settings.turn_limit) return quit_key(autoplay_stop::turn_limit);
     if (dungeon_level >= settings.depth_limit) return quit_key(autoplay_stop::depth_limit);
@@ -260,7 +231,7 @@ int command_key() {
     if (settings.trace != nullptr && (reason != reason_before || game_turn % 3000 == 0) &&
         (reason == "search" || reason == "sealed")) {
         trace_level(settings.trace);
-        if (reason == "sealed") trace_missed_way(settings.trace);
+        if (reason == "sealed") staircase_within_walking_reach(settings.trace);
     }
     if (settings.trace != nullptr)
         std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d\n%s\n", game_turn,
@@ -341,3 +312,34 @@ void autoplay_after_turn() {
 const autoplay_notes& autoplay_game_notes() { return notes; }
 autoplay_notes& autoplay_notes_to_write() { return notes; }
 const autoplay_settings& autoplay_settings_in_use() { return settings; }
+
+bool staircase_within_walking_reach(std::FILE* trace) {
+    static uint8_t reached[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
+    static int queue[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
+    std::memset(reached, 0, sizeof reached);
+    bool found = false;
+    int count = 0;
+    queue[count++] = player_row * MAX_LEVEL_WIDTH + player_col;
+    reached[player_row][player_col] = 1;
+    for (int head = 0; head < count; ++head) {
+        const int y0 = queue[head] / MAX_LEVEL_WIDTH, x0 = queue[head] % MAX_LEVEL_WIDTH;
+        for (int y = y0 - 1; y <= y0 + 1; ++y)
+            for (int x = x0 - 1; x <= x0 + 1; ++x) {
+                if (!inside_level(y, x) || reached[y][x]) continue;
+                const uint8_t floor = dungeon_map[y][x].floor_type;
+                if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
+                reached[y][x] = 1;
+                queue[count++] = y * MAX_LEVEL_WIDTH + x;
+                const uint8_t tval = item_tval_at(y, x);
+                if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
+                    found = true;
+                    if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
+                }
+                const cell_view view = view_of(y, x);
+                if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
+                    std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x, floor, tval,
+                                 static_cast<int>(view), cell_known(y, x));
+            }
+    }
+    return found;
+}

@@ -39,11 +39,17 @@ struct autoplay_notes {
     int stuck_depth = -1;    // where the longest such stretch was spent, when it was long
     int levels_dug_out_of = 0; // levels left only by digging through the rock
     int food_eaten_by_monsters = 0; // rations and the like eaten out of the pack
-    bool sealed = false;     // a level with no way on, not even by digging, was found
+    bool sealed = false;     // the game ended on a level it found no way out of, not even by digging
+    bool truly_sealed = false; // and the level has none: no staircase within walking reach
     autoplay_stop stop = autoplay_stop::none;
     int32_t keys = 0;
     int32_t turns = 0; // game turns played (a save puts the game's own counter away)
 };
+
+// Whether a staircase can be walked to from the player's cell, through doors, secret doors
+// and rubble, as the level really is. With a trace, the cells on the way the player takes
+// for wall or has not seen are written to it.
+bool staircase_within_walking_reach(std::FILE* trace);
 
 // Game turns without progress after which a game counts as stuck.
 inline constexpr int32_t STUCK_TURNS = 5000;

@@ -205,7 +205,7 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
                 percent(light, total).c_str());
 
     // stuck games
-    int stuck = 0, sealed = 0, dug = 0, dug_levels = 0;
+    int stuck = 0, sealed = 0, truly_sealed = 0, dug = 0, dug_levels = 0;
     std::map<int, int> stuck_depths;
     for (const auto& g : games) {
         if (g.notes.longest_without_progress >= STUCK_TURNS) {
@@ -213,6 +213,7 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
             ++stuck_depths[g.notes.stuck_depth];
         }
         sealed += g.notes.sealed;
+        truly_sealed += g.notes.truly_sealed;
         dug += g.notes.levels_dug_out_of > 0;
         dug_levels += g.notes.levels_dug_out_of;
     }
@@ -224,7 +225,8 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
         out += "\n";
     }
     out += line("dug through the rock out of a level with no other way on: %d games (%d levels)", dug, dug_levels);
-    out += line("stuck in a level with no way on at all: %d games", sealed);
+    out += line("ended in a level with no way on found, not even by digging: %d games; of those levels %d had none",
+                sealed, truly_sealed);
 
     // the game itself
     int problems = 0;

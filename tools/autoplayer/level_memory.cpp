@@ -42,6 +42,7 @@ bool walkable(cell_view v) {
     switch (v) {
     case cell_view::floor:
     case cell_view::closed_door:
+    case cell_view::stuck_door:
     case cell_view::rubble:
     case cell_view::trap:
     case cell_view::down_stairs:
@@ -59,6 +60,7 @@ int entry_cost(int y, int x, const path_rules& rules) {
     case cell_view::up_stairs: cost = 1; break;
     case cell_view::trap: cost = 30; break;
     case cell_view::closed_door: cost = 3; break;
+    case cell_view::stuck_door: cost = 20; break; // it is bashed open
     case cell_view::rubble: cost = 6; break;
     case cell_view::shop_entrance:
         if (y != rules.entrance_y || x != rules.entrance_x) return -1;
@@ -158,6 +160,8 @@ cell_view view_of(int y, int x) {
 void mark_felt_wall(int y, int x) {
     if (inside_level(y, x)) felt[y][x] = 1;
 }
+
+void forget_searches() { std::memset(searched, 0, sizeof searched); }
 
 void mark_felt_obstacle(int y, int x) {
     if (inside_level(y, x)) seen[y][x] = 1;

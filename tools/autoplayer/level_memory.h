@@ -11,7 +11,7 @@ enum class cell_view : uint8_t {
     floor,
     wall, // rock, and the secret doors that look like it
     closed_door,
-    stuck_door, // a door that would not open: a wall to the planner
+    stuck_door, // a door that would not open: bashed, dearer to go through
     rubble,
     trap,
     down_stairs,
@@ -38,6 +38,8 @@ int door_tries(int y, int x);
 void count_door_try(int y, int x);
 // The player searched here so many times: the cells round it are searched.
 void note_searched(int y, int x, int searches);
+// No way on was found: every wall is worth searching again.
+void forget_searches();
 int times_searched(int y, int x);
 
 // What a path may cross, and at what price in turns.

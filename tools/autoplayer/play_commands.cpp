@@ -29,6 +29,7 @@ constexpr int BREEDERS_BEFORE_LEAVING = 25;
 constexpr int FOOD_TO_GO_BACK_FOR = 20000;
 constexpr int FOOD_FOR_EACH_LEVEL_UP = 1500;
 constexpr int LIGHT_TO_GO_BACK_FOR = 8000;
+constexpr int LIGHT_FOR_EACH_LEVEL_UP = 1500;
 constexpr int SUPPLY_RUN_DEPTH = 12;
 // How far the player goes for a monster, an item, a staircase when fleeing.
 constexpr int HUNT_RANGE = 20;
@@ -158,6 +159,13 @@ int step_key(int direction, int run_steps) {
         door_x = x;
         plan_key(move_key(direction), "Which direction?");
         return 'o';
+    case cell_view::stuck_door: {
+        // what will not open is bashed, nine times over unless it gives way sooner
+        if (visible_monster_at(y, x)) break;
+        const int key = counted("9", 'f');
+        plan_key(move_key(direction), "Which direction?");
+        return key;
+    }
     case cell_view::rubble:
     case cell_view::wall:
         if (visible_monster_at(y, x)) break;
@@ -299,7 +307,7 @@ int light_left() {
 bool supplies_wanted() {
     if (dungeon_level > SUPPLY_RUN_DEPTH || player.gold < 30) return false;
     return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * dungeon_level ||
-           light_left() < LIGHT_TO_GO_BACK_FOR;
+           light_left() < LIGHT_TO_GO_BACK_FOR + LIGHT_FOR_EACH_LEVEL_UP * dungeon_level;
 }
 
 // The staircase to take when leaving: down while the character may go deeper and needs
@@ -754,8 +762,11 @@ int dungeon_key(const std::string& message_row) {
     // nothing more to find: no way on that the player can see but through the rock
     reason = "dig";
     if (int key = dig_key()) return key;
+    // a secret door was missed: the walls are searched all over again
     reason = "sealed";
     autoplay_notes_to_write().sealed = true;
+    autoplay_notes_to_write().truly_sealed = !staircase_within_walking_reach(nullptr);
+    forget_searches();
     return search_key();
 }
 
@@ -766,6 +777,8 @@ int dungeon_command(const std::string& message_row) { return dungeon_key(message
 
 void commands_enter_level() {
     arrival_turn = game_turn;
+    autoplay_notes_to_write().sealed = false; // a way was found after all
+    autoplay_notes_to_write().truly_sealed = false;
     level_dangerous = false;
     breeders_killed_on_arrival = breeders_killed();
     unseen_attacks = 0;

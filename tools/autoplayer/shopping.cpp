@@ -25,7 +25,7 @@ int round_position = ROUND_LENGTH;
 constexpr int FOOD_WANTED = 100000;
 constexpr int FOOD_WITH_GOLD_TO_SPARE = 150000;
 constexpr int SPARE_TORCHES_WANTED = 10;
-constexpr int FLASKS_WANTED = 6;
+constexpr int FLASKS_WANTED = 15;
 
 // The visit in progress.
 int visiting = -1;
