@@ -95,19 +95,31 @@ TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {
     EXPECT_TRUE(message_seen("You have found a secret door."));
 }
 
-TEST_F(AutoplayPlayer, DigsRoundADoorThatWillNotOpen) {
-    wield(KIND_MAIN_GAUCHE);
-    carry(KIND_SHOP_PICK, 1);
+TEST_F(AutoplayPlayer, BashesOpenADoorThatWillNotOpen) {
     draw_level({
-        "#####%%######",
+        "#############",
         "#@...+.....>#",
-        "#####%%######",
+        "#############",
     });
     item_pool[dungeon_map[11][15].item_slot].p1 = -15; // stuck
     play_drawn_level();
     EXPECT_TRUE(went_down()) << death_cause;
-    EXPECT_EQ(item_tval_at(11, 15), TV_CLOSED_DOOR);
+    EXPECT_EQ(item_tval_at(11, 15), TV_OPEN_DOOR);
+    EXPECT_TRUE(message_seen("The door crashes open!"));
+}
+
+TEST_F(AutoplayPlayer, DigsThroughTheRockWhenNothingElseLeadsOn) {
+    wield(KIND_MAIN_GAUCHE);
+    carry(KIND_SHOP_PICK, 1);
+    draw_level({
+        "#############",
+        "#@....#....>#",
+        "#############",
+    });
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << death_cause;
     EXPECT_TRUE(message_seen("You have finished the tunnel."));
+    EXPECT_EQ(autoplay_game_notes().levels_dug_out_of, 1);
 }
 
 TEST_F(AutoplayPlayer, StaysPutWhenNothingLeadsOnAndQuitsAtItsTurnLimit) {
