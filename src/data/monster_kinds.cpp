@@ -26,7 +26,9 @@
 //   oozes, golems); 13 only for the Balrog.
 // - Movement: moulds, mushroom patches, eyes and jellies never move, quylthulgs only cast; worm
 //   masses and lice breed and wander (random 75), as do bats; flies random 40, harpies 20 or 40,
-//   icky things 20 to 75, snakes, frogs and nagas 20; ghosts pass walls and are unseen;
+//   icky things 20 to 75, snakes, frogs and nagas 20; ghosts pass walls and are unseen; the
+//   unseen spirits of the air dart about (random 40) and the glutton ghost drifts (random 75),
+//   so that what cannot be seen is not also a steady hunter;
 //   every breeder is of level 15 or less and none eats food (a breeding thief of rations would
 //   starve the player); people, orcs, giants, trolls and the thinking undead
 //   open doors.
@@ -40,7 +42,8 @@
 //   kobolds, lice) by several elements; nothing is hurt by what it breathes.
 // - Sleep: animals are alert (10-40), people 5-60, the mindless undead slow to wake (zombies 90,
 //   mummies 75), dragons sound sleepers (70-80), jellies 99 (they wake when struck), the town's
-//   fighters 250 (they leave a new character alone); notice range 20 for hunters, 2 for things
+//   fighters 250 (they leave a new character alone, and hit for no more than 1d8 when woken, so
+//   that one who walks away lives); notice range 20 for hunters, 2 for things
 //   that never move.
 // - Spells: 1 in 2-4 for mages, priests, liches, the deep casters and dragon bats; 4-6 for ancient
 //   and multi-hued dragons; 4-10 for the other undead; 9-11 for the other young and mature dragons;
@@ -58,8 +61,8 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
     { "Mangy-Looking Leper",       0x0002000A, 0x00000000, 0x2030,     0,  50, 10,   1, 11, 'p', {  1,  1}, { 65,   0,   0,   0},   0 },
     { "Squint-Eyed Rogue",         0x0A120002, 0x00000000, 0x2034,     0,  99, 10,   8, 11, 'p', {  2,  8}, {  1, 149,   0,   0},   0 },
     { "Singing, Happy Drunk",      0x06020012, 0x00000000, 0x2030,     0,   0, 10,   1, 11, 'p', {  1,  3}, { 72,   0,   0,   0},   0 },
-    { "Mean-Looking Mercenary",    0x0B020002, 0x00000000, 0x2034,     0, 250, 10,  20, 11, 'p', {  5,  8}, {  7,  80,   0,   0},   0 },
-    { "Battle-Scarred Veteran",    0x07020002, 0x00000000, 0x2000,     0, 250, 10,  30, 11, 'p', {  7,  8}, { 13,   0,   0,   0},   0 },
+    { "Mean-Looking Mercenary",    0x0B020002, 0x00000000, 0x2034,     0, 250, 10,  20, 11, 'p', {  5,  8}, {  3,  80,   0,   0},   0 },
+    { "Battle-Scarred Veteran",    0x07020002, 0x00000000, 0x2000,     0, 250, 10,  30, 11, 'p', {  6,  8}, {  5,   0,   0,   0},   0 },
     // level 1: rows 8-21
     { "Grey Mushroom patch",       0x00000001, 0x00000000, 0x1000,     2,   0,  2,   1, 11, ',', {  1,  2}, { 93,  93,   0,   0},   1 },
     { "Giant Yellow Centipede",    0x00000002, 0x00000000, 0x0002,     5,  30, 10,  10, 11, 'c', {  3,  4}, { 26,  61,   0,   0},   1 },
@@ -117,7 +120,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
     { "Large Grey Snake",          0x0000000A, 0x00000000, 0x0002,    12,  99,  5,  35, 10, 'R', {  7,  8}, { 28,  75,   0,   0},   5 },
     { "Jackal",                    0x00000002, 0x00000000, 0x2002,     7,  10, 10,  16, 12, 'j', {  3,  6}, { 26,   0,   0,   0},   5 },
     { "Green Naga",                0x0700000A, 0x00000000, 0x0004,    20, 120, 18,  29, 10, 'n', {  9,  8}, { 74, 124,   0,   0},   5 },
-    { "Green Glutton Ghost",       0x0705001A, 0x00000000, 0x110C,    19,  10, 10,  14, 12, 'G', {  2,  8}, {210,   0,   0,   0},   5 },
+    { "Green Glutton Ghost",       0x07050022, 0x00000000, 0x110C,    19,  10, 10,  14, 12, 'G', {  2,  8}, {210,   0,   0,   0},   5 },
     { "White Mushroom patch",      0x00000001, 0x00000000, 0x1000,     4,   0,  2,   1, 11, ',', {  1,  1}, {147, 147,   0,   0},   5 },
     { "Green Jelly",               0x00000001, 0x00000000, 0x1010,    22,  99,  2,   1, 11, 'J', { 22,  8}, {120,   0,   0,   0},   5 },
     { "Skeleton Kobold",           0x00000002, 0x00000000, 0x100C,    13,  40, 20,  19, 11, 's', {  5,  8}, {  3,   0,   0,   0},   5 },
@@ -187,7 +190,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
     { "Master Yeek",               0x07020002, 0x0000A034, 0x2004,    33,  10, 18,  21, 11, 'y', { 12,  8}, {  5,   0,   0,   0},  12 },
     { "Priest",                    0x0B020002, 0x00003903, 0x2004,    78,  40, 20,  21, 11, 'p', { 12,  8}, { 10,  10,   0,   0},  12 },
     { "Giant Clear Ant",           0x00010002, 0x00000000, 0x0002,    52,  60, 10,  24, 11, 'a', {  8,  8}, { 32,   0,   0,   0},  12 },
-    { "Air Spirit",                0x0001000A, 0x00000000, 0x1000,    65,  20, 12,  38, 12, 'E', {  9,  8}, {  5,  91,   0,   0},  12 },
+    { "Air Spirit",                0x00010012, 0x00000000, 0x1000,    65,  20, 12,  38, 12, 'E', {  9,  8}, {  5,  91,   0,   0},  12 },
     { "Skeleton Human",            0x00000002, 0x00000000, 0x100C,    59,  30, 20,  38, 11, 's', { 12,  8}, {  5,   5,   0,   0},  12 },
     { "Human Zombie",              0x00000002, 0x00000000, 0x102C,    52,  90, 20,  19, 10, 'z', { 14,  8}, {  5,   5,   0,   0},  12 },
     { "Moaning Spirit",            0x0705000A, 0x0000102F, 0x110C,    85,  10, 14,  19, 12, 'G', {  7,  8}, { 98, 185,   0,   0},  12 },

@@ -225,6 +225,7 @@ int command_key() {
     }
     // free commands over and over: let a turn pass instead
     if (decisions_this_turn > DECISIONS_IN_A_TURN || keys_without_a_turn > KEYS_BEFORE_NUDGE) return 's';
+    note_position(game_turn);
     const char* reason_before = command_reason();
     const int key = dungeon_level == 0 ? town_command() : dungeon_command(rows[0]);
     const std::string reason = command_reason();

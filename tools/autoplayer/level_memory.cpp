@@ -20,6 +20,15 @@ uint8_t tries[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
 uint8_t searched[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
 uint8_t felt[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
 
+// The back and forth: the cells stood on at the last decisions, newest first.
+constexpr int POSITIONS_KEPT = 8;
+constexpr int AVOIDED_TURNS = 10;
+constexpr int AVOIDED_COST = 60;
+int positions[POSITIONS_KEPT];
+int32_t last_turn_noted = -1;
+int avoided_cell = -1;
+int32_t avoided_until = -1;
+
 // The paths: Dijkstra's search with one bucket per cost, costs of a step being small.
 constexpr int BUCKETS = 128; // more than the dearest single step
 constexpr int MOST_ENTRIES = CELLS * 8;
@@ -91,6 +100,7 @@ int entry_cost(int y, int x, const path_rules& rules) {
     const int slot = dungeon_map[y][x].creature_slot;
     if (slot >= FIRST_MONSTER_INDEX && monster_pool[slot].visible) cost += rules.monster_cost;
     if (rules.shunned != nullptr && rules.shunned[cell_index(y, x)]) cost += rules.shunned_cost;
+    if (cell_index(y, x) == avoided_cell && last_turn_noted < avoided_until) cost += AVOIDED_COST;
     return cost;
 }
 
@@ -121,6 +131,10 @@ void forget_level() {
     std::memset(tries, 0, sizeof tries);
     std::memset(searched, 0, sizeof searched);
     std::memset(felt, 0, sizeof felt);
+    for (int& p : positions) p = -1;
+    last_turn_noted = -1;
+    avoided_cell = -1;
+    avoided_until = -1;
     start_cell = -1;
 }
 
@@ -159,6 +173,19 @@ cell_view view_of(int y, int x) {
 
 void mark_felt_wall(int y, int x) {
     if (inside_level(y, x)) felt[y][x] = 1;
+}
+
+void note_position(int32_t turn) {
+    if (turn == last_turn_noted) return;
+    last_turn_noted = turn;
+    for (int i = POSITIONS_KEPT - 1; i > 0; --i) positions[i] = positions[i - 1];
+    positions[0] = cell_index(player_row, player_col);
+    // A B A B A B A B: the next step would be to B again
+    bool back_and_forth = positions[0] != positions[1];
+    for (int i = 2; back_and_forth && i < POSITIONS_KEPT; ++i) back_and_forth = positions[i] == positions[i % 2];
+    if (!back_and_forth) return;
+    avoided_cell = positions[1];
+    avoided_until = turn + AVOIDED_TURNS;
 }
 
 void forget_searches() { std::memset(searched, 0, sizeof searched); }

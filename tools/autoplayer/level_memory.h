@@ -56,6 +56,11 @@ struct path_rules {
 
 inline constexpr int NO_PATH = 0x7fffffff;
 
+// Where the player stands, once each turn it decides on. A player that has stepped back and
+// forth between two cells for a while (the costs of the paths change with what it sees from
+// each) is kept off the cell it keeps going back to for a few turns.
+void note_position(int32_t turn);
+
 // Cheapest paths from the player to every cell it may walk to.
 void plan_paths(const path_rules& rules);
 int path_cost(int y, int x);

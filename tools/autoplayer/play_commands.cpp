@@ -40,6 +40,7 @@ constexpr int VEIN_HARDNESS = 10;
 constexpr int GRANITE_HARDNESS = 80;
 // The town's people are walked round rather than into.
 constexpr int TOWN_MONSTER_COST = 60;
+constexpr int LONGEST_WALK_TO_A_SHOP = 150;
 // Searches at a spot where a secret door may be.
 constexpr const char* SEARCH_COUNT = "15";
 
@@ -47,6 +48,9 @@ constexpr const char* SEARCH_COUNT = "15";
 const char* reason = "";
 // the round of the shops has begun on this visit to the town
 bool town_started;
+// the shop being walked to, and since when
+int shop_walked_to = -1;
+int32_t shop_walk_began = 0;
 // the turn the player came to this level
 int32_t arrival_turn;
 // a monster too strong to fight was seen awake here
@@ -685,8 +689,14 @@ int town_key() {
     bool awake_danger = false;
     const bool danger_in_sight = mark_dangerous_monsters(awake_danger);
     for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
+        if (s != shop_walked_to) {
+            shop_walked_to = s;
+            shop_walk_began = game_turn;
+        }
         int y, x;
-        if (!find_entrance(s, y, x) || (player_row == y && player_col == x)) {
+        // a walk that takes this long has been going round people in the dark: the shop is let be
+        if (!find_entrance(s, y, x) || (player_row == y && player_col == x) ||
+            game_turn - shop_walk_began > LONGEST_WALK_TO_A_SHOP) {
             // no such shop, or back on its doorstep: it was locked, or the visit is over
             end_shop_visit(s);
             continue;
@@ -792,6 +802,7 @@ void commands_enter_level() {
     dug_on_this_level = false;
     groped_y = groped_x = -1;
     if (dungeon_level == 0) town_started = false; // a new round of the shops
+    shop_walked_to = -1;
 }
 
 void commands_read_message(const std::string& message_row) {
@@ -809,6 +820,8 @@ const char* command_reason() { return reason; }
 
 void reset_commands() {
     reason = "";
+    shop_walked_to = -1;
+    shop_walk_began = 0;
     town_started = false;
     arrival_turn = 0;
     level_dangerous = false;
