@@ -88,6 +88,11 @@ std::string kind_problem(int row) {
     for (int slot = 0; slot < 4; ++slot) {
         if (k.blows[slot] >= MONSTER_BLOW_COUNT) return "blow index past the dictionary";
         if (slot > 0 && k.blows[slot] != 0 && k.blows[slot - 1] == 0) return "a blow after the end of the list";
+        const monster_blow& blow = monster_blows[k.blows[slot]];
+        // a breeding thief of rations would starve the player
+        if (has(move, MOVE_MULTIPLIES) && blow.effect == BLOW_EAT_FOOD) return "a breeder that eats food";
+        // a new character who walks away from the town's people lives
+        if (k.level == 0 && blow.dice * blow.sides > 8) return "a town's blow above 8";
     }
     return "";
 }
