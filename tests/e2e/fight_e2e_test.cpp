@@ -87,7 +87,10 @@ TEST(Fighting, NewCharacterGoesDownAndFightsTheFirstMonsterItSeesToTheEnd) {
         bool gone = false; // from sight, slain or fled
         for (int round = 0; round < 300; round++) {
             std::string top = settled_top_line(s);
-            if (top.find("You hit the") != std::string::npos || top.find("You miss the") != std::string::npos) struck = true;
+            // a blow that kills at once may leave only its last message on the line
+            if (top.find("You hit the") != std::string::npos || top.find("You miss the") != std::string::npos ||
+                top.find("You have slain the") != std::string::npos)
+                struck = true;
             std::string screen = s.capture();
             screen_position at = find_on_map(screen, '@');
             ASSERT_TRUE(at.found()) << screen;
