@@ -9,8 +9,9 @@
 //   Its class scales these:
 //     hit points  jellies 3.8, moulds 2, giants 1.5, trolls 1.4, dragons 1.4 young, 1.8 mature and
 //                 2.1-2.4 ancient, golems 1.4 (always at the maximum), undead 1-1.3, people 1,
-//                 insects 0.7-1, ghosts, bats and dragon flies 0.3-0.5, breeders 0.25-0.35
-//     armour      snakes 2.4, nagas 2, golems 1.6, beetles, ticks and dragons 1.3-1.5, moulds and
+//                 insects 0.7-1, snakes that blind before they poison 0.7, ghosts, bats and
+//                 dragon flies 0.3-0.5, breeders 0.25-0.35
+//     armour      snakes 2.4 (1.6 for those that blind), nagas 2, golems 1.6, beetles, ticks and dragons 1.3-1.5, moulds and
 //                 oozes 0.5, eyes 0.4; jellies and mushroom patches 1
 //     experience  dragons 1.3-2.2, casters and the undead of power 1.2-2.2, jellies and moulds
 //                 1.3-1.5 (slow to kill, but they never move), yeeks 0.25, breeders 0.05-0.3
@@ -169,7 +170,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
     // level 10: rows 102-110
     { "Orc Shaman",                0x07020002, 0x00001098, 0x2104,    40,  20, 20,  17, 11, 'o', {  9,  8}, {  4,   4,   0,   0},  10 },
     { "Giant Red Ant",             0x00000002, 0x00000000, 0x0012,    35,  40, 10,  34, 11, 'a', {  7,  8}, { 29, 110,   0,   0},  10 },
-    { "King Cobra",                0x0000000A, 0x00000000, 0x0002,    35,   1,  8,  40, 11, 'R', {  8, 10}, {143, 160,   0,   0},  10 },
+    { "King Cobra",                0x0000000A, 0x00000000, 0x0002,    35,   1,  8,  34, 11, 'R', {  7,  8}, {143, 160,   0,   0},  10 },
     { "Clear Mushroom patch",      0x00210001, 0x00000000, 0x1000,     4,   0,  4,   1, 11, ',', {  1,  1}, { 71,   0,   0,   0},  10 },
     { "Giant White Tick",          0x00000002, 0x00000000, 0x0022,    40,  20, 12,  40, 10, 't', { 11,  8}, {159,   0,   0,   0},  10 },
     { "Hairy Mold",                0x00000001, 0x00000000, 0x1000,    57,   0,  2,  10, 11, 'm', { 15,  8}, {150, 150,   0,   0},  10 },

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "data/monster_kinds.h"
+#include "play_commands.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -176,6 +178,21 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
     play_drawn_level();
     EXPECT_TRUE(went_down()) << death_cause;
     EXPECT_EQ(game_turn, 1) << "it left at once";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AutoplayPlayer, NotesWhoseBlowPoisonedItUntilThePoisonWearsOff) {
+    commands_read_message("The Giant White Mouse bites you.  The King Cobra bites you.  You feel very sick.");
+    ASSERT_GE(autoplay_game_notes().poisoner, 0);
+    EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "King Cobra") << "the blow just before";
+    commands_read_message("You feel better.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+    // an unseen biter names nobody
+    commands_read_message("The King Cobra misses you.  It bites you.  You feel very sick.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
 }
 
 } // namespace

@@ -83,8 +83,19 @@ TEST(AutoplayReport, CountsCausesOfDeathByWhatTheyComeDownTo) {
     const std::string report = autoplay_report(games, "");
     EXPECT_NE(report.find("causes of death (6 deaths):\n   starvation"), std::string::npos) << "most first\n" << report;
     EXPECT_NE(report.find("   Kobold                                      2  33%"), std::string::npos) << report;
-    EXPECT_NE(report.find("the monster kind that killed most caused 33% of the deaths"), std::string::npos)
+    EXPECT_NE(report.find("the monster kind that killed most (by its blows or its poison) caused 33% of the deaths"),
+              std::string::npos)
         << "starvation is not a monster\n" << report;
+
+    // death by poison is told with the kind that gave it, and counts for that kind
+    games.push_back(game(CLASS_WARRIOR, 2, 3, 900, "poison"));
+    games.back().notes.poisoner = kind_named("Kobold");
+    games.push_back(game(CLASS_WARRIOR, 2, 3, 900, "poison"));
+    const std::string with_poison = autoplay_report(games, "");
+    EXPECT_NE(with_poison.find("   poison from a Kobold                        1  13%"), std::string::npos) << with_poison;
+    EXPECT_NE(with_poison.find("   poison                                      1  13%"), std::string::npos)
+        << "an unseen poisoner is not guessed\n" << with_poison;
+    EXPECT_NE(with_poison.find("caused 38% of the deaths"), std::string::npos) << "three of eight\n" << with_poison;
 }
 
 TEST(AutoplayReport, NamesTheMonstersKilledMostAndThoseNeverMet) {

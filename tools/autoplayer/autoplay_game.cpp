@@ -159,7 +159,7 @@ std::string result_to_text(const autoplay_game_result& r) {
         << ' ' << word(r.problem) << ' ' << n.gold_found << ' ' << n.gold_sold << ' ' << n.gold_spent << ' '
         << n.gold_lost << ' ' << n.starting_gold << ' ' << n.spent_before_first_descent << ' ' << n.bought_weapon << ' '
         << n.bought_armour << ' ' << n.bought_food << ' ' << n.bought_light << ' ' << n.longest_without_progress << ' '
-        << n.stuck_depth << ' ' << n.levels_dug_out_of << ' ' << n.food_eaten_by_monsters << ' ' << n.sealed << ' ' << n.truly_sealed << ' ' << static_cast<int>(n.stop) << ' '
+        << n.stuck_depth << ' ' << n.levels_dug_out_of << ' ' << n.food_eaten_by_monsters << ' ' << n.sealed << ' ' << n.truly_sealed << ' ' << n.poisoner << ' ' << static_cast<int>(n.stop) << ' '
         << n.keys;
     // kills and sightings: only the kinds with either
     for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
@@ -175,7 +175,7 @@ bool result_from_text(const std::string& text, autoplay_game_result& r) {
     in >> r.seed >> r.race >> r.class_index >> r.ended >> r.exit_status >> r.deepest >> r.level >> r.turns >>
         r.max_experience >> r.died >> cause >> problem >> n.gold_found >> n.gold_sold >> n.gold_spent >> n.gold_lost >>
         n.starting_gold >> n.spent_before_first_descent >> n.bought_weapon >> n.bought_armour >> n.bought_food >>
-        n.bought_light >> n.longest_without_progress >> n.stuck_depth >> n.levels_dug_out_of >> n.food_eaten_by_monsters >> n.sealed >> n.truly_sealed >> stop >>
+        n.bought_light >> n.longest_without_progress >> n.stuck_depth >> n.levels_dug_out_of >> n.food_eaten_by_monsters >> n.sealed >> n.truly_sealed >> n.poisoner >> stop >>
         n.keys;
     if (!in) return false;
     r.death_cause = unword(cause);

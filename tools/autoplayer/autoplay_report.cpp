@@ -127,24 +127,30 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
     out.back() = '\n';
 
     // causes of death
+    // a death by poison is told with the kind whose blow gave it, and counts for that kind
     std::map<std::string, int> causes;
-    std::map<std::string, bool> by_monster;
+    std::map<std::string, int> by_kind;
     for (const auto& g : games) {
         if (!g.died || !g.problem.empty()) continue;
-        const death_group group = group_of_death(g.death_cause);
+        death_group group = group_of_death(g.death_cause);
+        if (group.label == "poison" && g.notes.poisoner >= 0) {
+            const std::string kind = monster_kinds[g.notes.poisoner].name;
+            group.label = "poison from a " + kind;
+            ++by_kind[kind];
+        } else if (group.monster) {
+            ++by_kind[group.label];
+        }
         ++causes[group.label];
-        by_monster[group.label] = group.monster;
     }
     std::vector<std::pair<std::string, int>> by_count(causes.begin(), causes.end());
     std::stable_sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     out += line("\ncauses of death (%d deaths):", deaths);
-    int largest_monster_share = 0;
-    for (const auto& [cause, count] : by_count) {
+    for (const auto& [cause, count] : by_count)
         out += line("   %-40s %4d  %s", cause.c_str(), count, percent(count, deaths).c_str());
-        if (by_monster[cause] && count > largest_monster_share) largest_monster_share = count;
-    }
+    int largest_monster_share = 0;
+    for (const auto& [kind, count] : by_kind) largest_monster_share = std::max(largest_monster_share, count);
     if (deaths > 0)
-        out += line("   the monster kind that killed most caused %s of the deaths",
+        out += line("   the monster kind that killed most (by its blows or its poison) caused %s of the deaths",
                     percent(largest_monster_share, deaths).c_str());
     int eaten = 0, eaten_games = 0, starved_after = 0;
     for (const auto& g : games) {

@@ -811,6 +811,26 @@ void commands_read_message(const std::string& message_row) {
         food_loss_turn = game_turn;
         ++autoplay_notes_to_write().food_eaten_by_monsters;
     }
+    // who poisoned the player: the kind named by the blow's message just before, the longest
+    // name that fits it; nobody when the blow came from something unseen
+    const size_t sick = message_row.find("You feel very sick.");
+    if (sick != std::string::npos) {
+        size_t end = sick;
+        while (end > 0 && message_row[end - 1] == ' ') --end;
+        const size_t gap = end == 0 ? std::string::npos : message_row.rfind("  ", end - 1);
+        const size_t blow = gap == std::string::npos ? 0 : gap + 2;
+        int poisoner = -1;
+        size_t longest = 0;
+        for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
+            const std::string named = std::string("The ") + monster_kinds[k].name + " ";
+            if (named.size() > longest && message_row.compare(blow, named.size(), named) == 0) {
+                longest = named.size();
+                poisoner = k;
+            }
+        }
+        autoplay_notes_to_write().poisoner = poisoner;
+    }
+    if (message_row.find("You feel better.") != std::string::npos) autoplay_notes_to_write().poisoner = -1;
     if (wear_target_slot < 0 || message_row.find("appears to be cursed") == std::string::npos) return;
     cursed_in_slot[wear_target_slot] = inventory[wear_target_slot].kind_index + 1;
     wear_target_slot = -1;
