@@ -26,7 +26,6 @@
 #include "data/race_table.h"
 #include "dungeon/turn_state.h"
 #include "game/play_checks.h"
-#include "monsters/monster_checks.h"
 
 namespace {
 
@@ -129,9 +128,7 @@ void choose_character(const options& o, int i, autoplay_settings& s) {
 std::string first_problem;
 void check_turn() {
     if (!first_problem.empty()) return;
-    std::string problem = map_problem();
-    if (problem.empty()) problem = monster_pool_problem();
-    if (problem.empty()) problem = pack_problem();
+    const std::string problem = game_problem();
     if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
 }
 

@@ -14,7 +14,6 @@
 #include "dungeon/turn_state.h"
 #include "game/play_checks.h"
 #include "game/replay.h"
-#include "monsters/monster_checks.h"
 #include "test_support.h"
 
 namespace {
@@ -24,9 +23,7 @@ namespace fs = std::filesystem;
 std::string first_problem;
 void check_turn() {
     if (!first_problem.empty()) return;
-    std::string problem = map_problem();
-    if (problem.empty()) problem = monster_pool_problem();
-    if (problem.empty()) problem = pack_problem();
+    const std::string problem = game_problem();
     if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
 }
 

@@ -7,6 +7,7 @@
 #include "dungeon/level_checks.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/monster_checks.h"
 
 // The pack and equipment: occupied pack slots first and none after, no dungeon feature or
 // gold carried, and the weight carried matching what is there.
@@ -58,4 +59,12 @@ inline std::string map_problem() {
     // rubble may fall on a player pushed back onto a second falling-rock trap; rock never
     if (is_wall(dungeon_map[player_row][player_col].floor_type)) return "the player stands in rock";
     return "";
+}
+
+// The first problem of any of the checks, or "".
+inline std::string game_problem() {
+    std::string problem = map_problem();
+    if (problem.empty()) problem = monster_pool_problem();
+    if (problem.empty()) problem = pack_problem();
+    return problem;
 }

@@ -17,7 +17,6 @@
 #include "game/play_checks.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
-#include "monsters/monster_checks.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "player/player_record.h"
@@ -58,9 +57,7 @@ void type_random_keys(std::mt19937& keys, int count) {
 std::string first_problem;
 void check_turn() {
     if (!first_problem.empty()) return;
-    std::string problem = map_problem();
-    if (problem.empty()) problem = monster_pool_problem();
-    if (problem.empty()) problem = pack_problem();
+    const std::string problem = game_problem();
     if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
 }
 
