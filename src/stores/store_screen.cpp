@@ -279,7 +279,8 @@ bool sell_to_store(int s, int& page) {
 }
 
 void visit_store(int s) {
-    if (stores[s].open_turn >= game_turn) {
+    // 0 is a shop never shut: open on the game's very first turn too
+    if (stores[s].open_turn != 0 && stores[s].open_turn >= game_turn) {
         print_message("The doors are locked.");
         return;
     }

@@ -185,6 +185,16 @@ TEST_F(StoreScreen, ALockedShopStaysShut) {
     EXPECT_EQ(headless_keys_waiting(), 1) << "no key is read";
 }
 
+TEST_F(StoreScreen, AShopNeverShutIsOpenOnTheFirstTurn) {
+    // a new character beside a shop may walk in before the first game turn has passed
+    game_turn = 0;
+    stores[STORE_GENERAL].open_turn = 0;
+    type_keys("\x1b");
+    visit_store(STORE_GENERAL);
+    EXPECT_FALSE(message_was_shown("The doors are locked."));
+    EXPECT_TRUE(headless_text_was_shown("You may:"));
+}
+
 TEST_F(StoreScreen, BeingThrownOutEndsTheVisit) {
     add_to_stock(STORE_GENERAL, shop_item(KIND_MORNINGSTAR)); // worth 100: the first reference is 25
     stores[STORE_GENERAL].insult_count = 12;
