@@ -9,18 +9,12 @@
 #include "dungeon/dungeon_map.h"
 #include "game/command_dispatch.h"
 #include "items/inventory.h"
+#include "items/item_fixtures.h"
 #include "items/item_pool.h"
 #include "platform/headless.h"
 #include "player/player_record.h"
 
 namespace {
-
-item_record make(int kind, int number = 1) {
-    item_record item;
-    copy_item_kind(item, kind);
-    item.number = static_cast<uint8_t>(number);
-    return item;
-}
 
 // The player at (11, 11) in a corridor, with the item to pick up on (11, 12).
 struct pick_up_test : play_test {

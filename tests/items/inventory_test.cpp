@@ -6,6 +6,7 @@
 #include "dungeon/dungeon_map.h"
 #include "items/identification.h"
 #include "items/inventory.h"
+#include "items/item_fixtures.h"
 #include "items/item_pool.h"
 #include "items/item_tests.h"
 #include "player/player_record.h"
@@ -13,13 +14,6 @@
 #include "test_support.h"
 
 namespace {
-
-item_record make(int kind, int number = 1) {
-    item_record item;
-    copy_item_kind(item, kind);
-    item.number = static_cast<uint8_t>(number);
-    return item;
-}
 
 // The player stands on open floor of a small room.
 struct Inventory : game_test {
