@@ -121,10 +121,7 @@ TEST(Attacked, TheTownsPeopleStrikeAndALookRecallsThem) {
     const std::vector<std::string> before = screen_lines(map_before), after = screen_lines(s.capture());
     for (int row = 1; row < 24; ++row) EXPECT_EQ(after[row], before[row]) << "row " << row;
 
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?")) << s.capture();
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 

@@ -137,10 +137,7 @@ TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
     s.type("y");
     ASSERT_TRUE(s.wait_for("Dropped")) << s.capture();
 
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 

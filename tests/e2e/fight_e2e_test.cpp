@@ -75,10 +75,7 @@ TEST(Fighting, NewCharacterGoesDownAndFightsTheFirstMonsterItSeesToTheEnd) {
         settled_top_line(s);
         screen_position target = reachable_monster(s.capture());
         if (!target.found()) {
-            s.type("Q");
-            ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-            s.type("y");
-            ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+            ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
             continue;
         }
 
@@ -130,10 +127,7 @@ TEST(Fighting, NewCharacterGoesDownAndFightsTheFirstMonsterItSeesToTheEnd) {
         s.wait_for_gone("You have slain", 3000);
         EXPECT_NE(s.capture().find("EXP :"), std::string::npos);
 
-        s.type("Q");
-        ASSERT_TRUE(s.wait_for("Do you really want to quit?")) << s.capture();
-        s.type("y");
-        ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+        ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
         EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
         return;
     }

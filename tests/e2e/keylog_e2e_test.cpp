@@ -56,10 +56,7 @@ TEST(KeyLog, TerminalGameReplaysToTheSameScreen) {
     EXPECT_EQ(trimmed_rows(replayed), trimmed_rows(terminal));
 
     s.press("Escape");
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-    s.type("y");
-    EXPECT_TRUE(leave_tombstone_and_scores(s));
+    EXPECT_TRUE(quit_to_the_end(s)) << s.capture();
 }
 
 } // namespace

@@ -25,10 +25,7 @@ TEST(ShellEscape, ThePlayersShellRunsAndTheGameComesBack) {
     ASSERT_TRUE(s.wait_for("Town level")) << s.capture();
     ASSERT_TRUE(s.wait_for_gone("inside-the-shell-42")) << s.capture();
 
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 
@@ -46,10 +43,7 @@ TEST(ShellEscape, WithoutAShellTheBarePromptWaitsForBang) {
     s.type("!");
     ASSERT_TRUE(s.wait_for("Town level")) << s.capture();
 
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 

@@ -243,10 +243,7 @@ TEST(GameStart, ResizeDuringPlayRepaintsTheWholeScreen) {
         ASSERT_TRUE(std::getline(after, is)) << row;
         EXPECT_EQ(is, was) << "row " << row;
     }
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s));
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 

@@ -146,10 +146,7 @@ TEST(Shopping, NewCharacterBargainsBuysSellsAndLeaves) {
     EXPECT_EQ(player.row, entrance.row) << town;
     EXPECT_EQ(player.col, entrance.col) << town;
 
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s));
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
 }
 

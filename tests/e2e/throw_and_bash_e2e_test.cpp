@@ -32,10 +32,7 @@ TEST(ThrowAndBash, NewCharacterThrowsFromItsPackAndBashes) {
         << top;
 
     s.press("Escape");
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?")) << s.capture();
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
 }
 
 } // namespace

@@ -212,6 +212,13 @@ bool leave_tombstone_and_scores(tmux_session& s) {
     return s.wait_for_gone("Rank  Points Name");
 }
 
+bool quit_to_the_end(tmux_session& s) {
+    s.type("Q");
+    if (!s.wait_for("Do you really want to quit?")) return false;
+    s.type("y");
+    return leave_tombstone_and_scores(s);
+}
+
 bool create_new_character(tmux_session& s, char race_key, char sex_key, const std::string& class_name,
                           const std::string& name, const std::string& more_switches) {
     s.type_line(s.game_command(more_switches.empty() ? "-n" : "-n " + more_switches));

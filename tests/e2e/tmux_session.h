@@ -82,6 +82,10 @@ bool create_new_character(tmux_session& s, char race_key, char sex_key, const st
 // leaves the score list. False when either did not appear in time.
 bool leave_tombstone_and_scores(tmux_session& s);
 
+// Quits the game in progress ("Q", yes) and leaves the tombstone and the score list. False
+// when a step did not appear in time.
+bool quit_to_the_end(tmux_session& s);
+
 // The letter of a menu or list line naming the item, as "c) a Cloak [1,+0]." shows it; 0 if
 // the item is not on screen.
 char letter_before(const std::string& screen, const std::string& item);

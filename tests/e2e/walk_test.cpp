@@ -29,10 +29,7 @@ TEST(Walking, NewCharacterTakesTheTownStaircaseAndQuits) {
     EXPECT_EQ(dungeon.find("Town level"), std::string::npos) << dungeon;
     EXPECT_TRUE(find_on_map(dungeon, '@').found()) << dungeon;
 
-    s.type("Q");
-    ASSERT_TRUE(s.wait_for("Do you really want to quit?"));
-    s.type("y");
-    ASSERT_TRUE(leave_tombstone_and_scores(s)) << s.capture();
+    ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
     // the terminal is the player's again: echo and line editing
     const std::string modes = s.shell_output("stty -a | tr ' ;' '\\n\\n' | grep -E '^-?(echo|icanon)$'");
