@@ -16,6 +16,7 @@
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
@@ -237,7 +238,9 @@ bool restore_game(int& new_level_needed) {
     {
         char text[MESSAGE_LENGTH + SAVE_PATH_SIZE];
         std::snprintf(text, sizeof text, "Savefile %s present. Attempting restore.", save_path);
-        put_buffer(text, 23, 0);
+        // the screen's last cell is kept for the end of the text: a long path is cut before it
+        text[SCREEN_WIDTH - 2] = 0;
+        put_buffer(text, SCREEN_HEIGHT - 1, 0);
     }
     if (game_turn >= 0) {
         print_message("IMPOSSIBLE! Attempt to restore while still alive!");

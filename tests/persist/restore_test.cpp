@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,25 @@ TEST_F(Restore, LivingCharacterComesBackWithItsNotices) {
     EXPECT_TRUE(headless_text_was_shown("Restoring Character..."));
     EXPECT_FALSE(message_seen("Save file version"));
     EXPECT_EQ(signal_state, -1) << "interrupts are served again";
+}
+
+TEST_F(Restore, ALongSavePathIsCutToTheLastRowOfTheScreen) {
+    // a save deep in a home folder: the notice would run past the screen's last cell
+    const std::string folder = "a-folder-with-a-long-name/and-another-one-inside";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/VORDA.SAV";
+    make_saved_character(2, 31);
+    std::strcpy(save_path, path.c_str());
+    ASSERT_TRUE(write_save_file());
+    start_afresh();
+    std::strcpy(save_path, path.c_str());
+    restore_outcome outcome = run_restore();
+    ASSERT_EQ(outcome.exit_status, -1);
+    EXPECT_TRUE(outcome.alive);
+    EXPECT_FALSE(headless_text_was_shown("error in put_buffer"));
+    const std::string notice = "Savefile " + path + " present. Attempting restore.";
+    EXPECT_TRUE(headless_text_was_shown(notice.substr(0, 78))) << "cut one short of the last cell";
+    EXPECT_FALSE(headless_text_was_shown(notice.substr(0, 79)));
 }
 
 TEST_F(Restore, NoRestoreWhileAGameIsInProgress) {
