@@ -184,6 +184,22 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
 
 namespace {
 
+TEST_F(AutoplayPlayer, NotesWhoAteItsMealsOncePerTurn) {
+    int jelly = -1;
+    for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
+        if (std::string(monster_kinds[k].name) == "Rot Jelly") jelly = k;
+    ASSERT_GE(jelly, 0);
+    game_turn = 100;
+    commands_read_message("The Rot Jelly touches you.  It got at your rations!");
+    commands_read_message("The Rot Jelly touches you.  It got at your rations!"); // the same message, read again
+    EXPECT_EQ(autoplay_game_notes().food_eaten_by_monsters, 1);
+    EXPECT_EQ(autoplay_game_notes().meals_eaten_by[jelly], 1);
+    game_turn = 101;
+    commands_read_message("It touches you.  It got at your rations!");
+    EXPECT_EQ(autoplay_game_notes().food_eaten_by_monsters, 2);
+    EXPECT_EQ(autoplay_game_notes().meals_eaten_by[jelly], 1) << "the unseen eater is nobody's";
+}
+
 TEST_F(AutoplayPlayer, NotesWhoseBlowPoisonedItUntilThePoisonWearsOff) {
     commands_read_message("The Giant White Mouse bites you.  The King Cobra bites you.  You feel very sick.");
     ASSERT_GE(autoplay_game_notes().poisoner, 0);

@@ -87,6 +87,17 @@ TEST(AutoplayReport, CountsCausesOfDeathByWhatTheyComeDownTo) {
               std::string::npos)
         << "starvation is not a monster\n" << report;
 
+    // the meals eaten, with the eaters seen, most first
+    games[0].notes.food_eaten_by_monsters = 5;
+    games[0].notes.meals_eaten_by[kind_named("Rot Jelly")] = 3;
+    games[1].notes.food_eaten_by_monsters = 1;
+    games[1].notes.meals_eaten_by[kind_named("Silver Mouse")] = 1;
+    const std::string with_meals = autoplay_report(games, "");
+    EXPECT_NE(with_meals.find("   monsters ate 6 meals out of the pack in 2 games, 0 of which ended in starvation\n"
+                              "   eaten by Rot Jelly 3, Silver Mouse 1; the rest by what the player could not see\n"),
+              std::string::npos)
+        << with_meals;
+
     // death by poison is told with the kind that gave it, and counts for that kind
     games.push_back(game(CLASS_WARRIOR, 2, 3, 900, "poison"));
     games.back().notes.poisoner = kind_named("Kobold");
@@ -129,6 +140,9 @@ TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     r.notes.levels_dug_out_of = 2;
     r.notes.food_eaten_by_monsters = 4;
     r.notes.sealed = true;
+    r.notes.truly_sealed = true;
+    r.notes.poisoner = 104;
+    r.notes.meals_eaten_by[72] = 3;
     r.notes.keys = 55555;
     r.kills[10] = 3;
     r.notes.met[10] = true;
@@ -141,10 +155,14 @@ TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     EXPECT_EQ(back.kills[10], 3);
     EXPECT_TRUE(back.notes.met[200]);
     EXPECT_FALSE(back.notes.met[201]);
+    EXPECT_TRUE(back.notes.truly_sealed);
+    EXPECT_EQ(back.notes.poisoner, 104);
+    EXPECT_EQ(back.notes.meals_eaten_by[72], 3);
 
     EXPECT_FALSE(result_from_text("", back));
     EXPECT_FALSE(result_from_text("1 2 3", back)) << "cut short";
-    EXPECT_FALSE(result_from_text(result_to_text(r) + " 999:1:1", back)) << "a kind past the table";
+    EXPECT_FALSE(result_from_text(result_to_text(r) + " 999:1:1:0", back)) << "a kind past the table";
+    EXPECT_FALSE(result_from_text(result_to_text(r) + " 9:1:1", back)) << "an entry cut short";
 }
 
 } // namespace

@@ -163,7 +163,8 @@ std::string result_to_text(const autoplay_game_result& r) {
         << n.keys;
     // kills and sightings: only the kinds with either
     for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
-        if (r.kills[k] != 0 || n.met[k]) out << ' ' << k << ':' << r.kills[k] << ':' << n.met[k];
+        if (r.kills[k] != 0 || n.met[k] || n.meals_eaten_by[k] != 0)
+            out << ' ' << k << ':' << r.kills[k] << ':' << n.met[k] << ':' << n.meals_eaten_by[k];
     return out.str();
 }
 
@@ -183,11 +184,13 @@ bool result_from_text(const std::string& text, autoplay_game_result& r) {
     n.stop = static_cast<autoplay_stop>(stop);
     std::string entry;
     while (in >> entry) {
-        int kind = 0, kills = 0, met = 0;
-        if (std::sscanf(entry.c_str(), "%d:%d:%d", &kind, &kills, &met) != 3 || kind < 0 || kind >= MONSTER_KIND_COUNT)
+        int kind = 0, kills = 0, met = 0, meals = 0;
+        if (std::sscanf(entry.c_str(), "%d:%d:%d:%d", &kind, &kills, &met, &meals) != 4 || kind < 0 ||
+            kind >= MONSTER_KIND_COUNT)
             return false;
         r.kills[kind] = static_cast<uint16_t>(kills);
         n.met[kind] = met != 0;
+        n.meals_eaten_by[kind] = static_cast<uint16_t>(meals);
     }
     return true;
 }

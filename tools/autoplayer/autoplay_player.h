@@ -40,6 +40,7 @@ struct autoplay_notes {
     int levels_dug_out_of = 0; // levels left only by digging through the rock
     int food_eaten_by_monsters = 0; // rations and the like eaten out of the pack
     int poisoner = -1;       // the kind whose blow poisoned the player last, while it lasts (-1: none seen)
+    uint16_t meals_eaten_by[MONSTER_KIND_COUNT] = {}; // of those meals, the ones a kind seen ate
     bool sealed = false;     // the game ended on a level it found no way out of, not even by digging
     bool truly_sealed = false; // and the level has none: no staircase within walking reach
     autoplay_stop stop = autoplay_stop::none;

@@ -158,9 +158,25 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
         eaten_games += g.notes.food_eaten_by_monsters > 0;
         starved_after += g.notes.food_eaten_by_monsters > 0 && g.died && g.death_cause == "starvation";
     }
-    if (eaten > 0)
+    if (eaten > 0) {
         out += line("   monsters ate %d meals out of the pack in %d games, %d of which ended in starvation", eaten,
                     eaten_games, starved_after);
+        // the eaters seen, most first
+        std::vector<std::pair<int, long>> eaters;
+        for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
+            long meals = 0;
+            for (const auto& g : games) meals += g.notes.meals_eaten_by[k];
+            if (meals > 0) eaters.emplace_back(k, meals);
+        }
+        std::stable_sort(eaters.begin(), eaters.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        if (!eaters.empty()) {
+            std::string seen = "   eaten by";
+            for (size_t i = 0; i < eaters.size() && i < 5; ++i)
+                seen += std::string(i == 0 ? " " : ", ") + monster_kinds[eaters[i].first].name + " " +
+                        std::to_string(eaters[i].second);
+            out += seen + "; the rest by what the player could not see\n";
+        }
+    }
 
     // monsters killed and never met
     long kills[MONSTER_KIND_COUNT] = {};

@@ -805,32 +805,40 @@ void commands_enter_level() {
     shop_walked_to = -1;
 }
 
-void commands_read_message(const std::string& message_row) {
-    // a meal lost to a monster is told once, on the turn it happens
-    if (message_row.find("got at your rations") != std::string::npos && game_turn != food_loss_turn) {
-        food_loss_turn = game_turn;
-        ++autoplay_notes_to_write().food_eaten_by_monsters;
-    }
-    // who poisoned the player: the kind named by the blow's message just before, the longest
-    // name that fits it; nobody when the blow came from something unseen
-    const size_t sick = message_row.find("You feel very sick.");
-    if (sick != std::string::npos) {
-        size_t end = sick;
-        while (end > 0 && message_row[end - 1] == ' ') --end;
-        const size_t gap = end == 0 ? std::string::npos : message_row.rfind("  ", end - 1);
-        const size_t blow = gap == std::string::npos ? 0 : gap + 2;
-        int poisoner = -1;
-        size_t longest = 0;
-        for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
-            const std::string named = std::string("The ") + monster_kinds[k].name + " ";
-            if (named.size() > longest && message_row.compare(blow, named.size(), named) == 0) {
-                longest = named.size();
-                poisoner = k;
-            }
+// The kind named by the blow's message just before `at` on the message row ("The Rot Jelly
+// touches you.  It got at ..."), the longest name that fits it; -1 when the blow came from
+// something unseen.
+int kind_of_the_blow_before(const std::string& message_row, size_t at) {
+    size_t end = at;
+    while (end > 0 && message_row[end - 1] == ' ') --end;
+    const size_t gap = end == 0 ? std::string::npos : message_row.rfind("  ", end - 1);
+    const size_t blow = gap == std::string::npos ? 0 : gap + 2;
+    int kind = -1;
+    size_t longest = 0;
+    for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
+        const std::string named = std::string("The ") + monster_kinds[k].name + " ";
+        if (named.size() > longest && message_row.compare(blow, named.size(), named) == 0) {
+            longest = named.size();
+            kind = k;
         }
-        autoplay_notes_to_write().poisoner = poisoner;
     }
-    if (message_row.find("You feel better.") != std::string::npos) autoplay_notes_to_write().poisoner = -1;
+    return kind;
+}
+
+void commands_read_message(const std::string& message_row) {
+    autoplay_notes& notes = autoplay_notes_to_write();
+    // a meal lost to a monster is told once, on the turn it happens
+    const size_t meal = message_row.find("It got at your rations");
+    if (meal != std::string::npos && game_turn != food_loss_turn) {
+        food_loss_turn = game_turn;
+        ++notes.food_eaten_by_monsters;
+        const int eater = kind_of_the_blow_before(message_row, meal);
+        if (eater >= 0) ++notes.meals_eaten_by[eater];
+    }
+    // who poisoned the player, while the poison lasts
+    const size_t sick = message_row.find("You feel very sick.");
+    if (sick != std::string::npos) notes.poisoner = kind_of_the_blow_before(message_row, sick);
+    if (message_row.find("You feel better.") != std::string::npos) notes.poisoner = -1;
     if (wear_target_slot < 0 || message_row.find("appears to be cursed") == std::string::npos) return;
     cursed_in_slot[wear_target_slot] = inventory[wear_target_slot].kind_index + 1;
     wear_target_slot = -1;
