@@ -805,6 +805,8 @@ void commands_enter_level() {
     shop_walked_to = -1;
 }
 
+namespace {
+
 // The kind named by the blow's message just before `at` on the message row ("The Rot Jelly
 // touches you.  It got at ..."), the longest name that fits it; -1 when the blow came from
 // something unseen.
@@ -824,6 +826,8 @@ int kind_of_the_blow_before(const std::string& message_row, size_t at) {
     }
     return kind;
 }
+
+} // namespace
 
 void commands_read_message(const std::string& message_row) {
     autoplay_notes& notes = autoplay_notes_to_write();
