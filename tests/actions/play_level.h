@@ -16,6 +16,16 @@
 // Rows are drawn from map row `top`, column `left`.
 void draw_level(std::initializer_list<const char*> rows, int top = 10, int left = 10);
 
+// A lit room of 11 rows and 41 columns with the player in the middle of its top row.
+inline const std::initializer_list<const char*> big_lit_room = {
+    "RRRRRRRRRRRRRRRRRRRR@RRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+};
+
 // A new item of the kind on the cell, which gets the floor code; returns its pool slot.
 int place_item(int y, int x, int kind, uint8_t floor);
 

@@ -19,16 +19,6 @@
 
 namespace {
 
-// A lit room of 11 rows and 41 columns with the player in the middle of its top row.
-const std::initializer_list<const char*> big_room = {
-    "RRRRRRRRRRRRRRRRRRRR@RRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-};
-
 struct monster_pool_test : play_test {
     void SetUp() override {
         play_test::SetUp();
@@ -97,7 +87,7 @@ TEST_F(monster_pool_test, RandomKindsLeanTowardsTheDeepEnd) {
 }
 
 TEST_F(monster_pool_test, PlacedMonsterTakesTheNextRecordAndItsCell) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     player.speed_class = 1; // a slow player: monsters are a step faster than their kind
     ASSERT_TRUE(put_monster(15, 20, KOBOLD, false));
     ASSERT_EQ(monster_free_index, 3);
@@ -116,7 +106,7 @@ TEST_F(monster_pool_test, PlacedMonsterTakesTheNextRecordAndItsCell) {
 }
 
 TEST_F(monster_pool_test, SleepAndHitPointsFollowTheKind) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     const int golem = kind_named("Clay Golem"); // always at its maximum hit points
     ASSERT_NE(monster_kinds[golem].defense_flags & DEFENSE_MAX_HIT_POINTS, 0);
     const int shrieker = kind_named("Shrieker Mushroom patch"); // never sleeps
@@ -138,7 +128,7 @@ TEST_F(monster_pool_test, SleepAndHitPointsFollowTheKind) {
 }
 
 TEST_F(monster_pool_test, SpawnedMonstersStandFarEnoughOnFreeFloor) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     dungeon_level = 5;
     spawn_monsters(30, 6, false);
     EXPECT_EQ(monster_free_index, 32);
@@ -148,7 +138,7 @@ TEST_F(monster_pool_test, SpawnedMonstersStandFarEnoughOnFreeFloor) {
 }
 
 TEST_F(monster_pool_test, ADragonPutsTheRestOfItsBatchToSleep) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     dungeon_level = 40;
     int batches_with_a_dragon = 0;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
@@ -182,7 +172,7 @@ TEST_F(monster_pool_test, SearchesForAFreeCellEndOnAFullLevel) {
 }
 
 TEST_F(monster_pool_test, SummonedMonsterLandsNextToThePoint) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     dungeon_level = 3;
     for (int n = 0; n < 20; ++n) {
         int y = 15;
@@ -206,7 +196,7 @@ TEST_F(monster_pool_test, SummonedMonsterLandsNextToThePoint) {
 }
 
 TEST_F(monster_pool_test, SummonedUndeadAreUndeadAndAwake) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     for (int n = 0; n < 10; ++n) {
         int y = 15;
         int x = 10 + 3 * n;
@@ -242,7 +232,7 @@ void fill_pool(int kind) {
 }
 
 TEST_F(monster_pool_test, FullPoolIsCompactedToMakeRoom) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     fill_pool(KOBOLD);
     ASSERT_EQ(monster_free_index, MONSTER_POOL_SIZE);
     EXPECT_TRUE(put_monster(10, 11, KOBOLD, false));
@@ -253,7 +243,7 @@ TEST_F(monster_pool_test, FullPoolIsCompactedToMakeRoom) {
 }
 
 TEST_F(monster_pool_test, CompactionNeverTakesTheWinningMonster) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     fill_pool(MONSTER_BALROG);
     EXPECT_FALSE(reclaim_monster_slots());
     EXPECT_FALSE(put_monster(10, 11, KOBOLD, false)) << "nothing could be freed, so nothing is placed";
@@ -262,7 +252,7 @@ TEST_F(monster_pool_test, CompactionNeverTakesTheWinningMonster) {
 }
 
 TEST_F(monster_pool_test, CompactionDuringATurnSkipsTheDeadAndMarksTheRest) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     fill_pool(KOBOLD);
     // record 5 died earlier this turn; the final monster has since stepped onto its cell
     const int dead_y = monster_pool[5].row;
@@ -289,7 +279,7 @@ TEST_F(monster_pool_test, CompactionDuringATurnSkipsTheDeadAndMarksTheRest) {
 }
 
 TEST_F(monster_pool_test, RemovalMovesTheLastRecordIntoTheGap) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     for (int x = 11; x <= 14; ++x) put_monster(15, x, KOBOLD, false); // records 2..5
     multiplied_count = 1;
     remove_monster(3);
@@ -305,7 +295,7 @@ TEST_F(monster_pool_test, RemovalMovesTheLastRecordIntoTheGap) {
 }
 
 TEST_F(monster_pool_test, MarkedMonsterKeepsItsRecordWithoutACell) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     for (int x = 11; x <= 13; ++x) put_monster(15, x, KOBOLD, false); // records 2..4
     mark_monster_dead(2);
     EXPECT_EQ(monster_pool[2].hp, -1);
@@ -319,7 +309,7 @@ TEST_F(monster_pool_test, MarkedMonsterKeepsItsRecordWithoutACell) {
 }
 
 TEST_F(monster_pool_test, DeletionRemovesWhatHasActedAndMarksTheRest) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     for (int x = 11; x <= 15; ++x) put_monster(15, x, KOBOLD, false); // records 2..6
     active_monster_index = 4;
     delete_monster(5); // above the acting one: gone at once
@@ -333,7 +323,7 @@ TEST_F(monster_pool_test, DeletionRemovesWhatHasActedAndMarksTheRest) {
 }
 
 TEST_F(monster_pool_test, HealingStopsAtTheWidestHitPoints) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     put_monster(15, 11, KOBOLD, false);
     monster_pool[2].hp = 32700;
     heal_monster(2, 500);
@@ -344,7 +334,7 @@ TEST_F(monster_pool_test, HealingStopsAtTheWidestHitPoints) {
 }
 
 TEST_F(monster_pool_test, MonsterSpeedsFollowThePlayersSpeed) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     put_monster(15, 11, KOBOLD, false);
     put_monster(15, 12, MONSTER_BALROG, false);
     search_mode_on(); // one step slower: the monsters are one step faster
@@ -356,7 +346,7 @@ TEST_F(monster_pool_test, MonsterSpeedsFollowThePlayersSpeed) {
 }
 
 TEST_F(monster_pool_test, MonstersAreNamedOnlyWhenSeen) {
-    enter_drawn_level(big_room);
+    enter_drawn_level(big_lit_room);
     put_monster(15, 11, KOBOLD, false);
     char name[80];
     monster_name(2, true, name, sizeof name);

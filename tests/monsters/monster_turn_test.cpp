@@ -39,16 +39,6 @@ const int UMBER_HULK = kind_named("Umber Hulk"); // passes walls
 // A long dark corridor with the player at its west end.
 const std::initializer_list<const char*> corridor = {"@..............................."};
 
-// A lit room of 11 rows and 41 columns with the player in the middle of its top row.
-const std::initializer_list<const char*> big_room = {
-    "RRRRRRRRRRRRRRRRRRRR@RRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-    "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-};
-
 struct monster_turn_test : play_test {
     void SetUp() override {
         play_test::SetUp();
@@ -70,7 +60,7 @@ struct monster_turn_test : play_test {
 
     // The big room, every cell of it lit.
     void enter_big_room() {
-        enter_drawn_level(big_room);
+        enter_drawn_level(big_lit_room);
         for (int y = 10; y <= 20; ++y)
             for (int x = 10; x <= 50; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
     }
