@@ -127,3 +127,23 @@ void reset_dungeon_state() {
     reset_map_view_state();
     reset_level_generator_state();
 }
+
+int cells_walkable_from(int y, int x, int* cells) {
+    static uint8_t reached[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
+    std::memset(reached, 0, sizeof reached);
+    int count = 0;
+    cells[count++] = y * MAX_LEVEL_WIDTH + x;
+    reached[y][x] = 1;
+    for (int head = 0; head < count; ++head) {
+        const int cy = cells[head] / MAX_LEVEL_WIDTH, cx = cells[head] % MAX_LEVEL_WIDTH;
+        for (int ny = cy - 1; ny <= cy + 1; ++ny)
+            for (int nx = cx - 1; nx <= cx + 1; ++nx) {
+                if (!inside_level(ny, nx) || reached[ny][nx]) continue;
+                const uint8_t floor = dungeon_map[ny][nx].floor_type;
+                if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
+                reached[ny][nx] = 1;
+                cells[count++] = ny * MAX_LEVEL_WIDTH + nx;
+            }
+    }
+    return count;
+}

@@ -68,6 +68,12 @@ inline bool inside_interior(int y, int x) {
 // dy + dx - ceil(min(dy, dx) / 2): a diagonal step costs one, long diagonals a little more.
 int grid_distance(int y1, int x1, int y2, int x2);
 
+// The cells the player can walk to from (y, x), in the eight directions over floor and
+// corridor and through doors (secret ones too) and rubble: y * MAX_LEVEL_WIDTH + x each, in
+// the order found, (y, x) first. `cells` holds MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH; returns
+// how many were found.
+int cells_walkable_from(int y, int x, int* cells);
+
 // Whether nothing blocks the straight line from the viewer (first) to the target; the end
 // cells themselves are never tested. Not symmetric: always pass the viewer first.
 bool in_line_of_sight(int y1, int x1, int y2, int x2);

@@ -29,8 +29,7 @@ struct cell_position {
 };
 
 // Scratch of the walk from the player's cell: the cells reached, in the order found.
-uint8_t walked_to[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-cell_position walk_queue[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
+int walked_to[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
 
 // Scratch of one tunnel: cells it carved through rock, and room walls it pierced.
 cell_position tunnel_cells[MAX_TUNNEL_CELLS];
@@ -436,35 +435,20 @@ void place_player_randomly() {
 }
 
 bool give_the_player_a_way_on() {
-    // every cell the player can walk to: floor, corridor, and doors and rubble to get through
-    std::memset(walked_to, 0, sizeof walked_to);
-    int count = 0;
-    walk_queue[count++] = {player_row, player_col};
-    walked_to[player_row][player_col] = 1;
-    for (int head = 0; head < count; ++head) {
-        const cell_position here = walk_queue[head];
-        const uint8_t slot = dungeon_map[here.y][here.x].item_slot;
-        if (slot != 0 && (item_pool[slot].tval == TV_UP_STAIR || item_pool[slot].tval == TV_DOWN_STAIR)) return false;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int y = here.y + dy;
-                const int x = here.x + dx;
-                if (!inside_level(y, x) || walked_to[y][x]) continue;
-                const uint8_t floor = dungeon_map[y][x].floor_type;
-                if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
-                walked_to[y][x] = 1;
-                walk_queue[count++] = {static_cast<int16_t>(y), static_cast<int16_t>(x)};
-            }
+    const int count = cells_walkable_from(player_row, player_col, walked_to);
+    for (int i = 0; i < count; ++i) {
+        const uint8_t tval = item_tval_at(walked_to[i] / MAX_LEVEL_WIDTH, walked_to[i] % MAX_LEVEL_WIDTH);
+        if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) return false;
     }
     // cut off: the staircase goes on one of the free open cells reached, the player's excepted
     int free_cells = 0;
     for (int i = 1; i < count; ++i) {
-        const map_cell& cell = dungeon_map[walk_queue[i].y][walk_queue[i].x];
-        if (cell.floor_type <= MAX_OPEN_FLOOR && cell.item_slot == 0) walk_queue[free_cells++] = walk_queue[i];
+        const map_cell& cell = dungeon_map[walked_to[i] / MAX_LEVEL_WIDTH][walked_to[i] % MAX_LEVEL_WIDTH];
+        if (cell.floor_type <= MAX_OPEN_FLOOR && cell.item_slot == 0) walked_to[free_cells++] = walked_to[i];
     }
     if (free_cells == 0) return false;
-    const cell_position chosen = walk_queue[rng_uniform(free_cells) - 1];
-    put_staircase(chosen.y, chosen.x, STAIRS_DOWN);
+    const int chosen = walked_to[rng_uniform(free_cells) - 1];
+    put_staircase(chosen / MAX_LEVEL_WIDTH, chosen % MAX_LEVEL_WIDTH, STAIRS_DOWN);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "autoplay_player.h"
 
-#include <cstring>
 #include <string>
 
 #include "console/keyboard.h"
@@ -315,32 +314,20 @@ autoplay_notes& autoplay_notes_to_write() { return notes; }
 const autoplay_settings& autoplay_settings_in_use() { return settings; }
 
 bool staircase_within_walking_reach(std::FILE* trace) {
-    static uint8_t reached[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-    static int queue[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
-    std::memset(reached, 0, sizeof reached);
+    static int cells[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
+    const int count = cells_walkable_from(player_row, player_col, cells);
     bool found = false;
-    int count = 0;
-    queue[count++] = player_row * MAX_LEVEL_WIDTH + player_col;
-    reached[player_row][player_col] = 1;
-    for (int head = 0; head < count; ++head) {
-        const int y0 = queue[head] / MAX_LEVEL_WIDTH, x0 = queue[head] % MAX_LEVEL_WIDTH;
-        for (int y = y0 - 1; y <= y0 + 1; ++y)
-            for (int x = x0 - 1; x <= x0 + 1; ++x) {
-                if (!inside_level(y, x) || reached[y][x]) continue;
-                const uint8_t floor = dungeon_map[y][x].floor_type;
-                if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
-                reached[y][x] = 1;
-                queue[count++] = y * MAX_LEVEL_WIDTH + x;
-                const uint8_t tval = item_tval_at(y, x);
-                if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
-                    found = true;
-                    if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
-                }
-                const cell_view view = view_of(y, x);
-                if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
-                    std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x, floor, tval,
-                                 static_cast<int>(view), cell_known(y, x));
-            }
+    for (int i = 1; i < count; ++i) {
+        const int y = cells[i] / MAX_LEVEL_WIDTH, x = cells[i] % MAX_LEVEL_WIDTH;
+        const uint8_t tval = item_tval_at(y, x);
+        if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
+            found = true;
+            if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
+        }
+        const cell_view view = view_of(y, x);
+        if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
+            std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x,
+                         dungeon_map[y][x].floor_type, tval, static_cast<int>(view), cell_known(y, x));
     }
     return found;
 }
