@@ -14,6 +14,7 @@
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "items/item_record.h"
+#include "magic/player_teleport.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "player/player_record.h"
@@ -172,21 +173,7 @@ void teleport_player(int distance) {
         const map_cell& cell = dungeon_map[y][x];
         if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) break;
     }
-    int old_y = player_row;
-    int old_x = player_col;
-    move_player_slot(old_y, old_x, y, x);
-    for (int yy = old_y - 1; yy <= old_y + 1; yy++) {
-        for (int xx = old_x - 1; xx <= old_x + 1; xx++) {
-            if (!inside_level(yy, xx)) continue;
-            dungeon_map[yy][xx].cell_flags &= static_cast<uint8_t>(~CELL_TEMP_LIT);
-            redraw_cell(yy, xx);
-        }
-    }
-    redraw_cell(old_y, old_x);
-    player_row = static_cast<int16_t>(y);
-    player_col = static_cast<int16_t>(x);
-    refresh_view();
-    update_all_monsters();
+    land_player(y, x);
     teleport_pending = 0;
 }
 

@@ -19,6 +19,8 @@ void compact_items();
 
 // A new pool record of the kind on the cell; the cell's floor code stays as it is.
 void place_new_item(int y, int x, int kind_index);
+// The trap kinds, from KIND_FIRST_TRAP on.
+inline constexpr int TRAP_KIND_COUNT = 18;
 // Trap number t (0..17) on the cell; the cell's floor code stays as it is.
 void put_trap(int y, int x, int t);
 // Rubble on the cell, which becomes blocked floor.
