@@ -106,7 +106,7 @@ TEST_F(area_effects_test, TrapsAndDoorsAreMadeOnTheFloorAroundThePlayer) {
     int traps = 0;
     for (int y = 9; y <= 11; ++y)
         for (int x = 29; x <= 31; ++x) {
-            if (item_tval_at(y, x) != TV_INVIS_TRAP) continue;
+            if (item_tval_at(y, x) != TV_INVIS_TRAP && item_tval_at(y, x) != TV_VIS_TRAP) continue;
             ++traps;
             EXPECT_EQ(item_pool[dungeon_map[y][x].item_slot].p1, 0);
         }
