@@ -22,7 +22,9 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
+#include "magic/monster_spells.h"
 #include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "persist/interrupt_hold.h"
 #include "persist/news_file.h"
 #include "persist/save_file.h"
@@ -278,6 +280,7 @@ void shut_down() {
 void install_game_hooks() {
     on_end_of_input = end_of_input_reached;
     on_program_end = shut_down;
+    cast_monster_spell = monster_cast_spell;
 }
 
 void reset_startup_state() {

@@ -279,6 +279,8 @@ bool work_at_door(int i, int y, int x, uint32_t& learnt) {
 
 } // namespace
 
+monster_spell_caster cast_monster_spell = nullptr;
+
 void process_monsters(bool take_turns) {
     if (!take_turns) {
         for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
@@ -328,10 +330,8 @@ void monster_turn(int i, uint32_t& learnt) {
         stagger(i, learnt);
         return;
     }
-    if ((k.spell_flags & SPELL_FREQUENCY_MASK) != 0) {
-        // LATER(monster spells): monster_cast_spell(i) casts with chance 1 in the frequency;
-        // when it reports that it used the turn, the turn ends here
-    }
+    // a spell cast (or breath breathed) is the whole turn
+    if ((k.spell_flags & SPELL_FREQUENCY_MASK) != 0 && cast_monster_spell != nullptr && cast_monster_spell(i)) return;
     move_by_kind(i, learnt);
 }
 

@@ -11,6 +11,12 @@ struct move_list {
     int count;
 };
 
+// A monster's spells are magic, which builds on the monsters: the game installs the caster
+// at start-up. It reports whether monster i's try at a spell used the monster's turn. Unset,
+// monsters never cast.
+using monster_spell_caster = bool (*)(int i);
+extern monster_spell_caster cast_monster_spell;
+
 // Every monster from the highest index down: distances are refreshed, and with take_turns
 // each one moves as often as its speed allows; without, only what the player sees is brought
 // up to date (entering a level, a teleport, a change of light or sight).
