@@ -84,7 +84,7 @@ void put_buffer(const char* text, int row, int column) {
     }
     if (written || current_window == nullptr) return;
     message_pending = 0;
-    report_screen_error("error in put_buffer, row = %d col = %d\n", row, column);
+    report_screen_error("error in put_buffer, row = %d col = %d", row, column);
 }
 
 void show_at(const char* text, int row, int column) {
