@@ -51,6 +51,10 @@ bool read_direction(const char* prompt, bool allow_stay, int& direction) {
     }
 }
 
+// A teleport draws no more cells than this: any level with floor to land on has been hit
+// long before.
+constexpr int TELEPORT_DRAWS = 10000;
+
 // Moving the creature slot onto its own cell would clear it.
 void move_player_slot(int y1, int x1, int y2, int x2) {
     if (y1 != y2 || x1 != x2) move_creature_slot(y1, x1, y2, x2);
@@ -161,19 +165,25 @@ void move_player(int direction, bool do_pickup) {
 
 void teleport_player(int distance) {
     if (distance < 1) distance = 1; // a smaller distance could never be met
-    int y = 0;
-    int x = 0;
-    for (;;) {
-        y = rng_uniform(level_height) - 1;
-        x = rng_uniform(level_width) - 1;
+    // a level with no floor to land on (the player on rubble walled in) keeps the player
+    // where it stands
+    int to_y = player_row;
+    int to_x = player_col;
+    for (int draws = 0; draws < TELEPORT_DRAWS; ++draws) {
+        int y = rng_uniform(level_height) - 1;
+        int x = rng_uniform(level_width) - 1;
         while (grid_distance(player_row, player_col, y, x) > distance) {
             y += (player_row - y) / 2;
             x += (player_col - x) / 2;
         }
         const map_cell& cell = dungeon_map[y][x];
-        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) break;
+        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) {
+            to_y = y;
+            to_x = x;
+            break;
+        }
     }
-    land_player(y, x);
+    land_player(to_y, to_x);
     teleport_pending = 0;
 }
 
