@@ -30,6 +30,8 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
     level_width = MAX_LEVEL_WIDTH;
     panel_y_limit = 4;
     panel_x_limit = 4;
+    // as a generated level starts: no panel yet, so that entering the level chooses one
+    panel_top = panel_bottom = panel_left = panel_right = 0;
     for (int y = 0; y < level_height; y++) {
         for (int x = 0; x < level_width; x++) {
             bool edge = y == 0 || x == 0 || y == level_height - 1 || x == level_width - 1;
