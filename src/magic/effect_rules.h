@@ -1,7 +1,9 @@
 #pragma once
-// What every effect of the library shares: how far a line of magic reaches and what stops it,
+// What the effects of the library share: how far a line of magic reaches and what stops it,
 // the level checks that let a monster shrug an effect off, what the player learns of a kind
-// from what is seen, which monsters are near or in view, and the sentences about a monster.
+// from what is seen, which monsters are near or in view, the sentences about a monster, and
+// the acts several effects have in common (harm, polymorph, sleep, rock closing in, traps,
+// doors and chests). The callers of the library need not include it.
 #include <cstdint>
 
 #include "dungeon/dungeon_map.h"
