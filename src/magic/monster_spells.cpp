@@ -104,12 +104,13 @@ bool resisted() {
     return true;
 }
 
-// A condition the spell brings: longer when already on, else started at its first length.
-void afflict(int16_t& turns, int more_when_on, int first_length) {
+// A condition the spell brings: longer when already on, else started at base + 1..sides
+// turns (drawn only then).
+void afflict(int16_t& turns, int more_when_on, int sides, int base) {
     if (turns > 0)
         add_turns(turns, more_when_on);
     else
-        turns = static_cast<int16_t>(first_length);
+        turns = static_cast<int16_t>(rng_uniform(sides) + base);
 }
 
 void summon(const caster& c, bool undead) {
@@ -161,16 +162,16 @@ void cast(const caster& c, int bit) {
         if (player.has_free_action)
             print_message("You are unaffected.");
         else if (!resisted())
-            afflict(player.paralysis_turns, 2, rng_uniform(5) + 4);
+            afflict(player.paralysis_turns, 2, 5, 4);
         return;
     case BIT_BLIND:
-        if (!resisted()) afflict(player.blind_turns, 6, rng_uniform(3) + 12);
+        if (!resisted()) afflict(player.blind_turns, 6, 3, 12);
         return;
     case BIT_CONFUSE:
-        if (!resisted()) afflict(player.confusion_turns, 2, rng_uniform(5) + 3);
+        if (!resisted()) afflict(player.confusion_turns, 2, 5, 3);
         return;
     case BIT_TERRIFY:
-        if (!resisted()) afflict(player.fear_turns, 2, rng_uniform(5) + 3);
+        if (!resisted()) afflict(player.fear_turns, 2, 5, 3);
         return;
     case BIT_SUMMON_MONSTER:
         say(c, "magically summons a monster!");
@@ -184,7 +185,7 @@ void cast(const caster& c, int bit) {
         if (player.has_free_action)
             print_message("You are unaffected.");
         else if (!resisted())
-            afflict(player.slow_turns, 2, rng_uniform(5) + 3);
+            afflict(player.slow_turns, 2, 5, 3);
         return;
     case BIT_DRAIN_MANA: drain_mana(c); return;
     default: break;
