@@ -5,6 +5,7 @@
 #include "actions/movement.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
@@ -120,7 +121,7 @@ void look_command() {
             print_message("--Aborting look--");
             return;
         }
-        if (!option_highlight_mineral_seams || look_pass != 0) break;
+        if (!player_options.highlight_mineral_seams || look_pass != 0) break;
         look_pass = 1;
     }
     const bool around = direction == 5;

@@ -7,6 +7,7 @@
 #include "actions/traps.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
@@ -41,7 +42,7 @@ bool read_direction(const char* prompt, bool allow_stay, int& direction) {
             no_time_taken = 1;
             return false;
         }
-        if (rogue_key_set) key = roguelike_direction_key(key);
+        if (player_options.rogue_key_set) key = roguelike_direction_key(key);
         if (key >= '1' && key <= '9' && (allow_stay || key != '5')) {
             direction = key - '0';
             return true;

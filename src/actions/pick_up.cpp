@@ -6,16 +6,13 @@
 #include "actions/traps.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "player/player_record.h"
 #include "player/status_display.h"
-
-bool option_prompt_pick_up = false;
-
-void reset_pick_up_state() { option_prompt_pick_up = false; }
 
 namespace {
 
@@ -74,7 +71,7 @@ void pick_up_at(int row, int column, bool do_pickup) {
         return;
     }
     if (!do_pickup) return;
-    if (option_prompt_pick_up && !ask_about("Pick up", item)) return;
+    if (player_options.prompt_pick_up && !ask_about("Pick up", item)) return;
     if (!pickup_keeps_speed(item) && !ask_about("Exceed your weight limit to pick up", item)) return;
     take_item(row, column, item);
 }

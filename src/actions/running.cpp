@@ -1,5 +1,6 @@
 #include "actions/running.h"
 
+#include "console/player_options.h"
 #include "data/direction_cycle.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
@@ -16,12 +17,6 @@ bool run_open_area;
 bool run_break_left;
 bool run_break_right;
 
-bool option_cut_known_corners = true;
-bool option_examine_potential_corners = true;
-bool option_print_self_during_run = false;
-bool option_stop_on_sector_change = false;
-bool option_run_through_doors = false;
-
 void reset_running_state() {
     run_counter = 0;
     run_direction = 0;
@@ -29,11 +24,6 @@ void reset_running_state() {
     run_open_area = false;
     run_break_left = false;
     run_break_right = false;
-    option_cut_known_corners = true;
-    option_examine_potential_corners = true;
-    option_print_self_during_run = false;
-    option_stop_on_sector_change = false;
-    option_run_through_doors = false;
 }
 
 namespace {
@@ -60,7 +50,7 @@ bool see_blank(int direction, int y, int x) {
 bool run_ignores_item(int item_slot) {
     uint8_t tval = item_pool[item_slot].tval;
     if (tval == TV_INVIS_TRAP || tval == TV_SECRET_DOOR) return true;
-    return tval == TV_OPEN_DOOR && option_run_through_doors;
+    return tval == TV_OPEN_DOOR && player_options.run_through_doors;
 }
 
 } // namespace
@@ -114,7 +104,7 @@ void start_run(int direction) {
     }
     // Without "print self" the player's symbol vanishes while running and the square shows
     // what lies beneath.
-    if (!carried_light_shown && !option_print_self_during_run) redraw_cell(player_row, player_col);
+    if (!carried_light_shown && !player_options.print_self_during_run) redraw_cell(player_row, player_col);
     move_player(direction, true);
     if (!run_active()) repeat_count = 0;
 }
@@ -200,7 +190,7 @@ void run_step_check(int row, int col) {
     // A corner: the straight opening and the diagonal beside it.
     int straight = first_opening;
     int diagonal = second_opening;
-    if (option_examine_potential_corners && !option_cut_known_corners) {
+    if (player_options.examine_potential_corners && !player_options.cut_known_corners) {
         run_direction = straight;
         run_previous_direction = diagonal;
         return;
@@ -210,9 +200,9 @@ void run_step_check(int row, int col) {
     move_in_direction(straight, y1, x1);
     if (see_wall(straight, y1, x1) && see_wall(mirror, y1, x1)) {
         // a known corner
-        run_direction = option_cut_known_corners ? diagonal : straight;
+        run_direction = player_options.cut_known_corners ? diagonal : straight;
         run_previous_direction = diagonal;
-    } else if (!option_examine_potential_corners) {
+    } else if (!player_options.examine_potential_corners) {
         stop_run();
     } else if (see_blank(straight, y1, x1) && see_blank(diagonal, y1, x1)) {
         run_direction = straight;

@@ -13,13 +13,6 @@ extern bool run_open_area;
 extern bool run_break_left;
 extern bool run_break_right;
 
-// Options read while running; the options screen owns these settings.
-extern bool option_cut_known_corners;         // take a known corner diagonally
-extern bool option_examine_potential_corners; // look round a corner that may be one
-extern bool option_print_self_during_run;     // keep the '@' and the light shown
-extern bool option_stop_on_sector_change;     // a panel change ends the run
-extern bool option_run_through_doors;         // open doors do not stop a run
-
 void reset_running_state();
 
 inline bool run_active() { return run_counter > 0; }

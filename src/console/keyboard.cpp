@@ -4,20 +4,20 @@
 
 #include "console/console_hooks.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/keypad_tables.h"
 #include "platform/platform.h"
 
 bool ibmbios_keypad;
 bool raw_input_setting;
-int rogue_key_set = 1;
 int end_of_input_count;
 
 namespace {
 
 int keypad_key(int scan_code) {
     int column = platform_numlock_on() ? 2 : platform_key_shifted() ? 1 : 0;
-    const auto& table = rogue_key_set ? rogue_keypad_table : original_keypad_table;
+    const auto& table = player_options.rogue_key_set ? rogue_keypad_table : original_keypad_table;
     return table[scan_code - KEYPAD_FIRST_SCAN_CODE][column];
 }
 
@@ -164,6 +164,5 @@ void delay(int seconds) {
 void reset_keyboard_state() {
     ibmbios_keypad = false;
     raw_input_setting = false;
-    rogue_key_set = 1;
     end_of_input_count = 0;
 }

@@ -9,9 +9,6 @@ inline bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
 inline bool is_lower_key(int key) { return key >= 'a' && key <= 'z'; }
 inline bool is_upper_key(int key) { return key >= 'A' && key <= 'Z'; }
 
-// The key set in use: 1 rogue-like, 0 the original keys.
-extern int rogue_key_set;
-
 // The control key of a letter, as "^" and the letter enter it.
 inline constexpr int control_key(char letter) { return letter & 0x1f; }
 

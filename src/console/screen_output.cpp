@@ -6,12 +6,12 @@
 #include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "platform/platform.h"
 
 int screen_changed;
 int terminal_ready;
 screen_window save_area;
-bool beep_for_invalid_character = true;
 
 namespace {
 
@@ -114,7 +114,7 @@ void flush_output() {
 
 void ring_bell() {
     flush_output();
-    if (beep_for_invalid_character) platform_write_bell();
+    if (player_options.beep_for_invalid_character) platform_write_bell();
 }
 
 void screen_to_save_area() { window_copy(save_area, main_window); }
@@ -154,5 +154,4 @@ void reset_console_state() {
     save_area.cursor = 0;
     screen_changed = 0;
     terminal_ready = 0;
-    beep_for_invalid_character = true;
 }

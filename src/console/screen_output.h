@@ -10,8 +10,6 @@ extern int screen_changed;
 extern int terminal_ready;
 // A copy of the whole screen kept while something else is shown.
 extern screen_window save_area;
-// "Beep for invalid character": the options screen owns this setting.
-extern bool beep_for_invalid_character;
 
 // Opens the console and both windows; a terminal that cannot be had or is too small ends
 // the program with status 1.

@@ -5,6 +5,7 @@
 #include "actions/movement.h"
 #include "actions/running.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
@@ -18,7 +19,6 @@ int panel_top, panel_bottom, panel_left, panel_right;
 
 unsigned char floor_symbol = '.';
 unsigned char wall_symbol = '#';
-bool option_highlight_mineral_seams = false;
 
 bool carried_light_shown;
 bool player_has_light;
@@ -44,10 +44,10 @@ bool blindness_noticed() { return (player.status_flags & STATUS_BLIND) != 0; }
 bool player_can_see() { return !player_blind(); }
 bool player_hallucinates() { return player.hallucination_turns > 0; }
 // A run without "print self during run" hides the player and the carried light.
-bool hiding_self_while_running() { return run_active() && !option_print_self_during_run; }
-bool highlight_mineral_seams() { return option_highlight_mineral_seams; }
+bool hiding_self_while_running() { return run_active() && !player_options.print_self_during_run; }
+bool highlight_mineral_seams() { return player_options.highlight_mineral_seams; }
 void stop_run_on_sector_change() {
-    if (option_stop_on_sector_change) stop_run();
+    if (player_options.stop_on_sector_change) stop_run();
 }
 
 // Doors, staircases, visible traps, rubble and shop entrances stay drawn once seen.
@@ -81,7 +81,6 @@ void reset_map_view_state() {
     panel_top = panel_bottom = panel_left = panel_right = 0;
     floor_symbol = '.';
     wall_symbol = '#';
-    option_highlight_mineral_seams = false;
     carried_light_shown = false;
     player_has_light = false;
 }

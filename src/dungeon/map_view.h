@@ -9,9 +9,6 @@ extern int panel_top, panel_bottom, panel_left, panel_right;
 // Display characters of walls and floors; the configuration file may change them.
 extern unsigned char floor_symbol;
 extern unsigned char wall_symbol;
-// "Highlight and notice mineral seams": veins are drawn as '%' and looking reports them. The
-// options screen owns this setting.
-extern bool option_highlight_mineral_seams;
 
 // Whether the cells around the player currently carry CELL_TEMP_LIT.
 extern bool carried_light_shown;

@@ -16,6 +16,7 @@
 #include "actions/tunnelling.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
@@ -102,7 +103,7 @@ bool move_picks_up = true;
 void unknown_command() {
     if (!wizard_mode) {
         print_message("Type '?' for help.");
-    } else if (rogue_key_set) {
+    } else if (player_options.rogue_key_set) {
         print_message("Type '?' or '\\' for help.");
     } else {
         print_message("Type '?' or ^H for help.");
@@ -160,7 +161,7 @@ void quit_command(int) {
 void save_command(int) {
     if (game_won) {
         print_message("You are a Total Winner,  your character must be retired.");
-        print_message(rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
+        print_message(player_options.rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
         return;
     }
     set_death_cause("(saved)");
@@ -316,11 +317,11 @@ const command_row* find_command(int key) {
 int read_command() {
     int key = read_key();
     int count = 0;
-    bool starts_count = rogue_key_set ? is_digit_key(key) : key == '#';
+    bool starts_count = player_options.rogue_key_set ? is_digit_key(key) : key == '#';
     if (starts_count) key = read_repeat_count(key, count);
     if (key == '^') key = read_control_key();
     move_cursor_relative(player_row, player_col);
-    if (!rogue_key_set) key = translate_original_key(key);
+    if (!player_options.rogue_key_set) key = translate_original_key(key);
     if (count > 0) {
         if (!valid_with_count(key)) {
             no_time_taken = 1;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/player_options.h"
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
@@ -203,9 +204,9 @@ void apply_configuration_line(const char* line) {
             return;
         }
         if (same_word(value, "ROGUE"))
-            rogue_key_set = 1;
+            player_options.rogue_key_set = 1;
         else if (same_word(value, "VMS"))
-            rogue_key_set = 0;
+            player_options.rogue_key_set = 0;
     } else if (same_word(keyword, "IBMBIOS")) {
         ibmbios_keypad = true;
     } else if (same_word(keyword, "RAWIO")) {

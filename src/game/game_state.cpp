@@ -1,8 +1,8 @@
 #include "game/game_state.h"
 
 #include "actions/movement.h"
-#include "actions/pick_up.h"
 #include "actions/running.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
@@ -64,6 +64,6 @@ void reset_game_state() {
     reset_score_file_state();
     reset_save_file_state();
     reset_interrupt_hold_state();
-    reset_pick_up_state();
+    player_options = {};
     install_game_hooks();
 }

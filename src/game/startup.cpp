@@ -10,6 +10,7 @@
 #include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
@@ -104,7 +105,7 @@ void confirm_wizard_mode() {
 
 // The switches override both the configuration file and a restored option.
 void apply_key_set_switch() {
-    if (key_set_switch >= 0) rogue_key_set = key_set_switch;
+    if (key_set_switch >= 0) player_options.rogue_key_set = key_set_switch;
 }
 
 } // namespace
@@ -222,7 +223,7 @@ void run_outer_loop() {
 }
 
 void run_game(int argc, char** argv) {
-    rogue_key_set = 1; // unless the configuration or a switch says otherwise
+    player_options.rogue_key_set = 1; // unless the configuration or a switch says otherwise
     install_game_hooks();
     read_configuration();
     check_score_file(); // before anything is shown

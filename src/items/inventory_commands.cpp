@@ -5,6 +5,7 @@
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -328,7 +329,7 @@ void show_list_heading() {
     char heading[160];
     switch (list_state) {
     case LIST_PACK:
-        if (option_show_weights && pack_count > 0) {
+        if (player_options.show_weights && pack_count > 0) {
             int capacity = carry_capacity();
             std::snprintf(heading, sizeof heading,
                           "You are carrying %d.%d pounds. Your capacity is %d.%d pounds. In your pack is -",
@@ -428,15 +429,15 @@ void show_inventory_list(int state) {
     int rows = 0;
     switch (state) {
     case LIST_EQUIPMENT:
-        list_column = list_equipment(option_show_weights, list_column);
+        list_column = list_equipment(player_options.show_weights, list_column);
         rows = equipment_count;
         break;
     case LIST_PACK:
-        list_column = list_pack_items(0, pack_count - 1, option_show_weights, list_column, nullptr);
+        list_column = list_pack_items(0, pack_count - 1, player_options.show_weights, list_column, nullptr);
         rows = pack_count;
         break;
     case LIST_WEARABLE:
-        list_column = list_pack_items(wear_first, wear_last, option_show_weights, list_column, nullptr);
+        list_column = list_pack_items(wear_first, wear_last, player_options.show_weights, list_column, nullptr);
         rows = wear_last - wear_first + 1;
         break;
     case LIST_HELP:
@@ -545,5 +546,4 @@ void reset_inventory_commands_state() {
     list_bottom = 0;
     wear_first = 0;
     wear_last = 0;
-    option_show_weights = false;
 }

@@ -10,8 +10,6 @@
 #include "items/inventory.h"
 #include "items/item_names.h"
 
-bool option_show_weights;
-
 namespace {
 
 constexpr int LIST_LINE_SIZE = DESCRIPTION_SIZE + 32;

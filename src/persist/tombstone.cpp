@@ -6,6 +6,7 @@
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "items/identification.h"
@@ -119,11 +120,11 @@ void record_on_screen() {
     if (read_key() == KEY_CODE_ESCAPE) return;
     clear_screen_all();
     print_message("You are using:");
-    list_equipment(option_show_weights, SCREEN_WIDTH);
+    list_equipment(player_options.show_weights, SCREEN_WIDTH);
     print_message(nullptr);
     print_message("You are carrying:");
     clear_from_row(1);
-    list_pack_items(0, pack_count - 1, option_show_weights, SCREEN_WIDTH, nullptr);
+    list_pack_items(0, pack_count - 1, player_options.show_weights, SCREEN_WIDTH, nullptr);
     print_message(nullptr);
 }
 

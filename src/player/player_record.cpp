@@ -5,7 +5,6 @@
 #include "data/class_table.h"
 #include "data/experience_table.h"
 #include "data/race_table.h"
-#include "player/status_display.h"
 
 player_record player;
 uint32_t spells_learned;
@@ -17,7 +16,6 @@ void reset_player_state() {
     spells_learned = 0;
     spells_tried = 0;
     spells_forgotten = 0;
-    reset_status_display_state();
 }
 
 const char* level_title() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
@@ -10,8 +11,6 @@
 #include "player/character_state.h"
 #include "player/player_record.h"
 #include "player/player_stats.h"
-
-bool option_display_rest_repeat_counts = true;
 
 namespace {
 
@@ -117,12 +116,12 @@ void show_state() {
     } else if (player.status_flags & STATUS_RESTING) {
         if (player.rest_turns < 0)
             std::snprintf(text, sizeof text, "Rest *");
-        else if (option_display_rest_repeat_counts)
+        else if (player_options.display_rest_repeat_counts)
             std::snprintf(text, sizeof text, "Rest %-5d", player.rest_turns);
         else
             std::snprintf(text, sizeof text, "Rest");
     } else if (repeat_count > 0) {
-        if (option_display_rest_repeat_counts)
+        if (player_options.display_rest_repeat_counts)
             std::snprintf(text, sizeof text, "Repeat %-3d", repeat_count);
         else
             std::snprintf(text, sizeof text, "Repeat");
@@ -201,5 +200,3 @@ void redraw_screen() {
     draw_map();
     show_depth();
 }
-
-void reset_status_display_state() { option_display_rest_repeat_counts = true; }

@@ -11,6 +11,7 @@
 #include "actions/play_level.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/turn_state.h"
@@ -242,7 +243,7 @@ TEST_F(looking_test, WithSeamsHighlightedASecondPassReportsTheVeins) {
     enter_drawn_level(veins);
     light_everything();
     place_item(10, 13, KIND_FIRST_TREASURE, FLOOR_MAGMA);
-    option_highlight_mineral_seams = true;
+    player_options.highlight_mineral_seams = true;
     look('6');
     EXPECT_TRUE(headless_text_was_shown("You see some dark rock ---pause---"));
     EXPECT_TRUE(headless_text_was_shown("You see a quartz vein ---pause---"));
@@ -255,7 +256,7 @@ TEST_F(looking_test, TheLookKeyOfEitherSetTakesNoTime) {
         start_over();
         headless_record_history(true);
         enter_drawn_level(square_room);
-        rogue_key_set = rogue;
+        player_options.rogue_key_set = rogue;
         type_key(rogue ? 'x' : 'l');
         type_key(ESC);
         no_time_taken = 0;

@@ -6,6 +6,7 @@
 #include "actions/play_level.h"
 #include "actions/running.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
@@ -168,8 +169,8 @@ TEST_F(movement_test, DirectionPromptTakesDigitsAndRogueLikeLetters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         start_over();
-        beep_for_invalid_character = true;
-        rogue_key_set = c.rogue_like;
+        player_options.beep_for_invalid_character = true;
+        player_options.rogue_key_set = c.rogue_like;
         type_keys(c.keys);
         int bells = headless_bell_count;
         int direction = 0;

@@ -6,6 +6,7 @@
 #include "actions/play_level.h"
 #include "actions/running.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
 #include "game/command_dispatch.h"
 #include "items/inventory.h"
@@ -99,7 +100,7 @@ TEST_F(pick_up_test, AFullPackStillTakesWhatJoinsAStack) {
 }
 
 TEST_F(pick_up_test, ThePromptOptionAsksFirst) {
-    option_prompt_pick_up = true;
+    player_options.prompt_pick_up = true;
     put(KIND_MAIN_GAUCHE);
     type_keys("n");
     move_player(6, true);

@@ -9,6 +9,7 @@
 #include "actions/movement.h"
 #include "actions/play_level.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
@@ -94,7 +95,7 @@ TEST_F(running_test, KnownCornerIsCutOnlyWithTheOption) {
             "######",
         });
         remember_whole_level();
-        option_cut_known_corners = c.cut;
+        player_options.cut_known_corners = c.cut;
         path squares = run_from_start(6);
         EXPECT_EQ(passes(squares, 11, 14), c.passes_corner); // the corner square itself
         EXPECT_EQ(squares.back(), (std::pair<int, int>{13, 14}));
@@ -129,7 +130,7 @@ TEST_F(running_test, RunStopsBeforeADoorUnlessToldToPassOpenOnes) {
         SCOPED_TRACE(testing::Message() << c.corridor << " " << c.through_open_doors);
         start_over();
         enter_drawn_level({"##########", c.corridor, "##########"});
-        option_run_through_doors = c.through_open_doors;
+        player_options.run_through_doors = c.through_open_doors;
         path squares = run_from_start(6);
         EXPECT_EQ(squares.back(), (std::pair<int, int>{11, c.stop_col}));
     }

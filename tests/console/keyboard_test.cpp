@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
 #include "persist/save_file.h"
@@ -64,7 +65,7 @@ TEST_F(Keyboard, KeypadTablesWithTheBiosSetting) {
         {0, 59, false, 59}, // not a keypad key: the scan code as it is
     };
     for (auto c : cases) {
-        rogue_key_set = c.rogue;
+        player_options.rogue_key_set = c.rogue;
         type_scan_code(c.scan, c.shifted);
         EXPECT_EQ(read_key(), c.key) << "set " << c.rogue << " scan " << c.scan << " shift " << c.shifted;
     }

@@ -1,3 +1,4 @@
+#include "console/player_options.h"
 #include "console/screen_output.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +58,12 @@ TEST_F(ScreenOutput, TextThatDoesNotFitIsReportedAndNothingWritten) {
 }
 
 TEST_F(ScreenOutput, ReportBellFollowsTheOption) {
-    beep_for_invalid_character = false;
+    player_options.beep_for_invalid_character = false;
     put_buffer("x", 30, 0);
     EXPECT_EQ(headless_bell_count, 0);
     ring_bell();
     EXPECT_EQ(headless_bell_count, 0);
-    beep_for_invalid_character = true;
+    player_options.beep_for_invalid_character = true;
     screen_changed = 0;
     ring_bell();
     EXPECT_EQ(headless_bell_count, 1);

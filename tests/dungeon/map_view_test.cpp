@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/running.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
@@ -116,7 +117,7 @@ TEST_F(MapView, PanelChangeEndsARunOnlyWithTheOption) {
     run_counter = 5;
     EXPECT_TRUE(adjust_panel(20, 30, false));
     EXPECT_EQ(run_counter, 5);
-    option_stop_on_sector_change = true;
+    player_options.stop_on_sector_change = true;
     show_panel(0, 0);
     EXPECT_TRUE(adjust_panel(20, 30, false));
     EXPECT_EQ(run_counter, 0);
@@ -180,7 +181,7 @@ TEST_F(MapView, PlayerShowsEvenWhenBlindAndHidesWhileRunningWithoutPrintSelf) {
 
     run_counter = 3;
     EXPECT_EQ(cell_symbol(10, 15), '.') << "running shows what lies beneath";
-    option_print_self_during_run = true;
+    player_options.print_self_during_run = true;
     EXPECT_EQ(cell_symbol(10, 15), '@');
 }
 

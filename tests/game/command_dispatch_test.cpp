@@ -1,3 +1,4 @@
+#include "console/player_options.h"
 #include "game/command_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(command_test, OriginalRunAndTunnelKeysAskForADirection) {
         {'T', "1", control_key('B')},
         {'T', "\x1b", ' '},
     };
-    rogue_key_set = 0;
+    player_options.rogue_key_set = 0;
     for (const auto& c : cases) {
         type_keys(c.direction_keys);
         EXPECT_EQ(translate_original_key(c.original), c.rogue_like) << char(c.original) << c.direction_keys;
@@ -107,7 +108,7 @@ TEST_F(command_test, ReadCommandTakesRepeatCountsAndControlKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         start_over();
-        rogue_key_set = c.rogue_like;
+        player_options.rogue_key_set = c.rogue_like;
         type_keys(c.keys);
         EXPECT_EQ(read_command(), c.command);
         EXPECT_EQ(repeat_count, c.count);
@@ -116,7 +117,7 @@ TEST_F(command_test, ReadCommandTakesRepeatCountsAndControlKeys) {
 }
 
 TEST_F(command_test, FourthDigitOfACountRingsTheBell) {
-    beep_for_invalid_character = true;
+    player_options.beep_for_invalid_character = true;
     int bells = headless_bell_count;
     type_keys("1000j");
     read_command();
@@ -145,7 +146,7 @@ TEST_F(command_test, AcceptedCountIsShownInTheStateField) {
 }
 
 TEST_F(command_test, OriginalCountFollowedByEnterIsTheWizardExperienceCommand) {
-    rogue_key_set = 0;
+    player_options.rogue_key_set = 0;
     type_keys("#\r");
     int key = read_command();
     EXPECT_EQ(key, '+');
@@ -163,7 +164,7 @@ TEST_F(command_test, EscapeAtTheCommandPromptDependsOnTheKeySet) {
     };
     for (auto c : {escape_case{1, false}, escape_case{0, true}}) {
         start_over();
-        rogue_key_set = c.rogue_like;
+        player_options.rogue_key_set = c.rogue_like;
         type_keys("\x1b");
         dispatch_command(read_command());
         EXPECT_EQ(message_seen("Type '?' for help."), c.complains) << c.rogue_like;
@@ -195,7 +196,7 @@ TEST_F(command_test, KeysWithoutACommandPointToTheHelp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         wizard_mode = c.wizard;
-        rogue_key_set = c.rogue_like;
+        player_options.rogue_key_set = c.rogue_like;
         message_pending = 0;
         message_history[last_message][0] = 0;
         no_time_taken = 0;

@@ -1,3 +1,4 @@
+#include "console/player_options.h"
 #include "game/configuration.h"
 
 #include <gtest/gtest.h>
@@ -92,11 +93,11 @@ TEST_F(Configuration, Keywords) {
     apply_configuration_line("Score /var/games/vorda.scores\n");
     EXPECT_STREQ(score_file_name, "/var/games/vorda.scores");
     apply_configuration_line("KEYBOARD vms\n");
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     apply_configuration_line("keyboard Rogue\n");
-    EXPECT_EQ(rogue_key_set, 1);
+    EXPECT_EQ(player_options.rogue_key_set, 1);
     apply_configuration_line("KEYBOARD dvorak\n");
-    EXPECT_EQ(rogue_key_set, 1) << "an unknown key set changes nothing";
+    EXPECT_EQ(player_options.rogue_key_set, 1) << "an unknown key set changes nothing";
     apply_configuration_line("IBMBIOS\n");
     apply_configuration_line("rawio\n");
     EXPECT_TRUE(ibmbios_keypad);
@@ -146,7 +147,7 @@ TEST_F(Configuration, LaterLinesOverrideEarlierOnes) {
     read_configuration();
     EXPECT_STREQ(score_file_name, "second");
     EXPECT_STREQ(default_save_name, "a.sav");
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     EXPECT_EQ(headless_stderr, "Vorda warning: Unknown configuration line: `FOO\n'\n") << "reading goes on after a warning";
 }
 
@@ -158,7 +159,7 @@ TEST_F(Configuration, ShippedFileParsesWithoutWarnings) {
     EXPECT_EQ(headless_stderr, "");
     EXPECT_STREQ(score_file_name, "scores");
     EXPECT_STREQ(default_save_name, "VORDA.SAV");
-    EXPECT_EQ(rogue_key_set, 1);
+    EXPECT_EQ(player_options.rogue_key_set, 1);
     EXPECT_EQ(wall_symbol, '#');
     EXPECT_EQ(floor_symbol, '.');
     EXPECT_TRUE(ibmbios_keypad) << "the shipped file turns the keypad table on so arrow keys move";

@@ -10,6 +10,7 @@
 
 #include "actions/play_level.h"
 #include "console/keyboard.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -93,7 +94,7 @@ TEST_F(SaveGame, WinnerIsToldToRetire) {
         screen_setup();
         give_test_character();
         game_won = 1;
-        rogue_key_set = rogue;
+        player_options.rogue_key_set = rogue;
         type_keys(" ");
         no_time_taken = 0;
         dispatch_command(0x18);
@@ -201,7 +202,7 @@ TEST_F(SaveGame, KeySetSwitchOverridesTheRestoredOption) {
     type_key(0x18);
     type_keys(" ");
     EXPECT_EQ(run({"-o"}), 0);
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     EXPECT_EQ(decoded_image("VORDA.SAV")->options & OPTION_ROGUE_KEY_SET, 0u) << "the choice is saved with the game";
 }
 

@@ -1,3 +1,4 @@
+#include "console/player_options.h"
 #include "game/startup.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +254,7 @@ TEST_F(WholeRun, WizardQuestionAcceptedBarsTheScore) {
 TEST_F(WholeRun, ConfigurationChoosesTheKeySet) {
     write_file("VORDA.CNF", "KEYBOARD vms\n");
     EXPECT_EQ(run({}), 0);
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     EXPECT_EQ(headless_stdout, "Reading configuration from VORDA.CNF\n");
 }
 

@@ -1,3 +1,4 @@
+#include "console/player_options.h"
 #include "game/turn_loop.h"
 
 #include <gtest/gtest.h>
@@ -515,7 +516,7 @@ TEST_F(turn_loop_test, CountedCommandsRepeatInBothKeySets) {
         SCOPED_TRACE(c.keys);
         start_over();
         enter_drawn_level(corridor);
-        rogue_key_set = c.rogue_like;
+        player_options.rogue_key_set = c.rogue_like;
         int start = player_col;
         type_keys(c.keys);
         idle_turns(6);

@@ -5,6 +5,7 @@
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "game/turn_loop.h"
@@ -289,7 +290,7 @@ TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
 
 TEST_F(InventoryCommand, WeightsShowTheLoadAndTheCapacity) {
     headless_record_history(true);
-    option_show_weights = true;
+    player_options.show_weights = true;
     carry_item(make(KIND_RATION, 2));
     type_keys("\x1b");
     inventory_command('i');

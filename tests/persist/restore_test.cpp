@@ -11,6 +11,7 @@
 #include "actions/running.h"
 #include "actions/play_level.h"
 #include "console/keyboard.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
@@ -133,8 +134,8 @@ TEST_F(Restore, NoRestoreWhileAGameIsInProgress) {
 TEST_F(Restore, DepartedSpiritLeavesItsMemoryAndOptions) {
     make_saved_character(2, 31);
     monster_memory[7].death_count = 1;
-    option_show_weights = true;
-    rogue_key_set = 0;
+    player_options.show_weights = true;
+    player_options.rogue_key_set = 0;
     kill_player("a Grip, Farmer Maggot's Dog");
     ASSERT_TRUE(write_save_file());
     const size_t dead_size = stored_bytes("VORDA.SAV").size();
@@ -145,8 +146,8 @@ TEST_F(Restore, DepartedSpiritLeavesItsMemoryAndOptions) {
     EXPECT_FALSE(outcome.alive);
     EXPECT_TRUE(headless_text_was_shown("Restoring Memory of a departed spirit..."));
     EXPECT_EQ(monster_memory[7].death_count, 1);
-    EXPECT_TRUE(option_show_weights);
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_TRUE(player_options.show_weights);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     EXPECT_FALSE(character_exists);
     EXPECT_EQ(game_turn, -1);
     EXPECT_STREQ(player.character_name, "") << "nothing of the dead character comes back";
@@ -271,8 +272,8 @@ TEST_F(Restore, FilesOfOtherVersionsAreReadOrRefused) {
         start_afresh();
         make_saved_character(3, 31);
         fill_the_game();
-        option_show_weights = true;
-        beep_for_invalid_character = false;
+        player_options.show_weights = true;
+        player_options.beep_for_invalid_character = false;
         auto image = image_of_the_game();
         const std::string screen = game_screen();
         const store_record shop = stores[STORE_ALCHEMIST];
@@ -284,11 +285,11 @@ TEST_F(Restore, FilesOfOtherVersionsAreReadOrRefused) {
         ASSERT_TRUE(outcome.alive);
         EXPECT_EQ(game_screen(), screen);
         EXPECT_EQ(map_problem(), "");
-        EXPECT_TRUE(option_show_weights);
+        EXPECT_TRUE(player_options.show_weights);
         if (c.notice != nullptr) EXPECT_TRUE(message_seen(c.notice));
         else EXPECT_FALSE(message_seen("Save file version"));
         const bool before_5_2_2 = c.minor < 2 || (c.minor == 2 && c.patch < 2);
-        EXPECT_EQ(beep_for_invalid_character, before_5_2_2) << "older files had no bell option: it is on";
+        EXPECT_EQ(player_options.beep_for_invalid_character, before_5_2_2) << "older files had no bell option: it is on";
         EXPECT_EQ(birth_time, before_5_2_2 ? NOW : 777777);
         EXPECT_EQ(best_points, before_5_2_2 ? 0 : image->total_points);
         EXPECT_STREQ(death_cause, "(alive and well)");
@@ -333,11 +334,11 @@ TEST_F(Restore, OldDeadCharactersFileByHand) {
     EXPECT_FALSE(outcome.alive);
     EXPECT_EQ(monster_memory[10].learnt_move_flags, 1u);
     EXPECT_EQ(monster_memory[10].kill_count, 4);
-    EXPECT_TRUE(option_show_weights);
-    EXPECT_FALSE(option_cut_known_corners);
-    EXPECT_TRUE(beep_for_invalid_character);
-    EXPECT_TRUE(option_display_rest_repeat_counts);
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_TRUE(player_options.show_weights);
+    EXPECT_FALSE(player_options.cut_known_corners);
+    EXPECT_TRUE(player_options.beep_for_invalid_character);
+    EXPECT_TRUE(player_options.display_rest_repeat_counts);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
 }
 
 // The shops trade once for each whole day away, to the nearest day, ten times at most, and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "game/game_state.h"
@@ -127,7 +128,7 @@ TEST_F(StatusDisplay, StateFieldByPriority) {
         player.status_flags = c.flags | STATUS_SHOWING_REPEAT;
         player.rest_turns = c.rest;
         repeat_count = c.repeat;
-        option_display_rest_repeat_counts = c.counts;
+        player_options.display_rest_repeat_counts = c.counts;
         show_state();
         EXPECT_EQ(status_cells(38, 10), c.text) << c.text;
         EXPECT_EQ((player.status_flags & STATUS_SHOWING_REPEAT) != 0, c.repeat > 0 && c.paralysis <= 1 &&
