@@ -21,6 +21,7 @@
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
@@ -37,7 +38,6 @@
 #include "platform/platform.h"
 #include "player/character_creation.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "stores/store_stock.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/status_display.h"
 
 void stop_resting() {

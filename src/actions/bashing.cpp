@@ -10,12 +10,12 @@
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "data/class_table.h"
 #include "data/item_suffixes.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

@@ -2,8 +2,8 @@
 
 #include "actions/activity.h"
 #include "data/class_table.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "player/player_record.h"
 
 int skill_gain_per_level(int column) {
     const skill_gains& gains = class_skill_gains[player.class_index];

@@ -8,13 +8,13 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_recall.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_creation.h"
@@ -14,7 +15,6 @@
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

@@ -4,7 +4,7 @@
 // a dead monster's treasure actions/treasure_drop.h's.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Blows a round with a weapon of the weight, and the to-hit penalty of one too heavy.
 int attack_blows(int weight, int& to_hit_penalty);

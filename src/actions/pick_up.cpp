@@ -8,10 +8,10 @@
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
 
 namespace {

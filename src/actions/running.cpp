@@ -3,11 +3,11 @@
 #include "console/player_options.h"
 #include "data/direction_cycle.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
 #include "actions/movement.h"
-#include "items/item_record.h"
+#include "dungeon/player_record.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
 #include "console/message_line.h"
 
 int32_t run_counter;

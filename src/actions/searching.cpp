@@ -7,11 +7,11 @@
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/identification.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 namespace {
 

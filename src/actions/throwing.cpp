@@ -10,6 +10,7 @@
 #include "data/launchers.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
@@ -18,7 +19,6 @@
 #include "items/item_prompt.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 
 namespace {
 

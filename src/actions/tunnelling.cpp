@@ -6,12 +6,12 @@
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 namespace {
 

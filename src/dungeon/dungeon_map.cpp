@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dungeon/item_record.h"
 #include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
-#include "items/item_record.h"
 
 map_cell dungeon_map[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
 int16_t level_height = MAX_LEVEL_HEIGHT;

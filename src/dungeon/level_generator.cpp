@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 #include "dungeon/room_builders.h"
 #include "dungeon/town_generator.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "monsters/monster_pool.h"
 
 door_point door_points[MAX_DOOR_POINTS];

@@ -8,10 +8,10 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "items/item_record.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
 
 int panel_y, panel_x;
 int panel_y_limit = 4, panel_x_limit = 4;

@@ -20,6 +20,7 @@
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/configuration.h"
 #include "game/game_state.h"
@@ -32,7 +33,6 @@
 #include "magic/food.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
 
 int last_command_key = ' ';

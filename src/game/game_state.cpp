@@ -5,6 +5,7 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/town_generator.h"
 #include "dungeon/turn_state.h"
@@ -26,7 +27,6 @@
 #include "persist/score_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "stores/haggling.h"
 #include "stores/store_stock.h"
 

@@ -12,6 +12,7 @@
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
 #include "dungeon/turn_state.h"
@@ -34,7 +35,6 @@
 #include "player/character_creation.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 

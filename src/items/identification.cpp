@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "console/message_line.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 
 uint8_t flavour_knowledge[FLAVOUR_CLASS_COUNT][FLAVOUR_SLOT_COUNT];
 

@@ -4,7 +4,7 @@
 // overloaded pack brings and the penalty of a weapon too heavy to wield.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 #include "items/item_tests.h"
 
 inline constexpr int MAX_PACK_SLOTS = 22;

@@ -4,7 +4,7 @@
 // and items on the level.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 inline constexpr int MAX_ITEM_LEVEL = 50;
 

@@ -2,7 +2,7 @@
 // The names items are shown with: the flavour words each game shuffles from its flavour
 // seed, the made-up scroll titles, and objdes, which describes an item in words.
 #include "data/flavour_words.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 #include <cstdint>
 

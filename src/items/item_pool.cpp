@@ -5,9 +5,6 @@
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 
-item_record item_pool[MAX_ITEM_POOL];
-int16_t item_pool_count = 1;
-
 namespace {
 
 // The widest distance from the player at which compaction starts deleting.

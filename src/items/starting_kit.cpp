@@ -1,9 +1,9 @@
 #include "items/starting_kit.h"
 
 #include "data/starting_kits.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 
 void give_starting_kit() {
     for (item_record& item : inventory) copy_item_kind(item, KIND_NOTHING);

@@ -3,6 +3,7 @@
 #include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/identification.h"
@@ -10,7 +11,6 @@
 #include "items/item_names.h"
 #include "items/item_prompt.h"
 #include "magic/player_effects.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

@@ -8,6 +8,7 @@
 #include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
@@ -16,7 +17,6 @@
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

@@ -7,9 +7,9 @@
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 monster_record monster_pool[MONSTER_POOL_SIZE];
 int16_t monster_free_index = FIRST_MONSTER_INDEX;

@@ -7,9 +7,9 @@
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "monsters/monster_memory.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

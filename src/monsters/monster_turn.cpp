@@ -11,17 +11,17 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "monsters/monster_attack.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 
 namespace {
 

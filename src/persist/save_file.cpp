@@ -18,6 +18,7 @@
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
@@ -29,7 +30,6 @@
 #include "persist/whole_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_stock.h"
 

@@ -18,9 +18,9 @@
 #include "data/class_table.h"
 #include "data/race_table.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "persist/whole_file.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 int32_t best_points;
 

@@ -9,13 +9,13 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"
 #include "platform/platform.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 void centre_on_stone(const char* text, char* out) {

@@ -10,9 +10,9 @@
 #include "data/background_chart.h"
 #include "data/class_table.h"
 #include "data/race_table.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "player/character_screen.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "data/class_table.h"
+#include "dungeon/player_record.h"
 #include "player/character_creation.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "data/class_table.h"
 #include "data/stat_adjustments.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
 

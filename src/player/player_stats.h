@@ -3,7 +3,7 @@
 // bonuses the character gets from worn equipment.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Six characters, NUL-terminated: "%6d" up to 18, "18/100" for 118, " 18/xx" between.
 void format_stat(uint8_t value, char out[7]);

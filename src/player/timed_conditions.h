@@ -7,7 +7,7 @@
 // recalculation of the bonuses asks the table which are in force.
 #include <cstdint>
 
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 
 // In the order the turn loop counts them down.
 enum timed_condition : int {

@@ -9,9 +9,9 @@
 #include "console/screen_output.h"
 #include "data/race_price_adjust.h"
 #include "data/shop_comments.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_stock.h"
 

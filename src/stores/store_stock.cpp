@@ -6,11 +6,11 @@
 #include "data/race_price_adjust.h"
 #include "data/store_goods.h"
 #include "data/store_will_buy.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 store_record stores[STORE_COUNT];
 

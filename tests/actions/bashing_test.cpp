@@ -10,6 +10,7 @@
 #include "actions/play_level.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/turn_loop.h"
@@ -18,7 +19,6 @@
 #include "monsters/monster_checks.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "actions/play_level.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 
 namespace {
 

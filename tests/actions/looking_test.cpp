@@ -14,6 +14,7 @@
 #include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "items/item_pool.h"
@@ -21,7 +22,6 @@
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/headless.h"
-#include "player/player_record.h"
 
 namespace {
 

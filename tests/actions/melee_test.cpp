@@ -14,6 +14,7 @@
 #include "dungeon/level_checks.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
@@ -22,7 +23,6 @@
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "actions/tunnelling.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
@@ -18,7 +19,6 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
@@ -17,7 +18,6 @@
 #include "console/keyboard.h"
 #include "game/turn_loop.h"
 #include "platform/headless.h"
-#include "player/player_record.h"
 
 namespace {
 

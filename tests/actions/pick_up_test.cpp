@@ -8,12 +8,12 @@
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "game/command_dispatch.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_pool.h"
 #include "platform/headless.h"
-#include "player/player_record.h"
 
 namespace {
 

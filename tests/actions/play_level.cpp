@@ -5,7 +5,9 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
@@ -13,8 +15,6 @@
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
-#include "player/player_record.h"
 #include "data/item_kinds.h"
 
 int place_item(int y, int x, int kind, uint8_t floor) {

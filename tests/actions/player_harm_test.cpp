@@ -4,9 +4,9 @@
 
 #include "actions/hit_roll.h"
 #include "actions/play_level.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

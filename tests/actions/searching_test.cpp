@@ -9,11 +9,11 @@
 #include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "actions/play_level.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

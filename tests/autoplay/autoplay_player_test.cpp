@@ -7,6 +7,7 @@
 
 #include "actions/play_level.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "play_commands.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
@@ -18,7 +19,6 @@
 #include "monsters/monster_pool.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
-#include "items/item_record.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dungeon/dungeon_map.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Cells the player can reach from (y, x), walking in eight directions over floor, corridor,
 // doors (secret ones too) and rubble.

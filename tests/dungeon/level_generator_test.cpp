@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
 #include "dungeon/level_checks.h"
@@ -16,7 +17,6 @@
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "monsters/monster_pool.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

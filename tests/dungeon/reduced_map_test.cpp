@@ -4,8 +4,8 @@
 
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
-#include "items/item_record.h"
 #include "test_support.h"
 
 namespace {

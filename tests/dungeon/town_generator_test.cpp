@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/level_checks.h"
 #include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
@@ -12,7 +13,6 @@
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
-#include "items/item_record.h"
 
 namespace {
 

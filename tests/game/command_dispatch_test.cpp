@@ -1,4 +1,5 @@
 #include "console/player_options.h"
+#include "dungeon/player_record.h"
 #include "game/command_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include "game/key_translation.h"
 #include "game/turn_loop.h"
 #include "platform/headless.h"
-#include "player/player_record.h"
 
 namespace {
 

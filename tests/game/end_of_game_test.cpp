@@ -12,6 +12,7 @@
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
@@ -25,7 +26,6 @@
 #include "persist/score_file.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "platform/headless.h"
 #include "test_support.h"
 

@@ -1,3 +1,4 @@
+#include "dungeon/player_record.h"
 #include "game/interrupts.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "actions/play_level.h"
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
@@ -19,7 +20,6 @@
 #include "items/inventory.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "console/keyboard.h"
 #include "dungeon/rng.h"
 #include "game/startup.h"

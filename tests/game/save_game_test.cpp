@@ -13,6 +13,7 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
@@ -28,7 +29,6 @@
 #include "platform/headless.h"
 #include "platform/key_log.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

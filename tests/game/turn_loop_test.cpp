@@ -1,4 +1,6 @@
 #include "console/player_options.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "game/turn_loop.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +16,6 @@
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "items/inventory.h"
-#include "items/item_record.h"
-#include "player/player_record.h"
 #include "data/item_kinds.h"
 #include "player/status_display.h"
 #include "platform/headless.h"

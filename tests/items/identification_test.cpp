@@ -5,6 +5,7 @@
 
 #include "console/message_line.h"
 #include "data/item_kinds.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
@@ -12,7 +13,6 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "game/turn_loop.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
@@ -16,7 +17,6 @@
 #include "items/inventory_commands.h"
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
-#include "player/player_record.h"
 #include "data/item_kinds.h"
 #include "test_support.h"
 

@@ -4,12 +4,12 @@
 
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_pool.h"
 #include "items/item_tests.h"
-#include "player/player_record.h"
 #include "data/item_kinds.h"
 #include "test_support.h"
 

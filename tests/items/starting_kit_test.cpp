@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/class_table.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
@@ -8,7 +9,6 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/starting_kit.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "dungeon/player_record.h"
 #include "magic/food.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Monsters' blows at the player: what each effect does to a fixed character, the saving
 // throw, thieves, protection from evil, misses, death, and what the memory learns.
+#include "dungeon/player_record.h"
 #include "monsters/monster_attack.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,6 @@
 #include "monsters/monster_turn.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 #include "monsters/monster_pool.h"
 
 // Row of the kind with that name; -1 when there is none.

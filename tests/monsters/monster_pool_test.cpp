@@ -1,5 +1,6 @@
 // The pool of monsters: choosing kinds by depth, placing, stocking, summoning, the final
 // monster, compaction and deletion.
+#include "dungeon/player_record.h"
 #include "monsters/monster_pool.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include "dungeon/rng.h"
 #include "monsters/monster_checks.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "dungeon/player_record.h"
 #include "monsters/monster_recall.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include "data/monster_kinds.h"
 #include "monsters/monster_memory.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // Each monster's turn: how often it acts, waking, stuns, breeding, rock, confusion, doors,
 // runes, trampling and picking up, and what the player sees of it.
+#include "dungeon/player_record.h"
 #include "monsters/monster_turn.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

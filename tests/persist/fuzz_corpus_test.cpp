@@ -12,6 +12,7 @@
 
 #include "actions/play_level.h"
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "game/configuration.h"
 #include "game/game_state.h"
 #include "game/play_checks.h"
@@ -24,7 +25,6 @@
 #include "persist/score_test_support.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

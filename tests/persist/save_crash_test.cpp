@@ -13,13 +13,13 @@
 #include <thread>
 
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "persist/save_file.h"
 #include "persist/save_test_support.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

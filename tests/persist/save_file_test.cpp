@@ -1,3 +1,4 @@
+#include "dungeon/player_record.h"
 #include "persist/save_file.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,6 @@
 #include "persist/score_file.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_stock.h"
 #include "test_support.h"

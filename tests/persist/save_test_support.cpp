@@ -14,6 +14,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/turn_loop.h"
@@ -28,7 +29,6 @@
 #include "persist/save_image.h"
 #include "persist/save_stream.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 

@@ -1,3 +1,4 @@
+#include "dungeon/player_record.h"
 #include "persist/score_file.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include "game/game_state.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "platform/headless.h"
 #include "test_support.h"
 

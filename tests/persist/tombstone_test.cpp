@@ -1,3 +1,4 @@
+#include "dungeon/player_record.h"
 #include "persist/tombstone.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include "items/item_creation.h"
 #include "items/starting_kit.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "platform/headless.h"
 #include "test_support.h"
 

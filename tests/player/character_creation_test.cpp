@@ -8,6 +8,7 @@
 
 #include "data/class_table.h"
 #include "data/race_table.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
@@ -16,7 +17,6 @@
 #include "platform/headless.h"
 #include "player/character_creation.h"
 #include "player/character_screen.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "test_support.h"
 

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "platform/headless.h"
 #include "player/character_screen.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {

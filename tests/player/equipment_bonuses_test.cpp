@@ -1,8 +1,8 @@
 // What the worn equipment adds to the player: plusses, shown values, intrinsics, digestion.
 #include <gtest/gtest.h>
 
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "test_support.h"
 

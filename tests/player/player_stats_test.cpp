@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "test_support.h"
 

@@ -7,11 +7,11 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
 #include "test_support.h"
 

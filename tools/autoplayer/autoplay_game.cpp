@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/replay.h"
@@ -18,7 +19,6 @@
 #include "platform/key_log.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "actions/hit_roll.h"
 #include "actions/melee.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dungeon/dungeon_map.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 #include "monsters/monster_pool.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "autoplay_player.h"
 #include "console/keyboard.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
 #include "judgement.h"
 #include "key_plan.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_screen.h"
 #include "stores/store_stock.h"

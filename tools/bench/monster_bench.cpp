@@ -10,6 +10,7 @@
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_generator.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
@@ -19,7 +20,6 @@
 #include "monsters/monster_turn.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/level_generator.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
-#include "items/item_record.h"
 #include "monsters/monster_pool.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

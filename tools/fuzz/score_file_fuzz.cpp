@@ -8,12 +8,12 @@
 #include <iterator>
 #include <string>
 
+#include "dungeon/player_record.h"
 #include "fuzz_support.h"
 #include "persist/score_file.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 
 #include <cstring>
 
