@@ -1,11 +1,11 @@
 #include "actions/activity.h"
 
 #include "actions/movement.h"
-#include "actions/running.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "player/status_display.h"
 
 void stop_resting() {

@@ -14,6 +14,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "monsters/monster_pool.h"

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "actions/running.h"
 #include "actions/traps.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"

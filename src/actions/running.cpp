@@ -7,10 +7,10 @@
 #include "dungeon/map_view.h"
 #include "actions/movement.h"
 #include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "monsters/monster_pool.h"
 #include "console/message_line.h"
 
-int32_t run_counter;
 int run_direction;
 int run_previous_direction;
 bool run_open_area;
@@ -18,7 +18,6 @@ bool run_break_left;
 bool run_break_right;
 
 void reset_running_state() {
-    run_counter = 0;
     run_direction = 0;
     run_previous_direction = 0;
     run_open_area = false;
@@ -210,10 +209,4 @@ void run_step_check(int row, int col) {
     } else {
         stop_run();
     }
-}
-
-void stop_run() {
-    if (!run_active()) return;
-    run_counter = 0;
-    update_view_after_step(player_row, player_col, player_row, player_col);
 }

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "actions/movement.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "items/identification.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"

@@ -117,30 +117,3 @@ void tunnel_command(int direction) {
         print_message_keep_count("This seems to be permanent rock.");
     }
 }
-
-void wall_to_floor(int row, int column) {
-    map_cell& cell = dungeon_map[row][column];
-    bool room_floor_found = false;
-    if (cell.cell_flags & CELL_ROOM) {
-        // each row of the block, top to bottom, may give its first room floor; the last wins
-        for (int y = row - 1; y <= row + 1; ++y)
-            for (int x = column - 1; x <= column + 1; ++x) {
-                if (!inside_level(y, x)) continue; // a room wall on the level's edge
-                const map_cell& next = dungeon_map[y][x];
-                if (next.floor_type != FLOOR_DARK_ROOM && next.floor_type != FLOOR_LIT_ROOM) continue;
-                cell.floor_type = next.floor_type;
-                cell.cell_flags = static_cast<uint8_t>((cell.cell_flags & ~CELL_LIT) | (next.cell_flags & CELL_LIT));
-                room_floor_found = true;
-                break;
-            }
-    }
-    if (!room_floor_found) {
-        cell.cell_flags &= static_cast<uint8_t>(~CELL_LIT);
-        cell.floor_type = FLOOR_CORRIDOR;
-    }
-    cell.cell_flags &= static_cast<uint8_t>(~CELL_REMEMBERED);
-    bool on_panel = row >= panel_top && row <= panel_bottom && column >= panel_left && column <= panel_right;
-    if (on_panel && (cell.cell_flags & (CELL_LIT | CELL_TEMP_LIT)) && cell.item_slot != 0)
-        print_message("You have found something!");
-    redraw_cell(row, column);
-}

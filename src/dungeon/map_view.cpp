@@ -1,17 +1,15 @@
 #include "dungeon/map_view.h"
 
-#include <cstdio>
-
-#include "actions/movement.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
+#include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
+#include "dungeon/monster_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "monsters/monster_pool.h"
+#include "dungeon/run_state.h"
 
 int panel_y, panel_x;
 int panel_y_limit = 4, panel_x_limit = 4;
@@ -220,45 +218,29 @@ void move_creature_slot(int y1, int x1, int y2, int x2) {
     dungeon_map[y2][x2].creature_slot = creature;
 }
 
-// Locate: look over the map half a panel at a time.
-void locate_map_sectors() {
-    if (player_blind() || player_in_darkness()) {
-        print_message("You can't see your map.");
-        return;
-    }
-    if (adjust_panel(player_row, player_col, true)) draw_map();
-    int home_y = panel_y;
-    int home_x = panel_x;
-    int y = player_row;
-    int x = player_col;
-    for (;;) {
-        char words[24] = "";
-        if (panel_y != home_y || panel_x != home_x) {
-            const char* north_south = panel_y < home_y ? " North" : panel_y > home_y ? " South" : "";
-            const char* west_east = panel_x < home_x ? " West" : panel_x > home_x ? " East" : "";
-            std::snprintf(words, sizeof words, "%s%s of", north_south, west_east);
-        }
-        char prompt[96];
-        std::snprintf(prompt, sizeof prompt, "Map sector [%d,%d], which is%s your sector. Look which direction?",
-                      panel_y, panel_x, words);
-        int direction = 0;
-        if (!get_direction(prompt, direction)) break;
-        int row_step = direction >= 7 ? -11 : direction <= 3 ? 11 : 0;
-        int col_step = direction % 3 == 1 ? -33 : direction % 3 == 0 ? 33 : 0;
-        for (;;) {
-            y += row_step;
-            x += col_step;
-            if (!inside_level(y, x)) {
-                print_message("You've gone past the end of your map.");
-                y -= row_step;
-                x -= col_step;
+void wall_to_floor(int row, int column) {
+    map_cell& cell = dungeon_map[row][column];
+    bool room_floor_found = false;
+    if (cell.cell_flags & CELL_ROOM) {
+        // each row of the block, top to bottom, may give its first room floor; the last wins
+        for (int y = row - 1; y <= row + 1; ++y)
+            for (int x = column - 1; x <= column + 1; ++x) {
+                if (!inside_level(y, x)) continue; // a room wall on the level's edge
+                const map_cell& next = dungeon_map[y][x];
+                if (next.floor_type != FLOOR_DARK_ROOM && next.floor_type != FLOOR_LIT_ROOM) continue;
+                cell.floor_type = next.floor_type;
+                cell.cell_flags = static_cast<uint8_t>((cell.cell_flags & ~CELL_LIT) | (next.cell_flags & CELL_LIT));
+                room_floor_found = true;
                 break;
             }
-            if (adjust_panel(y, x, true)) {
-                draw_map();
-                break;
-            }
-        }
     }
-    if (adjust_panel(player_row, player_col, false)) draw_map();
+    if (!room_floor_found) {
+        cell.cell_flags &= static_cast<uint8_t>(~CELL_LIT);
+        cell.floor_type = FLOOR_CORRIDOR;
+    }
+    cell.cell_flags &= static_cast<uint8_t>(~CELL_REMEMBERED);
+    bool on_panel = row >= panel_top && row <= panel_bottom && column >= panel_left && column <= panel_right;
+    if (on_panel && (cell.cell_flags & (CELL_LIT | CELL_TEMP_LIT)) && cell.item_slot != 0)
+        print_message("You have found something!");
+    redraw_cell(row, column);
 }

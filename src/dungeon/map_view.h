@@ -65,8 +65,8 @@ void refresh_view();
 // Moves the creature slot value of (y1, x1) to (y2, x2) and clears the old cell.
 void move_creature_slot(int y1, int x1, int y2, int x2);
 
-// The locate command: the map shown a sector (half a panel) at a time, in the directions
-// asked for, until escape; then the player's own sector again.
-void locate_map_sectors();
+// The one way a wall square becomes floor: room floor (lit as the room around it) inside a
+// room, corridor outside one. Treasure the vein held is reported when the player sees it.
+void wall_to_floor(int row, int column);
 
 void reset_map_view_state();

@@ -7,6 +7,7 @@
 #include "actions/disarming.h"
 #include "actions/doors.h"
 #include "actions/lamp.h"
+#include "actions/locate.h"
 #include "actions/looking.h"
 #include "actions/movement.h"
 #include "actions/running.h"

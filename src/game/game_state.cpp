@@ -7,6 +7,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "dungeon/town_generator.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
@@ -60,6 +61,7 @@ void reset_game_state() {
     reset_command_dispatch_state();
     reset_movement_state();
     reset_running_state();
+    reset_run_state();
     reset_monster_memory_state();
     reset_score_file_state();
     reset_save_file_state();

@@ -11,8 +11,6 @@
 #include "dungeon/rng.h"
 #include "player/character_state.h"
 
-monster_record monster_pool[MONSTER_POOL_SIZE];
-int16_t monster_free_index = FIRST_MONSTER_INDEX;
 int16_t multiplied_count;
 int active_monster_index = -1;
 int16_t monster_level_totals[MAX_MONSTER_LEVEL + 1];

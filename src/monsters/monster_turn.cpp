@@ -6,8 +6,6 @@
 
 #include "actions/activity.h"
 #include "actions/melee.h"
-#include "actions/running.h"
-#include "actions/tunnelling.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -15,6 +13,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "monsters/monster_attack.h"

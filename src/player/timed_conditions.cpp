@@ -2,10 +2,10 @@
 
 #include "actions/activity.h"
 #include "actions/player_harm.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "monsters/monster_turn.h"
 #include "player/player_stats.h"

@@ -3,13 +3,13 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "actions/running.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "data/store_owners.h"
 #include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"

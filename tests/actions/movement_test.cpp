@@ -4,7 +4,6 @@
 
 #include "actions/activity.h"
 #include "actions/play_level.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
@@ -12,6 +11,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"

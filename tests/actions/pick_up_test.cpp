@@ -9,6 +9,7 @@
 #include "console/player_options.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "game/command_dispatch.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"

@@ -13,6 +13,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"

@@ -6,11 +6,11 @@
 
 #include "actions/movement.h"
 #include "actions/play_level.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "items/item_pool.h"

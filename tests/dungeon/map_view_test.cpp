@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "actions/running.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
@@ -12,6 +11,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "items/item_pool.h"
 #include "test_support.h"
 

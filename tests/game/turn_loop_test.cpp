@@ -1,12 +1,12 @@
 #include "console/player_options.h"
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "game/turn_loop.h"
 
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"

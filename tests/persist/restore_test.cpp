@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/running.h"
 #include "actions/play_level.h"
 #include "console/keyboard.h"
 #include "console/player_options.h"

@@ -11,7 +11,6 @@
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
-#include "actions/tunnelling.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "judgement.h"
