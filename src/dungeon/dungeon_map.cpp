@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "dungeon/item_record.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
 
 map_cell dungeon_map[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
@@ -125,7 +124,6 @@ void reset_dungeon_state() {
     player_row = -1;
     player_col = -1;
     reset_map_view_state();
-    reset_level_generator_state();
 }
 
 int cells_walkable_from(int y, int x, int* cells) {

@@ -8,7 +8,6 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
-#include "dungeon/town_generator.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/configuration.h"
@@ -21,6 +20,8 @@
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "persist/interrupt_hold.h"
@@ -45,6 +46,7 @@ void reset_game_state() {
     reset_interrupt_state();
     reset_rng_state();
     reset_dungeon_state();
+    reset_level_generator_state();
     reset_town_state();
     reset_player_state();
     reset_item_pool_state();

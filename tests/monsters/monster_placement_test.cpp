@@ -4,11 +4,11 @@
 #include <string>
 
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
-#include "dungeon/town_generator.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"

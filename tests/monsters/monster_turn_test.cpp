@@ -1,6 +1,7 @@
 // Each monster's turn: how often it acts, waking, stuns, breeding, rock, confusion, doors,
 // runes, trampling and picking up, and what the player sees of it.
 #include "dungeon/player_record.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_turn.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"

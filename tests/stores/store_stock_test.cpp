@@ -1,3 +1,5 @@
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "stores/store_stock.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +8,7 @@
 #include <string>
 
 #include "data/store_goods.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
-#include "dungeon/town_generator.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/item_pool.h"

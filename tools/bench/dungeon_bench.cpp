@@ -2,12 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
-#include "dungeon/town_generator.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"

@@ -1,4 +1,4 @@
-#include "dungeon/level_generator.h"
+#include "levels/level_generator.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,10 +7,10 @@
 #include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
-#include "dungeon/room_builders.h"
-#include "dungeon/town_generator.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
+#include "levels/room_builders.h"
+#include "levels/town_generator.h"
 #include "monsters/monster_pool.h"
 
 door_point door_points[MAX_DOOR_POINTS];

@@ -1,10 +1,10 @@
-#include "dungeon/room_builders.h"
+#include "levels/room_builders.h"
 
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_pool.h"
 
 uint8_t draw_room_floor() { return dungeon_level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM; }

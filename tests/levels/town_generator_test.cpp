@@ -6,11 +6,11 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
 #include "dungeon/level_checks.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
-#include "dungeon/town_generator.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 

@@ -1,11 +1,11 @@
-#include "dungeon/town_generator.h"
+#include "levels/town_generator.h"
 
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_pool.h"
 #include "stores/store_stock.h"
 
