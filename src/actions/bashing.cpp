@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "actions/hit_roll.h"
 #include "actions/melee.h"
 #include "actions/movement.h"
 #include "actions/throwing.h"
@@ -16,6 +15,7 @@
 #include "items/item_pool.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
+#include "player/hit_roll.h"
 
 namespace {
 

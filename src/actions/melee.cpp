@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "actions/hit_roll.h"
 #include "actions/treasure_drop.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
@@ -15,6 +14,7 @@
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/experience.h"
+#include "player/hit_roll.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

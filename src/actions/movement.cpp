@@ -19,6 +19,7 @@
 #include "items/item_pool.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
+#include "player/activity.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -190,23 +191,6 @@ void teleport_player(int distance) {
     refresh_view();
     update_all_monsters();
     teleport_pending = 0;
-}
-
-void search_mode_on() {
-    adjust_player_speed(1); // higher is slower; monster speeds follow
-    player.status_flags |= STATUS_SEARCHING;
-    show_state();
-    show_speed();
-    player.digestion_rate += 1;
-}
-
-void search_mode_off() {
-    refresh_view();
-    adjust_player_speed(-1);
-    player.status_flags &= ~STATUS_SEARCHING;
-    show_state();
-    show_speed();
-    player.digestion_rate -= 1;
 }
 
 namespace {

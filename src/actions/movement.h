@@ -1,6 +1,5 @@
 #pragma once
-// The player walking one square at a time, the direction prompts, teleporting, resting and
-// search mode.
+// The player walking one square at a time, the direction prompts, teleporting and resting.
 #include <cstdint>
 
 // The last direction accepted by get_direction; a repeated command reuses it.
@@ -21,10 +20,6 @@ void move_player(int direction, bool do_pickup);
 
 // Moves the player to a random free floor cell at most about distance away.
 void teleport_player(int distance);
-
-// Search mode: the player moves a speed step slower, digests faster and searches each step.
-void search_mode_on();
-void search_mode_off();
 
 // The rest command: a count (from a repeat count or asked for) or "*" for until healed.
 void rest_command();

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "actions/hit_roll.h"
 #include "actions/melee.h"
 #include "actions/movement.h"
 #include "console/message_line.h"
@@ -19,6 +18,7 @@
 #include "items/item_prompt.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
+#include "player/hit_roll.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "actions/hit_roll.h"
-#include "actions/player_harm.h"
 #include "actions/searching.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
@@ -16,6 +14,8 @@
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "monsters/monster_pool.h"
+#include "player/hit_roll.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "stores/store_screen.h"
 

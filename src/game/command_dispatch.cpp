@@ -32,6 +32,7 @@
 #include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "magic/food.h"
+#include "player/activity.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/status_display.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "actions/activity.h"
 #include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
@@ -13,6 +12,7 @@
 #include "persist/interrupt_hold.h"
 #include "persist/save_file.h"
 #include "platform/platform.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 
 int held_interrupts;

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "actions/activity.h"
 #include "actions/movement.h"
-#include "actions/player_harm.h"
 #include "actions/running.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
@@ -25,7 +23,9 @@
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/platform.h"
+#include "player/activity.h"
 #include "player/character_state.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"

@@ -1,6 +1,5 @@
 #include "magic/food.h"
 
-#include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
@@ -11,6 +10,7 @@
 #include "items/item_names.h"
 #include "items/item_prompt.h"
 #include "magic/player_effects.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

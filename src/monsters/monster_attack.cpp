@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "actions/activity.h"
-#include "actions/hit_roll.h"
-#include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/player_record.h"
@@ -15,8 +12,11 @@
 #include "magic/monster_effects.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "player/experience.h"
+#include "player/hit_roll.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "actions/activity.h"
 #include "actions/melee.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
@@ -19,6 +18,7 @@
 #include "monsters/monster_attack.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "player/experience.h"
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/activity.h"
 #include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
@@ -29,6 +28,7 @@
 #include "persist/score_file.h"
 #include "persist/whole_file.h"
 #include "platform/platform.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "player/player_stats.h"
 #include "stores/store_stock.h"

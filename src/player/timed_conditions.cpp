@@ -1,13 +1,13 @@
 #include "player/timed_conditions.h"
 
-#include "actions/activity.h"
-#include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "monsters/monster_turn.h"
+#include "player/activity.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

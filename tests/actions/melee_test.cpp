@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "actions/hit_roll.h"
 #include "actions/movement.h"
 #include "actions/play_level.h"
 #include "actions/running.h"
@@ -24,6 +23,7 @@
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "player/character_state.h"
+#include "player/hit_roll.h"
 
 namespace {
 

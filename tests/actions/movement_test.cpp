@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "actions/activity.h"
 #include "actions/play_level.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
@@ -14,6 +13,7 @@
 #include "dungeon/run_state.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "game/turn_loop.h"

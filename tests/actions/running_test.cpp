@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "actions/activity.h"
-#include "actions/movement.h"
 #include "actions/play_level.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
@@ -16,6 +14,7 @@
 #include "dungeon/run_state.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "game/turn_loop.h"

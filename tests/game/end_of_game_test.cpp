@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "actions/play_level.h"
-#include "actions/player_harm.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -27,6 +26,7 @@
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
 #include "platform/headless.h"
+#include "player/player_harm.h"
 #include "test_support.h"
 
 namespace {

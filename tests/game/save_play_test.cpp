@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/activity.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
@@ -32,6 +31,7 @@
 #include "persist/save_stream.h"
 #include "persist/save_test_support.h"
 #include "platform/headless.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "player/status_display.h"
 #include "test_support.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "actions/play_level.h"
-#include "actions/player_harm.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
@@ -26,6 +25,7 @@
 #include "monsters/monster_turn.h"
 #include "player/character_state.h"
 #include "player/experience.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 
 namespace {

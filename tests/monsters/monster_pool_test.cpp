@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "actions/movement.h"
 #include "actions/play_level.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "monsters/monster_checks.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "player/player_stats.h"
 

@@ -1,11 +1,11 @@
 #include "judgement.h"
 
-#include "actions/hit_roll.h"
 #include "actions/melee.h"
 #include "data/monster_kinds.h"
 #include "dungeon/player_record.h"
 #include "items/inventory.h"
 #include "monsters/monster_pool.h"
+#include "player/hit_roll.h"
 
 namespace {
 

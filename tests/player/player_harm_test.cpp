@@ -1,12 +1,12 @@
-#include "actions/player_harm.h"
 
 #include <gtest/gtest.h>
 
-#include "actions/hit_roll.h"
 #include "actions/play_level.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
+#include "player/hit_roll.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "actions/hit_roll.h"
+#include "player/hit_roll.h"
 
-#include "actions/activity.h"
 #include "data/class_table.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "player/activity.h"
 
 int skill_gain_per_level(int column) {
     const skill_gains& gains = class_skill_gains[player.class_index];

@@ -1,11 +1,11 @@
-#include "actions/activity.h"
+#include "player/activity.h"
 
-#include "actions/movement.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/run_state.h"
+#include "player/player_stats.h"
 #include "player/status_display.h"
 
 void stop_resting() {
@@ -26,4 +26,21 @@ void interrupt_activity(bool stop_searching, bool redraw_view) {
         refresh_view();
     }
     flush_input();
+}
+
+void search_mode_on() {
+    adjust_player_speed(1); // higher is slower; monster speeds follow
+    player.status_flags |= STATUS_SEARCHING;
+    show_state();
+    show_speed();
+    player.digestion_rate += 1;
+}
+
+void search_mode_off() {
+    refresh_view();
+    adjust_player_speed(-1);
+    player.status_flags &= ~STATUS_SEARCHING;
+    show_state();
+    show_speed();
+    player.digestion_rate -= 1;
 }

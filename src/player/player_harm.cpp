@@ -1,4 +1,4 @@
-#include "actions/player_harm.h"
+#include "player/player_harm.h"
 
 #include <cstdio>
 
