@@ -13,6 +13,7 @@
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
 #include "player/hit_roll.h"

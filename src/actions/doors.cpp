@@ -3,7 +3,6 @@
 #include "actions/adjacent_square.h"
 #include "actions/disarming.h"
 #include "actions/traps.h"
-#include "actions/treasure_drop.h"
 #include "console/message_line.h"
 #include "data/item_suffixes.h"
 #include "dungeon/dungeon_map.h"
@@ -14,6 +13,7 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/treasure_drop.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

@@ -16,6 +16,7 @@
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
 #include "player/hit_roll.h"

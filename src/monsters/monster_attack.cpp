@@ -9,7 +9,7 @@
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "magic/monster_effects.h"
+#include "monsters/monster_effects.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/activity.h"

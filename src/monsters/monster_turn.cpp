@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "actions/melee.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -16,6 +15,7 @@
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
 #include "monsters/monster_attack.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/activity.h"

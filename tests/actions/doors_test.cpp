@@ -4,7 +4,6 @@
 
 #include "actions/disarming.h"
 #include "actions/play_level.h"
-#include "actions/treasure_drop.h"
 #include "console/message_line.h"
 #include "data/item_suffixes.h"
 #include "dungeon/dungeon_map.h"
@@ -13,6 +12,7 @@
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/treasure_drop.h"
 #include "player/character_state.h"
 
 namespace {

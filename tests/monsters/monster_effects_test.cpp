@@ -1,5 +1,4 @@
 // Monsters sent away and roused.
-#include "magic/monster_effects.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "monsters/monster_checks.h"
+#include "monsters/monster_effects.h"
 #include "monsters/monster_pool.h"
 
 namespace {

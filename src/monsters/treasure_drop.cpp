@@ -1,4 +1,4 @@
-#include "actions/treasure_drop.h"
+#include "monsters/treasure_drop.h"
 
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"

@@ -1,4 +1,4 @@
-#include "magic/monster_effects.h"
+#include "monsters/monster_effects.h"
 
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
