@@ -38,6 +38,7 @@
 #include "platform/platform.h"
 #include "player/character_creation.h"
 #include "player/character_state.h"
+#include "player/player_stats.h"
 #include "stores/store_stock.h"
 
 namespace {

@@ -20,7 +20,6 @@
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "player/activity.h"
-#include "player/player_stats.h"
 #include "player/status_display.h"
 
 int8_t last_direction;

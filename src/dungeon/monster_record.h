@@ -24,3 +24,6 @@ inline constexpr int FIRST_MONSTER_INDEX = 2;
 extern monster_record monster_pool[MONSTER_POOL_SIZE];
 // Next free record; the live monsters are FIRST_MONSTER_INDEX .. monster_free_index - 1.
 extern int16_t monster_free_index;
+
+// Every monster's speed moves with the player's speed class (monster speeds are relative).
+void shift_monster_speeds(int amount);

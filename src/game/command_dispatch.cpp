@@ -28,13 +28,13 @@
 #include "game/key_translation.h"
 #include "game/startup.h"
 #include "game/turn_loop.h"
-#include "items/inventory_commands.h"
 #include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "magic/food.h"
 #include "player/activity.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
+#include "player/inventory_commands.h"
 #include "player/status_display.h"
 
 int last_command_key = ' ';

@@ -16,7 +16,6 @@
 #include "game/turn_loop.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "items/inventory_commands.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
@@ -29,6 +28,8 @@
 #include "persist/score_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
+#include "player/inventory_commands.h"
+#include "player/player_hooks.h"
 #include "stores/haggling.h"
 #include "stores/store_stock.h"
 
@@ -69,5 +70,6 @@ void reset_game_state() {
     reset_save_file_state();
     reset_interrupt_hold_state();
     player_options = {};
+    player_hooks = {};
     install_game_hooks();
 }

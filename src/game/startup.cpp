@@ -25,6 +25,7 @@
 #include "levels/level_generator.h"
 #include "levels/town_generator.h"
 #include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "persist/interrupt_hold.h"
 #include "persist/news_file.h"
 #include "persist/save_file.h"
@@ -279,6 +280,7 @@ void shut_down() {
 void install_game_hooks() {
     on_end_of_input = end_of_input_reached;
     on_program_end = shut_down;
+    install_monster_hooks();
 }
 
 void reset_startup_state() {

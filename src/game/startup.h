@@ -35,7 +35,8 @@ void run_outer_loop();
 // records the score when a game was in progress, gives the terminal back, exits with 0.
 [[noreturn]] void shut_down();
 
-// What the console hands up to the game: the end of input and the end of the program.
+// What the console hands up to the game (the end of input and the end of the program), and
+// what the player's rules hand up to the monsters.
 void install_game_hooks();
 
 void reset_startup_state();

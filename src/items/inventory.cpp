@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-#include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/identification.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
-#include "player/player_stats.h"
 
 item_record inventory[INVENTORY_SIZE];
 int16_t pack_count;
@@ -23,23 +21,16 @@ namespace {
 // The most a character's strength and body weight let it carry, in tenths of a pound.
 constexpr int MAX_CARRY_CAPACITY = 3000;
 
+} // namespace
+
 void add_pack_weight(int tenths) { pack_weight = static_cast<int16_t>(pack_weight + tenths); }
 
 void mark_pack_changed() { player.status_flags |= STATUS_RECHECK_WEIGHT; }
 
-// Takes the whole slot, and its weight, out of the pack.
 void remove_pack_slot(int slot) {
     add_pack_weight(-inventory[slot].number * inventory[slot].weight);
     close_pack_slot(slot);
 }
-
-const char* take_off_prefix(int slot) {
-    if (slot == SLOT_WEAPON || slot == SLOT_SPARE_WEAPON) return "Was wielding ";
-    if (slot == SLOT_LIGHT) return "Light source was ";
-    return "Was wearing ";
-}
-
-} // namespace
 
 void close_pack_slot(int slot) {
     for (int i = slot; i < pack_count - 1; ++i) inventory[i] = inventory[i + 1];
@@ -131,53 +122,6 @@ void use_up_one(int slot) {
     mark_pack_changed();
 }
 
-void drop_item(int slot, bool whole_stack) {
-    map_cell& cell = dungeon_map[player_row][player_col];
-    if (cell.item_slot != 0) remove_cell_item(player_row, player_col);
-    int pool_slot = new_item_slot();
-    item_record& dropped = item_pool[pool_slot];
-    dropped = inventory[slot];
-    cell.item_slot = static_cast<uint8_t>(pool_slot);
-
-    if (slot < MAX_PACK_SLOTS) {
-        if (whole_stack || inventory[slot].number <= 1) {
-            remove_pack_slot(slot);
-        } else {
-            dropped.number = 1;
-            --inventory[slot].number;
-            add_pack_weight(-inventory[slot].weight);
-        }
-        char description[DESCRIPTION_SIZE];
-        objdes(description, dropped, true);
-        char text[DESCRIPTION_SIZE + 16];
-        std::snprintf(text, sizeof text, "Dropped %s", description);
-        print_message(text);
-    } else {
-        take_off_slot(slot, -1);
-    }
-    mark_pack_changed();
-}
-
-void take_off_slot(int equipment_slot, int pack_slot) {
-    item_record& item = inventory[equipment_slot];
-    --equipment_count;
-    mark_pack_changed();
-    add_pack_weight(-item.number * item.weight);
-
-    char description[DESCRIPTION_SIZE];
-    objdes(description, item, true);
-    char text[DESCRIPTION_SIZE + 32];
-    if (pack_slot >= 0)
-        std::snprintf(text, sizeof text, "%s%s (%c)", take_off_prefix(equipment_slot), description, 'a' + pack_slot);
-    else
-        std::snprintf(text, sizeof text, "%s%s", take_off_prefix(equipment_slot), description);
-    print_message(text);
-
-    // The spare weapon only rides along; it never gave any bonus.
-    if (equipment_slot != SLOT_SPARE_WEAPON) apply_item_bonuses(item, -1);
-    copy_item_kind(item, KIND_NOTHING);
-}
-
 int damage_pack(item_test test, int percent) {
     int destroyed = 0;
     for (int slot = 0; slot < pack_count; ++slot) {
@@ -199,32 +143,6 @@ bool pickup_keeps_speed(const item_record& item) {
     int capacity = carry_capacity();
     if (weight > capacity) return weight / (capacity + 1) == pack_slowness;
     return pack_slowness == 0;
-}
-
-void check_pack_weight() {
-    if (weapon_too_heavy()) {
-        if (!heavy_weapon_flag) {
-            print_message("You have trouble wielding such a heavy weapon.");
-            heavy_weapon_flag = 1;
-            recalculate_bonuses();
-        }
-    } else if (heavy_weapon_flag) {
-        heavy_weapon_flag = 0;
-        if (inventory[SLOT_WEAPON].tval != TV_NOTHING) print_message("You are strong enough to wield your weapon.");
-        recalculate_bonuses();
-    }
-
-    int capacity = carry_capacity();
-    int slowness = pack_weight > capacity ? pack_weight / (capacity + 1) : 0;
-    if (slowness != pack_slowness) {
-        if (slowness > pack_slowness)
-            print_message("Your pack is so heavy that it slows you down.");
-        else
-            print_message("You move more easily under the weight of your pack.");
-        adjust_player_speed(slowness - pack_slowness);
-        pack_slowness = static_cast<int16_t>(slowness);
-    }
-    player.status_flags &= ~STATUS_RECHECK_WEIGHT;
 }
 
 void reset_inventory_state() {

@@ -47,12 +47,13 @@ void use_up_one(int slot);
 // The pack closes up over the slot and the freed last slot holds "nothing"; the weight is
 // the caller's to settle.
 void close_pack_slot(int slot);
-// Drops a pack item (one, or the whole stack) or an equipment item onto the player's cell;
-// whatever already lay there is destroyed.
-void drop_item(int slot, bool whole_stack);
-// Empties an equipment slot and says so, naming the pack letter when the caller moved the
-// item into the pack (pack_slot -1: it went elsewhere).
-void take_off_slot(int equipment_slot, int pack_slot);
+// Takes the whole slot, and its weight, out of the pack.
+void remove_pack_slot(int slot);
+// What is carried grew or shrank by the weight (tenths of a pound).
+void add_pack_weight(int tenths);
+// The load or the strength changed: the turn loop brings the heavy-weapon state and the
+// overload slowness up to date (player/player_stats.h, check_pack_weight).
+void mark_pack_changed();
 
 // Elemental harm to the pack: each item the test accepts is destroyed with the percent
 // chance. Returns how many were destroyed; the caller tells the player.
@@ -64,8 +65,6 @@ bool weapon_too_heavy();
 int carry_capacity();
 // Whether picking up the item would leave the overload slowness as it is.
 bool pickup_keeps_speed(const item_record& item);
-// Heavy-weapon state and overload slowness brought up to date, with messages.
-void check_pack_weight();
 
 // Empty pack and equipment, no weight, no penalties.
 void reset_inventory_state();

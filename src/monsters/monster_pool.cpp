@@ -249,11 +249,6 @@ void heal_monster(int i, int amount) {
     monster_pool[i].hp = static_cast<int16_t>(hp > MAX_MONSTER_HP ? MAX_MONSTER_HP : hp);
 }
 
-void shift_monster_speeds(int amount) {
-    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i)
-        monster_pool[i].speed = static_cast<int16_t>(monster_pool[i].speed + amount);
-}
-
 void monster_name(int i, bool capital, char* out, int size) {
     if (!monster_pool[i].visible)
         std::snprintf(out, static_cast<size_t>(size), "%s", capital ? "It" : "it");

@@ -64,8 +64,5 @@ void delete_monster(int i);
 // widest a record can hold.
 void heal_monster(int i, int amount);
 
-// Every monster's speed moves with the player's speed class (monster speeds are relative).
-void shift_monster_speeds(int amount);
-
 // The monster in a message: "the Kobold" or "it" while unseen; capitalised to start a sentence.
 void monster_name(int i, bool capital, char* out, int size);

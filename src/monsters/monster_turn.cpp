@@ -21,6 +21,7 @@
 #include "player/activity.h"
 #include "player/character_state.h"
 #include "player/experience.h"
+#include "player/player_hooks.h"
 
 namespace {
 
@@ -312,6 +313,8 @@ void process_monsters(bool take_turns) {
 }
 
 void update_all_monsters() { process_monsters(false); }
+
+void install_monster_hooks() { player_hooks.sight_changed = update_all_monsters; }
 
 void monster_turn(int i, uint32_t& learnt) {
     const monster_kind& k = kind_of(i);

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
+#include "console/message_line.h"
 #include "data/class_table.h"
 #include "data/stat_adjustments.h"
+#include "dungeon/monster_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
-#include "monsters/monster_pool.h"
 #include "player/experience.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
@@ -278,4 +279,30 @@ void recalculate_bonuses() {
 
     if (player.has_slow_digestion) player.digestion_rate--;
     if (player.has_regeneration) player.digestion_rate = static_cast<int16_t>(player.digestion_rate + 3);
+}
+
+void check_pack_weight() {
+    if (weapon_too_heavy()) {
+        if (!heavy_weapon_flag) {
+            print_message("You have trouble wielding such a heavy weapon.");
+            heavy_weapon_flag = 1;
+            recalculate_bonuses();
+        }
+    } else if (heavy_weapon_flag) {
+        heavy_weapon_flag = 0;
+        if (inventory[SLOT_WEAPON].tval != TV_NOTHING) print_message("You are strong enough to wield your weapon.");
+        recalculate_bonuses();
+    }
+
+    int capacity = carry_capacity();
+    int slowness = pack_weight > capacity ? pack_weight / (capacity + 1) : 0;
+    if (slowness != pack_slowness) {
+        if (slowness > pack_slowness)
+            print_message("Your pack is so heavy that it slows you down.");
+        else
+            print_message("You move more easily under the weight of your pack.");
+        adjust_player_speed(slowness - pack_slowness);
+        pack_slowness = static_cast<int16_t>(slowness);
+    }
+    player.status_flags &= ~STATUS_RECHECK_WEIGHT;
 }

@@ -44,3 +44,6 @@ void apply_item_bonuses(const item_record& item, int factor);
 void recalculate_bonuses();
 // The player's speed class changes by `amount` (negative is faster).
 void adjust_player_speed(int amount);
+// The heavy-weapon state and the overload slowness of the pack brought up to date, with
+// messages.
+void check_pack_weight();

@@ -5,9 +5,9 @@
 #include "dungeon/map_view.h"
 #include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
-#include "monsters/monster_turn.h"
 #include "player/activity.h"
 #include "player/player_harm.h"
+#include "player/player_hooks.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -243,7 +243,7 @@ void recall_step() {
 } // namespace
 
 void update_monster_visibility() {
-    update_all_monsters();
+    if (player_hooks.sight_changed != nullptr) player_hooks.sight_changed();
 }
 
 // name                   counter                                 bit                   armour skill hp speed infra sees

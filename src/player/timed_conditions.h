@@ -60,5 +60,5 @@ int timed_armour_in_force();
 bool timed_see_invisible_in_force();
 
 // What happens when blindness, light or see-invisible change what the player can see: the
-// monsters in view are worked out anew.
+// monsters in view are worked out anew, by the rule the monsters install (player/player_hooks.h).
 void update_monster_visibility();

@@ -15,6 +15,7 @@
 #include "items/item_fixtures.h"
 #include "items/item_pool.h"
 #include "platform/headless.h"
+#include "player/inventory_commands.h"
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "game/startup.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
-#include "items/inventory_commands.h"
 #include "items/item_names.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
@@ -33,6 +32,8 @@
 #include "platform/headless.h"
 #include "player/activity.h"
 #include "player/character_state.h"
+#include "player/inventory_commands.h"
+#include "player/player_stats.h"
 #include "player/status_display.h"
 #include "test_support.h"
 

@@ -4,6 +4,7 @@
 
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
@@ -11,6 +12,8 @@
 #include "items/item_pool.h"
 #include "items/item_tests.h"
 #include "data/item_kinds.h"
+#include "player/inventory_commands.h"
+#include "player/player_stats.h"
 #include "test_support.h"
 
 namespace {
@@ -147,58 +150,6 @@ TEST_F(Inventory, RemovingFromAMissileStackTakesTheWholeSlot) {
     EXPECT_EQ(pack_weight, 0);
 }
 
-TEST_F(Inventory, DroppingOneOfAStackLeavesTheRest) {
-    carry_item(make(KIND_CURE_LIGHT_WOUNDS, 5));
-    drop_item(0, false);
-    EXPECT_EQ(inventory[0].number, 4);
-    EXPECT_EQ(pack_weight, 16);
-    const item_record& floor = item_pool[dungeon_map[5][5].item_slot];
-    EXPECT_EQ(floor.kind_index, KIND_CURE_LIGHT_WOUNDS);
-    EXPECT_EQ(floor.number, 1);
-    EXPECT_EQ(newest_message().rfind("Dropped ", 0), 0u) << newest_message();
-}
-
-TEST_F(Inventory, DroppingOntoAnItemDestroysWhatLayThere) {
-    put_rubble(3, 3);
-    int slot = new_item_slot();
-    copy_item_kind(item_pool[slot], KIND_STILETTO);
-    dungeon_map[5][5].item_slot = static_cast<uint8_t>(slot);
-    carry_item(make(KIND_RATION));
-    drop_item(0, true);
-    EXPECT_EQ(pack_count, 0);
-    EXPECT_EQ(item_pool_count, 3) << "the dagger's slot was given back";
-    EXPECT_EQ(item_pool[dungeon_map[5][5].item_slot].kind_index, KIND_RATION);
-    EXPECT_EQ(item_pool[dungeon_map[3][3].item_slot].kind_index, KIND_RUBBLE);
-}
-
-TEST_F(Inventory, TakingOffNamesTheSlotAndThePackLetter) {
-    struct take_off_case {
-        int slot;
-        int pack_slot;
-        const char* prefix;
-        const char* ending;
-    };
-    const take_off_case cases[] = {
-        {SLOT_WEAPON, 2, "Was wielding ", " (c)"},
-        {SLOT_SPARE_WEAPON, -1, "Was wielding ", "."},
-        {SLOT_LIGHT, 0, "Light source was ", " (a)"},
-        {SLOT_BODY, -1, "Was wearing ", "."},
-    };
-    for (const auto& c : cases) {
-        inventory[c.slot] = make(KIND_CLOAK);
-        equipment_count = 1;
-        pack_weight = 10;
-        message_pending = 0;
-        take_off_slot(c.slot, c.pack_slot);
-        std::string message = newest_message();
-        EXPECT_EQ(message.rfind(c.prefix, 0), 0u) << message;
-        EXPECT_EQ(message.substr(message.size() - std::strlen(c.ending)), c.ending) << message;
-        EXPECT_EQ(inventory[c.slot].tval, TV_NOTHING);
-        EXPECT_EQ(equipment_count, 0);
-        EXPECT_EQ(pack_weight, 0);
-    }
-}
-
 TEST_F(Inventory, PackDamageSkipsTheSlotThatMovesDown) {
     carry_item(make(KIND_CURE_LIGHT_WOUNDS));
     item_record other = make(KIND_CURE_LIGHT_WOUNDS);
@@ -226,32 +177,6 @@ TEST_F(Inventory, CapacityGrowsWithStrengthUpToAFixedMost) {
     }
 }
 
-TEST_F(Inventory, OverloadSlowsByWholeCapacitiesFromTheFirstTenthOver) {
-    struct load_case {
-        int weight;
-        int slowness;
-        const char* message;
-    };
-    const load_case cases[] = {
-        {2260, 0, nullptr},
-        {2261, 1, "Your pack is so heavy that it slows you down."},
-        {4521, 1, nullptr},
-        {4522, 2, "Your pack is so heavy that it slows you down."},
-        {100, 0, "You move more easily under the weight of your pack."},
-    };
-    int speed = player.speed_class;
-    for (const auto& c : cases) {
-        pack_weight = static_cast<int16_t>(c.weight);
-        message_pending = 0;
-        std::strcpy(message_history[last_message], "");
-        check_pack_weight();
-        EXPECT_EQ(pack_slowness, c.slowness) << c.weight;
-        EXPECT_EQ(player.speed_class, speed + c.slowness) << c.weight;
-        EXPECT_EQ(newest_message(), c.message ? c.message : "") << c.weight;
-    }
-    EXPECT_FALSE(player.status_flags & STATUS_RECHECK_WEIGHT);
-}
-
 TEST_F(Inventory, PickingUpKeepsSpeedOnlyWithinTheSameLoadStep) {
     item_record armour = make(KIND_SOFT_LEATHER); // 80
     pack_weight = 2100;
@@ -264,21 +189,6 @@ TEST_F(Inventory, PickingUpKeepsSpeedOnlyWithinTheSameLoadStep) {
     EXPECT_TRUE(pickup_keeps_speed(armour));
     pack_weight = 4500;
     EXPECT_FALSE(pickup_keeps_speed(armour));
-}
-
-TEST_F(Inventory, AWeaponTooHeavyForTheStrengthIsFlaggedUntilItIsNot) {
-    inventory[SLOT_WEAPON] = make(KIND_STILETTO);
-    inventory[SLOT_WEAPON].weight = 250; // more than 15 x 16
-    equipment_count = 1;
-    check_pack_weight();
-    EXPECT_EQ(heavy_weapon_flag, 1);
-    EXPECT_EQ(newest_message(), "You have trouble wielding such a heavy weapon.");
-
-    message_pending = 0;
-    player.effective_stats[STAT_STR] = 18;
-    check_pack_weight();
-    EXPECT_EQ(heavy_weapon_flag, 0);
-    EXPECT_EQ(newest_message(), "You are strong enough to wield your weapon.");
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "persist/save_image.h"
 #include "persist/save_stream.h"
 #include "player/character_state.h"
+#include "player/player_stats.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 

@@ -7,7 +7,6 @@
 #include "items/inventory.h"
 #include "player/hit_roll.h"
 #include "player/player_harm.h"
-#include "player/player_stats.h"
 
 namespace {
 

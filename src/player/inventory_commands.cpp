@@ -1,4 +1,4 @@
-#include "items/inventory_commands.h"
+#include "player/inventory_commands.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,9 +8,11 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
+#include "items/item_pool.h"
 #include "items/item_prompt.h"
 #include "player/player_stats.h"
 
@@ -26,6 +28,12 @@ namespace {
 constexpr int START_LIST_COLUMN = 50;
 constexpr int MAX_HELP_COLUMN = 52;
 constexpr int NO_SLOT = -1;
+
+const char* take_off_prefix(int slot) {
+    if (slot == SLOT_WEAPON || slot == SLOT_SPARE_WEAPON) return "Was wielding ";
+    if (slot == SLOT_LIGHT) return "Light source was ";
+    return "Was wearing ";
+}
 
 const char* const help_lines[] = {
     "  ESC: exit",
@@ -546,4 +554,51 @@ void reset_inventory_commands_state() {
     list_bottom = 0;
     wear_first = 0;
     wear_last = 0;
+}
+
+void drop_item(int slot, bool whole_stack) {
+    map_cell& cell = dungeon_map[player_row][player_col];
+    if (cell.item_slot != 0) remove_cell_item(player_row, player_col);
+    int pool_slot = new_item_slot();
+    item_record& dropped = item_pool[pool_slot];
+    dropped = inventory[slot];
+    cell.item_slot = static_cast<uint8_t>(pool_slot);
+
+    if (slot < MAX_PACK_SLOTS) {
+        if (whole_stack || inventory[slot].number <= 1) {
+            remove_pack_slot(slot);
+        } else {
+            dropped.number = 1;
+            --inventory[slot].number;
+            add_pack_weight(-inventory[slot].weight);
+        }
+        char description[DESCRIPTION_SIZE];
+        objdes(description, dropped, true);
+        char text[DESCRIPTION_SIZE + 16];
+        std::snprintf(text, sizeof text, "Dropped %s", description);
+        print_message(text);
+    } else {
+        take_off_slot(slot, -1);
+    }
+    mark_pack_changed();
+}
+
+void take_off_slot(int equipment_slot, int pack_slot) {
+    item_record& item = inventory[equipment_slot];
+    --equipment_count;
+    mark_pack_changed();
+    add_pack_weight(-item.number * item.weight);
+
+    char description[DESCRIPTION_SIZE];
+    objdes(description, item, true);
+    char text[DESCRIPTION_SIZE + 32];
+    if (pack_slot >= 0)
+        std::snprintf(text, sizeof text, "%s%s (%c)", take_off_prefix(equipment_slot), description, 'a' + pack_slot);
+    else
+        std::snprintf(text, sizeof text, "%s%s", take_off_prefix(equipment_slot), description);
+    print_message(text);
+
+    // The spare weapon only rides along; it never gave any bonus.
+    if (equipment_slot != SLOT_SPARE_WEAPON) apply_item_bonuses(item, -1);
+    copy_item_kind(item, KIND_NOTHING);
 }

@@ -8,16 +8,17 @@
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
 #include "game/turn_loop.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "items/inventory_commands.h"
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
 #include "data/item_kinds.h"
+#include "player/inventory_commands.h"
 #include "test_support.h"
 
 namespace {
@@ -48,6 +49,8 @@ struct InventoryCommand : game_test {
         for (int stat = 0; stat < STAT_COUNT; ++stat)
             player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
     }
+
+    static std::string newest_message() { return message_history[last_message]; }
 
     static bool said(const char* text) {
         for (const auto& line : message_history)
@@ -391,6 +394,58 @@ TEST_F(InventoryCommand, PuttingOnACursedItemIsFeltAndItCannotComeOff) {
     inventory_command('t');
     EXPECT_TRUE(said("Hmmm, it seems to be cursed."));
     EXPECT_EQ(inventory[SLOT_HANDS].kind_index, KIND_GLOVES);
+}
+
+TEST_F(InventoryCommand, DroppingOneOfAStackLeavesTheRest) {
+    carry_item(make(KIND_CURE_LIGHT_WOUNDS, 5));
+    drop_item(0, false);
+    EXPECT_EQ(inventory[0].number, 4);
+    EXPECT_EQ(pack_weight, 16);
+    const item_record& floor = item_pool[dungeon_map[5][5].item_slot];
+    EXPECT_EQ(floor.kind_index, KIND_CURE_LIGHT_WOUNDS);
+    EXPECT_EQ(floor.number, 1);
+    EXPECT_EQ(newest_message().rfind("Dropped ", 0), 0u) << newest_message();
+}
+
+TEST_F(InventoryCommand, DroppingOntoAnItemDestroysWhatLayThere) {
+    put_rubble(3, 3);
+    int slot = new_item_slot();
+    copy_item_kind(item_pool[slot], KIND_STILETTO);
+    dungeon_map[5][5].item_slot = static_cast<uint8_t>(slot);
+    carry_item(make(KIND_RATION));
+    drop_item(0, true);
+    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(item_pool_count, 3) << "the dagger's slot was given back";
+    EXPECT_EQ(item_pool[dungeon_map[5][5].item_slot].kind_index, KIND_RATION);
+    EXPECT_EQ(item_pool[dungeon_map[3][3].item_slot].kind_index, KIND_RUBBLE);
+}
+
+TEST_F(InventoryCommand, TakingOffNamesTheSlotAndThePackLetter) {
+    struct take_off_case {
+        int slot;
+        int pack_slot;
+        const char* prefix;
+        const char* ending;
+    };
+    const take_off_case cases[] = {
+        {SLOT_WEAPON, 2, "Was wielding ", " (c)"},
+        {SLOT_SPARE_WEAPON, -1, "Was wielding ", "."},
+        {SLOT_LIGHT, 0, "Light source was ", " (a)"},
+        {SLOT_BODY, -1, "Was wearing ", "."},
+    };
+    for (const auto& c : cases) {
+        inventory[c.slot] = make(KIND_CLOAK);
+        equipment_count = 1;
+        pack_weight = 10;
+        message_pending = 0;
+        take_off_slot(c.slot, c.pack_slot);
+        std::string message = newest_message();
+        EXPECT_EQ(message.rfind(c.prefix, 0), 0u) << message;
+        EXPECT_EQ(message.substr(message.size() - std::strlen(c.ending)), c.ending) << message;
+        EXPECT_EQ(inventory[c.slot].tval, TV_NOTHING);
+        EXPECT_EQ(equipment_count, 0);
+        EXPECT_EQ(pack_weight, 0);
+    }
 }
 
 } // namespace

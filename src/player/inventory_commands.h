@@ -27,6 +27,13 @@ void show_inventory_list(int state);
 // Takes no game time.
 void inscribe_item();
 
+// Drops a pack item (one, or the whole stack) or an equipment item onto the player's cell;
+// whatever already lay there is destroyed.
+void drop_item(int slot, bool whole_stack);
+// Empties an equipment slot and says so, naming the pack letter when the caller moved the
+// item into the pack (pack_slot -1: it went elsewhere).
+void take_off_slot(int equipment_slot, int pack_slot);
+
 // The inventory command for the keys "i" (pack), "e" (equipment), "w" (wear or wield),
 // "t" (take off), "d" (drop), "x" (exchange weapons) and "?" (help), capitals alike; the
 // store screen uses it too. Sets no_time_taken unless an action took a turn.
