@@ -1,10 +1,9 @@
 #include "test_support.h"
 
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 
 void game_test::SetUp() {
     platform_use_backend(platform_backend::headless);

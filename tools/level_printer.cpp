@@ -12,7 +12,6 @@
 #include "levels/level_generator.h"
 #include "levels/town_generator.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "monsters/monster_pool.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include <memory>
 #include <string>
 
-#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"

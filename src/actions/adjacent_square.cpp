@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "actions/movement.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/turn_state.h"
 #include "monsters/monster_pool.h"
 
 bool choose_adjacent_square(int& direction, int& row, int& column) {

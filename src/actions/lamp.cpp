@@ -1,7 +1,7 @@
 #include "actions/lamp.h"
 
+#include "console/command_state.h"
 #include "console/message_line.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 

@@ -4,6 +4,7 @@
 
 #include "actions/movement.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"

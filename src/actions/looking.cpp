@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "actions/movement.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"

@@ -5,10 +5,10 @@
 #include "actions/running.h"
 #include "actions/searching.h"
 #include "actions/traps.h"
-#include "console/keyboard.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
-#include "console/screen_output.h"
+#include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
@@ -22,35 +22,9 @@
 #include "player/activity.h"
 #include "player/status_display.h"
 
-int8_t last_direction;
-
-void reset_movement_state() { last_direction = 0; }
-
 namespace {
 
 constexpr int REST_UNTIL_DONE = -32767;
-
-// Asks with the prompt until a keypad direction is given (5 only when staying is allowed);
-// false, with no time taken, when the player escapes.
-bool read_direction(const char* prompt, bool allow_stay, int& direction) {
-    for (;;) {
-        // reading a key clears the count; a pending repeat survives the prompt
-        int saved_count = repeat_count;
-        int key = 0;
-        bool answered = ask_command_key(prompt, key);
-        repeat_count = saved_count;
-        if (!answered) {
-            no_time_taken = 1;
-            return false;
-        }
-        if (player_options.rogue_key_set) key = roguelike_direction_key(key);
-        if (key >= '1' && key <= '9' && (allow_stay || key != '5')) {
-            direction = key - '0';
-            return true;
-        }
-        ring_bell();
-    }
-}
 
 // Moving the creature slot onto its own cell would clear it.
 void move_player_slot(int y1, int x1, int y2, int x2) {
@@ -58,33 +32,6 @@ void move_player_slot(int y1, int x1, int y2, int x2) {
 }
 
 } // namespace
-
-bool get_direction(const char* prompt, int& direction) {
-    if (repeat_in_progress) {
-        direction = last_direction;
-        return true;
-    }
-    if (!read_direction(prompt != nullptr ? prompt : "Which direction?", false, direction)) return false;
-    last_direction = static_cast<int8_t>(direction);
-    return true;
-}
-
-bool get_look_direction(int& direction) { return read_direction("Look which direction?", true, direction); }
-
-int roguelike_direction_key(int key) {
-    switch (key) {
-    case 'h': return '4';
-    case 'j': return '2';
-    case 'k': return '8';
-    case 'l': return '6';
-    case 'y': return '7';
-    case 'u': return '9';
-    case 'b': return '1';
-    case 'n': return '3';
-    case '.': return '5';
-    default: return key;
-    }
-}
 
 void move_player(int direction, bool do_pickup) {
     if (player.confusion_turns > 0) {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "actions/traps.h"
-#include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
+#include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/run_state.h"

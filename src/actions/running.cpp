@@ -1,5 +1,6 @@
 #include "actions/running.h"
 
+#include "console/command_state.h"
 #include "console/player_options.h"
 #include "data/direction_cycle.h"
 #include "dungeon/dungeon_map.h"
@@ -9,7 +10,6 @@
 #include "dungeon/player_record.h"
 #include "dungeon/run_state.h"
 #include "monsters/monster_pool.h"
-#include "console/message_line.h"
 
 int run_direction;
 int run_previous_direction;

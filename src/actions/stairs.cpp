@@ -1,5 +1,6 @@
 #include "actions/stairs.h"
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"

@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "actions/melee.h"
-#include "actions/movement.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "data/launchers.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"

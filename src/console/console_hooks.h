@@ -16,7 +16,4 @@ extern program_end_handler on_program_end;
 // The break key's handler, put back when the shell escape returns.
 extern platform_signal_handler break_key_handler;
 
-// Ends the program through on_program_end.
-[[noreturn]] void end_program();
-
 void reset_console_hooks();

@@ -1,5 +1,6 @@
 #pragma once
-// The one key reader and the prompts built on it.
+// The one key reader: keypad keys through the key set's table, ^R redrawing the screen, and
+// the end of input handed to the game. The prompts built on it are console/prompts.h.
 
 inline constexpr int KEY_CODE_ESCAPE = 27;
 inline constexpr int KEY_CODE_REDRAW = 18; // ^R, swallowed by read_key
@@ -24,19 +25,5 @@ extern bool raw_input_setting;
 int read_key();
 // Discards every key already waiting.
 void flush_input();
-// "question [y/n]" on row 0; true only for y or Y.
-bool ask_yes_no(const char* question);
-// Shows the prompt (nullptr: none) on row 0, reads one key into key, clears row 0; false
-// for escape.
-bool ask_command_key(const char* prompt, int& key);
-// One-line editor of at most length characters (never past column 79) at (row, column).
-// buffer must hold length + 1 bytes. True with Enter (trailing blanks removed), false with
-// escape (buffer then not to be used).
-bool read_text_field(char* buffer, int row, int column, int length);
-// "[Press any key to continue.]" on the row, then clears it.
-void wait_for_key_line(int row);
-// "[Press any key to continue, or Q to exit.]"; Q ends the program.
-void wait_or_quit();
-void delay(int seconds);
 
 void reset_keyboard_state();

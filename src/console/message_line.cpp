@@ -2,14 +2,14 @@
 
 #include <cstring>
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 
-int message_pending;
 char message_history[MESSAGE_HISTORY_SIZE][MESSAGE_LENGTH];
 int16_t last_message;
 int at_more_prompt;
-int repeat_count;
 
 namespace {
 
@@ -21,6 +21,10 @@ constexpr int MORE_COLUMN = 73;
 void show_more(int column) {
     window_move(0, column);
     for (const char* c = " -more-"; *c != 0; ++c) window_add_char(*c);
+}
+
+void acknowledge_before_row_zero(int row) {
+    if (row == 0 && message_pending) print_message(nullptr);
 }
 
 void wait_for_more(int column) {
@@ -74,11 +78,9 @@ void print_message_keep_count(const char* text) {
 }
 
 void reset_message_line_state() {
-    message_pending = 0;
     std::memset(message_history, 0, sizeof message_history);
     last_message = 0;
     at_more_prompt = 0;
-    repeat_count = 0;
 }
 
 void show_message_history(int count) {
@@ -97,4 +99,26 @@ void show_message_history(int count) {
     clear_line_from(count, 0);
     wait_for_key_line(count);
     screen_from_save_area();
+}
+
+void show_at(const char* text, int row, int column) {
+    acknowledge_before_row_zero(row);
+    if (window_move(row, column)) window_clear_to_eol();
+    put_buffer(text, row, column);
+}
+
+void clear_line_from(int row, int column) {
+    acknowledge_before_row_zero(row);
+    if (window_move(row, column)) window_clear_to_eol();
+}
+
+void clear_screen_all() {
+    if (message_pending) print_message(nullptr);
+    window_erase(0);
+}
+
+void wait_for_key_line(int row) {
+    show_at("[Press any key to continue.]", row, 23);
+    read_key();
+    clear_line_from(row, 0);
 }

@@ -4,28 +4,22 @@
 #include <cstring>
 
 #include "console/console_hooks.h"
-#include "console/keyboard.h"
-#include "console/message_line.h"
 #include "console/player_options.h"
+#include "console/screen_window.h"
 #include "platform/platform.h"
 
 int screen_changed;
+int message_pending;
 int terminal_ready;
 screen_window save_area;
 
-namespace {
-
-void acknowledge_before_row_zero(int row) {
-    if (row == 0 && message_pending) print_message(nullptr);
-}
-
-} // namespace
-
+// Every caller has let go of a pending message first, so the report simply takes row 0.
 void report_screen_error(const char* format, int row, int column) {
     if (current_window == nullptr) return; // nowhere to show it
-    char text[MESSAGE_LENGTH];
+    char text[SCREEN_WIDTH];
     std::snprintf(text, sizeof text, format, row, column);
-    show_at(text, 0, 0);
+    if (window_move(0, 0)) window_clear_to_eol();
+    put_buffer(text, 0, 0);
     ring_bell();
     delay(2);
 }
@@ -70,6 +64,12 @@ void restore_console() {
     terminal_ready = 0;
 }
 
+void end_program() {
+    if (on_program_end != nullptr) on_program_end();
+    restore_console();
+    platform_exit(0);
+}
+
 void put_buffer(const char* text, int row, int column) {
     if (column > SCREEN_WIDTH - 1) column = SCREEN_WIDTH - 1;
     bool written = false;
@@ -87,24 +87,8 @@ void put_buffer(const char* text, int row, int column) {
     report_screen_error("error in put_buffer, row = %d col = %d\n", row, column);
 }
 
-void show_at(const char* text, int row, int column) {
-    acknowledge_before_row_zero(row);
-    if (window_move(row, column)) window_clear_to_eol();
-    put_buffer(text, row, column);
-}
-
-void clear_line_from(int row, int column) {
-    acknowledge_before_row_zero(row);
-    if (window_move(row, column)) window_clear_to_eol();
-}
-
 void clear_from_row(int row) {
     if (window_move(row, 0)) window_clear_to_bottom();
-}
-
-void clear_screen_all() {
-    if (message_pending) print_message(nullptr);
-    window_erase(0);
 }
 
 void flush_output() {
@@ -124,34 +108,17 @@ void screen_from_save_area() {
     window_flush();
 }
 
-void shell_escape() {
-    screen_to_save_area();
-    clear_screen_all();
-    put_buffer("[Entering shell, type 'exit' to resume your game.]\n", 0, 0);
-    flush_output();
-    platform_set_echo(true);
-    platform_ignore_signal(SIGNAL_INTERRUPT);
-    if (!platform_run_shell()) {
-        clear_screen_all();
-        show_at("M:\\> ", 0, 0);
-        while (read_key() != '!') {
-        }
-    }
-    if (break_key_handler != nullptr) platform_catch_signal(SIGNAL_INTERRUPT, break_key_handler);
-    else platform_default_signal(SIGNAL_INTERRUPT);
-    screen_from_save_area();
-    platform_set_echo(false);
-    flush_output();
+void delay(int seconds) {
+    const uint32_t start = platform_ticks_ms();
+    const uint32_t wait = static_cast<uint32_t>(seconds) * 1000u;
+    while (platform_ticks_ms() - start < wait) platform_sleep_ms(10);
 }
 
-void reset_console_state() {
-    reset_screen_window_state();
-    reset_message_line_state();
-    reset_keyboard_state();
-    reset_console_hooks();
+void reset_screen_output_state() {
     save_area.cells.clear();
     save_area.width = 0;
     save_area.cursor = 0;
     screen_changed = 0;
+    message_pending = 0;
     terminal_ready = 0;
 }

@@ -3,6 +3,7 @@
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/message_line.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 

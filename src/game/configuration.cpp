@@ -10,6 +10,7 @@
 
 #include "console/keyboard.h"
 #include "console/player_options.h"
+#include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"

@@ -1,9 +1,13 @@
 #include "game/game_state.h"
 
-#include "actions/movement.h"
 #include "actions/running.h"
+#include "console/command_state.h"
+#include "console/console_hooks.h"
+#include "console/keyboard.h"
+#include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
@@ -41,7 +45,12 @@ void reset_game_state() {
     reset_lifecycle_state();
     reset_character_state();
     reset_platform_state();
-    reset_console_state();
+    reset_screen_window_state();
+    reset_console_hooks();
+    reset_screen_output_state();
+    reset_command_state();
+    reset_keyboard_state();
+    reset_message_line_state();
     reset_startup_state();
     reset_configuration_state();
     reset_interrupt_state();
@@ -62,7 +71,6 @@ void reset_game_state() {
     reset_turn_state();
     reset_turn_loop_state();
     reset_command_dispatch_state();
-    reset_movement_state();
     reset_running_state();
     reset_run_state();
     reset_monster_memory_state();

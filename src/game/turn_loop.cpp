@@ -5,6 +5,7 @@
 
 #include "actions/movement.h"
 #include "actions/running.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"

@@ -1,10 +1,10 @@
 #include "magic/food.h"
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "console/keyboard.h"
-#include "console/screen_output.h"
+#include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/player_record.h"
 #include "monsters/monster_memory.h"

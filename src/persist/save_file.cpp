@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"

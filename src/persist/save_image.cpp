@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/keyboard.h"
+#include "console/message_line.h"
 #include "data/item_kinds.h"
 #include "data/class_table.h"
 #include "data/item_suffixes.h"

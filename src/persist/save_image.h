@@ -12,6 +12,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
+#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "monsters/monster_memory.h"

@@ -1,5 +1,6 @@
 #include "player/activity.h"
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "data/background_chart.h"

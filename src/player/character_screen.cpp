@@ -4,8 +4,8 @@
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
-#include "console/screen_window.h"
 #include "data/class_table.h"
 #include "dungeon/player_record.h"
 #include "player/character_creation.h"

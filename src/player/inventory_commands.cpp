@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "data/race_price_adjust.h"
 #include "data/shop_comments.h"

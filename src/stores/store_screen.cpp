@@ -3,8 +3,10 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "data/store_owners.h"

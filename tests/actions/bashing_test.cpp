@@ -6,13 +6,13 @@
 
 #include <set>
 
-#include "actions/movement.h"
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
@@ -56,6 +56,7 @@ struct bashing_test : play_test {
     // -more-; whether the bash took the turn.
     bool bash_east(const char* keys = "l", int count = 0) {
         reset_message_line_state();
+        message_pending = 0;
         repeat_count = count;
         no_time_taken = 0;
         player.paralysis_turns = 0;
@@ -184,6 +185,7 @@ TEST_F(bashing_test, ARepeatedBashGoesOnSilentlyAgainstTheDoor) {
     int silent = 0;
     for (int n = 0; n < 20; ++n) {
         reset_message_line_state();
+        message_pending = 0;
         repeat_count = 5;
         player.paralysis_turns = 0;
         bash_command();

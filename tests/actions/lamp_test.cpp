@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
-#include "console/message_line.h"
 #include "console/player_options.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
-#include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"

@@ -8,7 +8,7 @@
 #include "actions/play_level.h"
 #include "actions/traps.h"
 #include "actions/tunnelling.h"
-#include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"

@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
-#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
-#include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/activity.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
 #include "game/turn_loop.h"
-#include "platform/headless.h"
 
 namespace {
 
@@ -150,66 +146,6 @@ TEST_F(movement_test, TeleportCanLandOnThePlayersOwnSquare) {
     EXPECT_EQ(dungeon_map[11][11].creature_slot, 1);
 }
 
-TEST_F(movement_test, DirectionPromptTakesDigitsAndRogueLikeLetters) {
-    struct direction_case {
-        int rogue_like;
-        std::string keys;
-        bool accepted;
-        int direction;
-        int bells;
-    };
-    const direction_case cases[] = {
-        {1, "k", true, 8, 0},
-        {1, "b", true, 1, 0},
-        {1, "3", true, 3, 0},
-        {0, "k2", true, 2, 1},   // letters are no directions in the original set
-        {1, "5.x6", true, 6, 3}, // staying in place is no direction here
-        {1, "\x1b", false, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.keys);
-        start_over();
-        player_options.beep_for_invalid_character = true;
-        player_options.rogue_key_set = c.rogue_like;
-        type_keys(c.keys);
-        int bells = headless_bell_count;
-        int direction = 0;
-        EXPECT_EQ(get_direction(nullptr, direction), c.accepted);
-        EXPECT_EQ(no_time_taken != 0, !c.accepted);
-        if (c.accepted) {
-            EXPECT_EQ(direction, c.direction);
-            EXPECT_EQ(last_direction, c.direction);
-        }
-        EXPECT_EQ(headless_bell_count - bells, c.bells);
-    }
-}
-
-TEST_F(movement_test, RepeatedCommandReusesTheLastDirectionWithoutAsking) {
-    type_keys("j");
-    int direction = 0;
-    ASSERT_TRUE(get_direction(nullptr, direction));
-    repeat_in_progress = 1;
-    type_keys("k");
-    EXPECT_TRUE(get_direction(nullptr, direction));
-    EXPECT_EQ(direction, 2);
-    EXPECT_EQ(headless_keys_waiting(), 1);
-}
-
-TEST_F(movement_test, DirectionPromptKeepsAPendingRepeat) {
-    repeat_count = 7;
-    type_keys("l");
-    int direction = 0;
-    ASSERT_TRUE(get_direction(nullptr, direction));
-    EXPECT_EQ(repeat_count, 7);
-}
-
-TEST_F(movement_test, LookDirectionAcceptsStayingInPlace) {
-    type_keys("5");
-    int direction = 0;
-    ASSERT_TRUE(get_look_direction(direction));
-    EXPECT_EQ(direction, 5);
-}
-
 TEST_F(movement_test, RestCommandTakesACountOrAStar) {
     struct rest_case {
         std::string keys;
@@ -266,38 +202,6 @@ TEST_F(movement_test, RestingEndsSearchMode) {
     EXPECT_EQ(player.status_flags & STATUS_SEARCHING, 0u);
     EXPECT_EQ(player.speed_class, 0);
     EXPECT_EQ(player.digestion_rate, 1);
-}
-
-TEST_F(movement_test, SearchModeSlowsThePlayerAndDigestsFaster) {
-    enter_drawn_level({"###", "#@#", "###"});
-    search_mode_on();
-    EXPECT_NE(player.status_flags & STATUS_SEARCHING, 0u);
-    EXPECT_EQ(player.speed_class, 1);
-    EXPECT_EQ(player.digestion_rate, 3);
-    EXPECT_EQ(screen_row(23).substr(38, 9), "Searching");
-    search_mode_off();
-    EXPECT_EQ(player.status_flags & STATUS_SEARCHING, 0u);
-    EXPECT_EQ(player.speed_class, 0);
-    EXPECT_EQ(player.digestion_rate, 2);
-}
-
-TEST_F(movement_test, InterruptStopsRepeatsRestAndRuns) {
-    enter_drawn_level({"#####", "#@..#", "#####"});
-    repeat_count = 4;
-    player.rest_turns = 9;
-    player.status_flags |= STATUS_RESTING | STATUS_SEARCHING;
-    player.digestion_rate = 1;
-    run_counter = 3;
-    type_keys("abc");
-    interrupt_activity(false, false);
-    EXPECT_EQ(repeat_count, 0);
-    EXPECT_EQ(player.rest_turns, 0);
-    EXPECT_EQ(player.digestion_rate, 2);
-    EXPECT_FALSE(run_active());
-    EXPECT_EQ(headless_keys_waiting(), 0);
-    EXPECT_NE(player.status_flags & STATUS_SEARCHING, 0u) << "search mode stays without stop_searching";
-    interrupt_activity(true, false);
-    EXPECT_EQ(player.status_flags & STATUS_SEARCHING, 0u);
 }
 
 TEST_F(movement_test, DarknessIsNeitherLitNorLitByTheTorch) {

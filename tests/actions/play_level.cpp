@@ -11,7 +11,6 @@
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"

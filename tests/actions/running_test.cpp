@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
 #include "console/player_options.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/run_state.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/activity.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"

@@ -6,12 +6,12 @@
 
 #include "actions/movement.h"
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
-#include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "items/item_pool.h"
 

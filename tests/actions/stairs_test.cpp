@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"

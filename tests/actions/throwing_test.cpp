@@ -9,12 +9,13 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_checks.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
@@ -56,6 +57,7 @@ struct throwing_test : play_test {
     // throws forgotten and spaces ready for any -more-; whether it took the turn.
     bool throw_first(char direction = 'l') {
         reset_message_line_state();
+        message_pending = 0;
         no_time_taken = 0;
         type_keys(std::string("a") + direction + "    ");
         throw_command();
@@ -411,6 +413,7 @@ TEST_F(throwing_test, AMissileLandsOnFreeFloorNearbyOrDisappears) {
 
     // walled in with its own square taken, it has nowhere to land
     reset_message_line_state();
+    message_pending = 0;
     place_item(5, 100, KIND_MACE, FLOOR_CORRIDOR);
     const int items = items_on_map();
     drop_missile(5, 100, arrow);
@@ -419,6 +422,7 @@ TEST_F(throwing_test, AMissileLandsOnFreeFloorNearbyOrDisappears) {
 
     // nor on the outer wall, even on floor
     reset_message_line_state();
+    message_pending = 0;
     dungeon_map[0][50].floor_type = FLOOR_CORRIDOR;
     dungeon_map[1][50].floor_type = FLOOR_GRANITE;
     dungeon_map[1][49].floor_type = FLOOR_GRANITE;

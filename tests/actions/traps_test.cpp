@@ -7,6 +7,7 @@
 #include "actions/movement.h"
 #include "actions/play_level.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"

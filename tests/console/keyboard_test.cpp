@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
-#include "game/game_state.h"
+#include "console/screen_window.h"
 #include "persist/save_file.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "game/interrupts.h"
 #include "platform/headless.h"
@@ -134,135 +134,6 @@ TEST_F(Keyboard, FlushInputDiscardsWaitingKeys) {
     flush_input();
     EXPECT_EQ(headless_keys_waiting(), 0);
     EXPECT_EQ(end_of_input_count, 0) << "discarding is not reading past the end";
-}
-
-TEST_F(Keyboard, YesNoAnswers) {
-    struct answer_case { std::string keys; bool yes; };
-    const answer_case cases[] = {{"y", true}, {"Y", true}, {"  y", true}, {"n", false}, {"\x1b", false}, {"q", false}, {" N", false}};
-    for (const auto& c : cases) {
-        type_keys(c.keys);
-        EXPECT_EQ(ask_yes_no("Quit?"), c.yes) << c.keys;
-        EXPECT_EQ(headless_keys_waiting(), 0) << c.keys;
-        EXPECT_EQ(screen_row(0), "") << "row 0 is cleared after the answer";
-    }
-}
-
-TEST_F(Keyboard, YesNoMarkFollowsTheQuestion) {
-    headless_record_history(true);
-    type_keys("n");
-    ask_yes_no("Really commit *Suicide*?");
-    EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*? [y/n]"));
-}
-
-TEST_F(Keyboard, YesNoMarkOverwritesTheEndOfALongQuestion) {
-    // 79 characters and more fill row 0 to its edge, which leaves the cursor on row 1
-    for (int length : {74, 78, 79, 120}) {
-        reset_game_state();
-        screen_setup();
-        headless_record_history(true);
-        const std::string question(length, 'q');
-        type_keys("n");
-        ask_yes_no(question.c_str());
-        EXPECT_TRUE(headless_text_was_shown(std::string(73, 'q') + " [y/n]")) << length;
-        EXPECT_FALSE(headless_text_was_shown(std::string(74, 'q'))) << length;
-        EXPECT_FALSE(headless_text_was_shown(" [y/n]q")) << length << ": the mark went over the question's start";
-    }
-}
-
-TEST_F(Keyboard, YesNoFirstLetsAPendingMessageBeRead) {
-    headless_record_history(true);
-    print_message("You feel weak.");
-    type_keys(" y");
-    EXPECT_TRUE(ask_yes_no("Quit?"));
-    EXPECT_TRUE(headless_text_was_shown("You feel weak.  -more-"));
-}
-
-TEST_F(Keyboard, CommandKeyPrompt) {
-    headless_record_history(true);
-    int key = 0;
-    type_keys("d");
-    EXPECT_TRUE(ask_command_key("Control-", key));
-    EXPECT_EQ(key, 'd');
-    EXPECT_TRUE(headless_text_was_shown("Control-"));
-    EXPECT_EQ(screen_row(0), "");
-    type_keys("\x1b");
-    EXPECT_FALSE(ask_command_key(nullptr, key));
-    EXPECT_EQ(key, KEY_CODE_ESCAPE);
-}
-
-struct field_case { int column, length; std::string keys; bool done; std::string text; int bells; };
-
-TEST_F(Keyboard, TextFieldEditing) {
-    const field_case cases[] = {
-        {31, 45, std::string(50, 'a') + "\r", true, std::string(45, 'a'), 5},  // up to column 75
-        {60, 30, std::string(25, 'b') + "\r", true, std::string(20, 'b'), 5},  // never past column 79
-        {10, 10, "ab  \r", true, "ab", 0},
-        {10, 10, "\r", true, "", 0},
-        {10, 10, "\x08\x08x\r", true, "x", 0},     // backspace at the first column does nothing
-        {10, 10, "abc\x08\x7f" "d\r", true, "ad", 0},
-        {10, 10, "a\x01" "b\r", true, "ab", 1},     // an unprintable key rings the bell
-        {10, 10, "abc\x1b", false, "", 0},
-    };
-    for (const auto& c : cases) {
-        reset_game_state();
-        screen_setup();
-        char buffer[100];
-        std::memset(buffer, 'z', sizeof buffer);
-        type_keys(c.keys);
-        EXPECT_EQ(read_text_field(buffer, 5, c.column, c.length), c.done) << c.keys;
-        if (c.done) {
-            EXPECT_EQ(std::string(buffer), c.text) << c.keys;
-        }
-        EXPECT_EQ(headless_bell_count, c.bells) << c.keys;
-        EXPECT_EQ(headless_keys_waiting(), 0) << c.keys;
-    }
-}
-
-TEST_F(Keyboard, TextFieldShowsWhatIsTypedUpToTheLastColumn) {
-    char buffer[40];
-    type_keys(std::string(20, 'w') + "\x08\r");
-    read_text_field(buffer, 23, 60, 30);
-    EXPECT_EQ(screen_row(23), std::string(60, ' ') + std::string(19, 'w'));
-    EXPECT_EQ(screen_row(0), "") << "no write was refused, even at the screen's last cell";
-}
-
-TEST_F(Keyboard, TextFieldWiderThanTheRowSparesTheNextRow) {
-    put_buffer("keep", 6, 0);
-    put_buffer("left of the field", 5, 0);
-    char buffer[40];
-    type_keys("\r");
-    read_text_field(buffer, 5, 60, 30);
-    EXPECT_EQ(screen_row(6), "keep");
-    EXPECT_EQ(screen_row(5), "left of the field");
-}
-
-TEST_F(Keyboard, WaitForKeyLine) {
-    headless_record_history(true);
-    put_buffer("status", 12, 0);
-    type_keys("x");
-    wait_for_key_line(12);
-    EXPECT_TRUE(headless_text_was_shown("status" + std::string(17, ' ') + "[Press any key to continue.]"));
-    EXPECT_EQ(screen_row(12), "");
-}
-
-TEST_F(Keyboard, WaitOrQuitEndsOnlyWithCapitalQ) {
-    headless_record_history(true);
-    type_keys("q");
-    wait_or_quit();
-    EXPECT_EQ(screen_row(23), "");
-    EXPECT_TRUE(headless_text_was_shown("          [Press any key to continue, or Q to exit.]"));
-    type_keys("Q");
-    const uint32_t before = headless_ticks;
-    EXPECT_EQ(expect_exit([] { wait_or_quit(); }), 0);
-    EXPECT_GE(headless_ticks - before, 4000u) << "two seconds here and two in the shut-down";
-}
-
-TEST_F(Keyboard, DelayWaitsOnTheClock) {
-    const uint32_t before = headless_ticks;
-    delay(3);
-    EXPECT_EQ(headless_ticks - before, 3000u);
-    delay(0);
-    EXPECT_EQ(headless_ticks - before, 3000u);
 }
 
 TEST_F(Keyboard, BreakKeyInterruptsAPrompt) {

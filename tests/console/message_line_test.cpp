@@ -4,11 +4,9 @@
 
 #include <string>
 
+#include "console/command_state.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
 #include "test_support.h"
 
 namespace {
@@ -135,6 +133,30 @@ TEST_F(MessageLine, ShowAtOnRowZeroForcesThePendingMessage) {
     EXPECT_FALSE(message_pending);
     EXPECT_EQ(headless_keys_waiting(), 0);
     EXPECT_EQ(screen_row(0), "prompt");
+}
+
+TEST_F(MessageLine, WaitForKeyLine) {
+    headless_record_history(true);
+    put_buffer("status", 12, 0);
+    type_keys("x");
+    wait_for_key_line(12);
+    EXPECT_TRUE(headless_text_was_shown("status" + std::string(17, ' ') + "[Press any key to continue.]"));
+    EXPECT_EQ(screen_row(12), "");
+}
+
+TEST_F(MessageLine, ClearScreenAcknowledgesAndBlanksEverything) {
+    put_buffer("map", 10, 10);
+    print_message("pending");
+    type_keys(" ");
+    clear_screen_all();
+    EXPECT_EQ(screen_text(), std::string(23, '\n'));
+    EXPECT_FALSE(message_pending);
+}
+
+TEST_F(MessageLine, ClearLineFrom) {
+    put_buffer("0123456789", 7, 0);
+    clear_line_from(7, 4);
+    EXPECT_EQ(screen_row(7), "0123");
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "console/player_options.h"
 #include "console/screen_output.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +5,9 @@
 #include <string>
 
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
-#include "game/interrupts.h"
 #include "test_support.h"
 
 namespace {
@@ -98,21 +94,6 @@ TEST_F(ScreenOutput, MapPositionsOffTheScreenAreReported) {
     EXPECT_EQ(headless_keys_waiting(), 0) << "the pending message was acknowledged first";
 }
 
-TEST_F(ScreenOutput, ClearScreenAcknowledgesAndBlanksEverything) {
-    put_buffer("map", 10, 10);
-    print_message("pending");
-    type_keys(" ");
-    clear_screen_all();
-    EXPECT_EQ(screen_text(), std::string(23, '\n'));
-    EXPECT_FALSE(message_pending);
-}
-
-TEST_F(ScreenOutput, ClearLineFrom) {
-    put_buffer("0123456789", 7, 0);
-    clear_line_from(7, 4);
-    EXPECT_EQ(screen_row(7), "0123");
-}
-
 TEST_F(ScreenOutput, SaveAreaKeepsTheScreen) {
     put_buffer("the dungeon", 5, 5);
     screen_to_save_area();
@@ -161,26 +142,12 @@ TEST_F(ScreenOutput, RestoreShowsTheLastScreenThenHandsBack) {
     EXPECT_EQ(headless_present_count, presents);
 }
 
-TEST_F(ScreenOutput, ShellEscapeBringsTheScreenBack) {
-    install_interrupt_handler();
-    put_buffer("the town", 12, 30);
-    headless_shell_works = true;
-    shell_escape();
-    EXPECT_EQ(headless_shell_runs, 1);
-    EXPECT_EQ(screen_row(12), std::string(30, ' ') + "the town");
-    EXPECT_FALSE(headless_echo_on);
-    EXPECT_EQ(headless_signal_handler(SIGNAL_INTERRUPT), &on_signal) << "the break key is handled again";
-}
-
-TEST_F(ScreenOutput, ShellThatCannotStartLeavesTheBarePromptUntilBang) {
-    headless_record_history(true);
-    headless_shell_works = false;
-    put_buffer("the town", 12, 30);
-    type_keys("dir\r!");
-    shell_escape();
-    EXPECT_EQ(headless_keys_waiting(), 0);
-    EXPECT_EQ(screen_row(12), std::string(30, ' ') + "the town");
-    EXPECT_TRUE(headless_text_was_shown("M:\\> ")) << "the prompt was on view while keys were read";
+TEST_F(ScreenOutput, DelayWaitsOnTheClock) {
+    const uint32_t before = headless_ticks;
+    delay(3);
+    EXPECT_EQ(headless_ticks - before, 3000u);
+    delay(0);
+    EXPECT_EQ(headless_ticks - before, 3000u);
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "test_support.h"
 
 namespace {

@@ -8,9 +8,7 @@
 #include "data/item_kinds.h"
 #include "data/item_suffixes.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/identification.h"
 
 namespace {

@@ -10,9 +10,7 @@
 #include "data/race_table.h"
 #include "dungeon/player_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "player/character_creation.h"
 
 namespace {

@@ -3,9 +3,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "console/player_options.h"
-#include "dungeon/player_record.h"
 #include "game/command_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +5,13 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"

@@ -1,4 +1,3 @@
-#include "console/player_options.h"
 #include "game/configuration.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +6,10 @@
 #include <string>
 
 #include "console/keyboard.h"
+#include "console/player_options.h"
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "test_support.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"

@@ -1,4 +1,3 @@
-#include "dungeon/player_record.h"
 #include "game/interrupts.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +6,12 @@
 
 #include "console/message_line.h"
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "persist/save_file.h"
 #include "persist/interrupt_hold.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "test_support.h"
 
 namespace {

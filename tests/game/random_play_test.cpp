@@ -20,7 +20,6 @@
 #include "dungeon/turn_state.h"
 #include "levels/level_generator.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "dungeon/rng.h"
 #include "game/startup.h"
 #include "platform/headless.h"

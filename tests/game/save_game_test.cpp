@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"

@@ -1,4 +1,3 @@
-#include "console/player_options.h"
 #include "game/startup.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
@@ -18,7 +18,6 @@
 #include "persist/save_file.h"
 #include "persist/interrupt_hold.h"
 #include "items/item_names.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "test_support.h"

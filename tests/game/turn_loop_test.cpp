@@ -1,3 +1,4 @@
+#include "console/command_state.h"
 #include "console/player_options.h"
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"

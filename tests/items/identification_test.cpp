@@ -4,12 +4,11 @@
 #include <string>
 
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/player_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"

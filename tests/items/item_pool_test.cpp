@@ -4,6 +4,7 @@
 #include <map>
 
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "items/item_pool.h"

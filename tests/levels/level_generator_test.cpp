@@ -11,11 +11,9 @@
 #include "dungeon/level_checks.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "levels/level_generator.h"
 #include "levels/room_builders.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/item_pool.h"
 #include "monsters/monster_pool.h"
 

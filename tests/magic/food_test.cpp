@@ -1,4 +1,3 @@
-#include "dungeon/player_record.h"
 #include "magic/food.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +5,10 @@
 #include <string>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
+#include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "items/identification.h"
 #include "items/inventory.h"

@@ -1,10 +1,10 @@
-#include "dungeon/player_record.h"
 #include "magic/player_effects.h"
 
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/screen_output.h"
+#include "dungeon/player_record.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // Monsters' blows at the player: what each effect does to a fixed character, the saving
 // throw, thieves, protection from evil, misses, death, and what the memory learns.
-#include "dungeon/player_record.h"
 #include "monsters/monster_attack.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +12,10 @@
 #include "actions/play_level.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
@@ -188,6 +189,7 @@ struct monster_attack_test : play_test {
     // No message waits for its key, so that many attacks never run into the end of the keys.
     static void fresh_message_line() {
         reset_message_line_state();
+        message_pending = 0;
         end_of_input_count = 0;
     }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_checks.h"
 #include "dungeon/player_record.h"

@@ -1,6 +1,5 @@
 // The pool of monsters: choosing kinds by depth, placing, stocking, summoning, the final
 // monster, compaction and deletion.
-#include "dungeon/player_record.h"
 #include "monsters/monster_pool.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +8,8 @@
 #include <string>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "monsters/monster_checks.h"
 #include "player/activity.h"

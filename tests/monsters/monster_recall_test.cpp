@@ -1,4 +1,3 @@
-#include "dungeon/player_record.h"
 #include "monsters/monster_recall.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <string>
 
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "monsters/monster_memory.h"
 #include "player/character_state.h"
 #include "test_support.h"

@@ -1,7 +1,5 @@
 // Each monster's turn: how often it acts, waking, stuns, breeding, rock, confusion, doors,
 // runes, trampling and picking up, and what the player sees of it.
-#include "dungeon/player_record.h"
-#include "levels/level_generator.h"
 #include "monsters/monster_turn.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +9,15 @@
 
 #include "actions/play_level.h"
 #include "console/keyboard.h"
-#include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/item_pool.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/play_level.h"
+#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "actions/play_level.h"
-#include "console/keyboard.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"

@@ -1,4 +1,3 @@
-#include "dungeon/player_record.h"
 #include "persist/save_file.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +15,10 @@
 #include "actions/play_level.h"
 #include "console/keyboard.h"
 #include "data/item_kinds.h"
-#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"

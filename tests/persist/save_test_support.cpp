@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "console/message_line.h"
-#include "console/screen_output.h"
 #include "data/class_table.h"
 #include "data/item_kinds.h"
 #include "data/race_table.h"

@@ -1,4 +1,3 @@
-#include "dungeon/player_record.h"
 #include "persist/score_file.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 
 #include "console/keyboard.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"

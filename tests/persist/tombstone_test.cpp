@@ -1,4 +1,3 @@
-#include "dungeon/player_record.h"
 #include "persist/tombstone.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "console/keyboard.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_creation.h"

@@ -6,11 +6,9 @@
 
 #include "dungeon/player_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
 #include "platform/headless.h"
 #include "player/character_screen.h"
+#include "player/character_state.h"
 #include "test_support.h"
 
 namespace {

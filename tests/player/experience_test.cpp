@@ -1,12 +1,11 @@
 // Experience turned into levels: the check after every gain, the halved excess, the top level,
 // the level lost with drained experience, and hit points kept in proportion.
-#include "dungeon/player_record.h"
 #include "player/experience.h"
 
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
@@ -11,7 +12,6 @@
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
 #include "game/turn_loop.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"

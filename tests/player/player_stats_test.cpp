@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"

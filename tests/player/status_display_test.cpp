@@ -3,15 +3,14 @@
 
 #include <string>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "player/status_display.h"
 #include "test_support.h"
 

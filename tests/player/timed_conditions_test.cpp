@@ -1,9 +1,9 @@
-#include "dungeon/player_record.h"
 #include "player/timed_conditions.h"
 
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

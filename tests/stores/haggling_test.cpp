@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/keyboard.h"
 #include "data/shop_comments.h"
 #include "dungeon/rng.h"
+#include "dungeon/turn_state.h"
 #include "platform/headless.h"
 #include "store_fixture.h"
 

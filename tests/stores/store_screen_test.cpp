@@ -7,7 +7,8 @@
 
 #include "actions/movement.h"
 #include "actions/play_level.h"
-#include "console/keyboard.h"
+#include "console/command_state.h"
+#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "platform/headless.h"

@@ -1,5 +1,3 @@
-#include "levels/level_generator.h"
-#include "levels/town_generator.h"
 #include "stores/store_stock.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +7,14 @@
 
 #include "data/store_goods.h"
 #include "dungeon/rng.h"
+#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/item_pool.h"
 #include "actions/play_level.h"
 #include "console/keyboard.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "store_fixture.h"
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
-#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/replay.h"
 #include "game/startup.h"

@@ -9,7 +9,6 @@
 #include "levels/level_generator.h"
 #include "levels/town_generator.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "platform/platform.h"
 

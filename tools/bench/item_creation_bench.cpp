@@ -2,14 +2,11 @@
 // anywhere, gold, traps) on a dungeon-sized level, and a full pool being compacted.
 #include <benchmark/benchmark.h>
 
-#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
 #include "platform/headless.h"

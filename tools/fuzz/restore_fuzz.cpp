@@ -10,7 +10,6 @@
 #include <string>
 
 #include "console/message_line.h"
-#include "console/screen_output.h"
 #include "fuzz_support.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
