@@ -13,7 +13,6 @@
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
-#include "game/game_state.h"
 #include "platform/platform.h"
 
 char score_file_name[FILE_NAME_LENGTH];

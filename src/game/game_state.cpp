@@ -16,6 +16,7 @@
 #include "game/command_dispatch.h"
 #include "game/configuration.h"
 #include "game/interrupts.h"
+#include "game/shut_down.h"
 #include "game/startup.h"
 #include "game/turn_loop.h"
 #include "items/identification.h"
@@ -37,12 +38,7 @@
 #include "stores/haggling.h"
 #include "stores/store_stock.h"
 
-int new_level_needed = 1;
-
-void reset_lifecycle_state() { new_level_needed = 1; }
-
 void reset_game_state() {
-    reset_lifecycle_state();
     reset_character_state();
     reset_platform_state();
     reset_screen_window_state();
@@ -52,6 +48,7 @@ void reset_game_state() {
     reset_keyboard_state();
     reset_message_line_state();
     reset_startup_state();
+    reset_shut_down_state();
     reset_configuration_state();
     reset_interrupt_state();
     reset_rng_state();

@@ -10,7 +10,7 @@
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "dungeon/turn_state.h"
-#include "game/startup.h"
+#include "game/shut_down.h"
 #include "persist/interrupt_hold.h"
 #include "persist/save_file.h"
 #include "platform/platform.h"

@@ -13,13 +13,12 @@
 #include "console/player_options.h"
 #include "console/prompts.h"
 #include "console/screen_output.h"
-#include "console/screen_window.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
 #include "dungeon/turn_state.h"
-#include "game/game_state.h"
 #include "game/interrupts.h"
+#include "game/shut_down.h"
 #include "game/turn_loop.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
@@ -28,12 +27,10 @@
 #include "levels/town_generator.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "persist/interrupt_hold.h"
 #include "persist/news_file.h"
 #include "persist/save_file.h"
 #include "platform/key_log.h"
 #include "persist/score_file.h"
-#include "persist/tombstone.h"
 #include "platform/platform.h"
 #include "player/character_creation.h"
 #include "player/character_screen.h"
@@ -44,8 +41,8 @@
 int new_game_requested;
 int key_set_switch = -1;
 int score_list_requested;
-int shut_down_running;
 uint32_t wizard_seed;
+int new_level_needed = 1;
 
 namespace {
 
@@ -255,30 +252,6 @@ void run_game(int argc, char** argv) {
     shut_down();
 }
 
-void shut_down() {
-    // row 0 is cleared without a "-more-" pause: nothing more is to be read from it
-    message_pending = 0;
-    print_message(nullptr);
-    flush_input();
-    hold_interrupts_off();
-    shut_down_running = 1;
-    // a game in progress: a character, and a turn counter that no save has put back
-    if (game_turn >= 0 && character_exists) {
-        if (game_won) show_winner();
-        show_tombstone();
-    }
-    if (character_exists) {
-        if (!game_saved) save_game(); // a dead character's file is marked dead
-        game_saved = 0;
-        record_score(score_file_name);
-        show_scores(score_file_name);
-    }
-    window_move(23, 0);
-    window_clear_to_eol();
-    restore_console();
-    platform_exit(0);
-}
-
 void install_game_hooks() {
     on_end_of_input = end_of_input_reached;
     on_program_end = shut_down;
@@ -289,6 +262,6 @@ void reset_startup_state() {
     new_game_requested = 0;
     key_set_switch = -1;
     score_list_requested = 0;
-    shut_down_running = 0;
     wizard_seed = 0;
+    new_level_needed = 1;
 }

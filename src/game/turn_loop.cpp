@@ -16,7 +16,6 @@
 #include "dungeon/run_state.h"
 #include "game/command_dispatch.h"
 #include "dungeon/turn_state.h"
-#include "game/game_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"

@@ -13,7 +13,6 @@
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/run_state.h"
-#include "game/game_state.h"
 #include "player/activity.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"

@@ -9,7 +9,6 @@
 #include "console/player_options.h"
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
-#include "game/game_state.h"
 #include "player/character_state.h"
 #include "test_support.h"
 

@@ -16,6 +16,7 @@
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
+#include "game/shut_down.h"
 #include "persist/save_file.h"
 #include "console/keyboard.h"
 #include "game/startup.h"

@@ -7,7 +7,6 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/player_record.h"
-#include "game/game_state.h"
 #include "persist/save_file.h"
 #include "persist/interrupt_hold.h"
 #include "dungeon/turn_state.h"

@@ -15,6 +15,7 @@
 #include "dungeon/dungeon_map.h"
 #include "game/game_state.h"
 #include "game/play_checks.h"
+#include "game/shut_down.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "dungeon/turn_state.h"

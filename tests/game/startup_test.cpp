@@ -14,6 +14,7 @@
 #include "dungeon/rng.h"
 #include "game/configuration.h"
 #include "game/game_state.h"
+#include "game/shut_down.h"
 #include "levels/town_generator.h"
 #include "persist/save_file.h"
 #include "persist/interrupt_hold.h"

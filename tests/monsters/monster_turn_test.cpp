@@ -14,7 +14,6 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
-#include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/item_pool.h"
 #include "levels/level_generator.h"

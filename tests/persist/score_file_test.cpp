@@ -13,7 +13,6 @@
 #include "console/keyboard.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
-#include "game/game_state.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
 #include "platform/headless.h"

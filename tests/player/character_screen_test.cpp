@@ -5,7 +5,6 @@
 #include <string>
 
 #include "dungeon/player_record.h"
-#include "game/game_state.h"
 #include "platform/headless.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"

@@ -9,7 +9,6 @@
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
-#include "game/game_state.h"
 #include "player/character_state.h"
 #include "player/status_display.h"
 #include "test_support.h"
