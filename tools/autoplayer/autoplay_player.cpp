@@ -40,8 +40,8 @@ constexpr int KEYS_BEFORE_GIVING_UP = 5000;
 // makes the turn pass.
 constexpr int DECISIONS_IN_A_TURN = 8;
 
-autoplay_settings settings;
-autoplay_notes notes;
+const autoplay_settings& settings = autoplay_settings_in_use();
+autoplay_notes& notes = autoplay_notes_to_write();
 
 std::string rows[SCREEN_ROWS];
 std::string screen;
@@ -271,8 +271,7 @@ int choose_key() {
 } // namespace
 
 void autoplay_start(const autoplay_settings& chosen) {
-    settings = chosen;
-    notes = autoplay_notes{};
+    start_autoplay_notes(chosen);
     reset_level_memory();
     reset_shopping();
     drop_plan();
@@ -306,27 +305,4 @@ void autoplay_after_turn() {
     notes.turns = game_turn;
     note_surroundings();
     note_monsters_met();
-}
-
-const autoplay_notes& autoplay_game_notes() { return notes; }
-autoplay_notes& autoplay_notes_to_write() { return notes; }
-const autoplay_settings& autoplay_settings_in_use() { return settings; }
-
-bool staircase_within_walking_reach(std::FILE* trace) {
-    static int cells[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
-    const int count = cells_walkable_from(player_row, player_col, cells);
-    bool found = false;
-    for (int i = 1; i < count; ++i) {
-        const int y = cells[i] / MAX_LEVEL_WIDTH, x = cells[i] % MAX_LEVEL_WIDTH;
-        const uint8_t tval = item_tval_at(y, x);
-        if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
-            found = true;
-            if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
-        }
-        const cell_view view = view_of(y, x);
-        if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
-            std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x,
-                         dungeon_map[y][x].floor_type, tval, static_cast<int>(view), cell_known(y, x));
-    }
-    return found;
 }

@@ -1,9 +1,11 @@
 #include "level_memory.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
+#include "items/item_pool.h"
 #include "monsters/monster_pool.h"
 
 namespace {
@@ -405,4 +407,23 @@ bool nearest_of_view(cell_view wanted, int& wy, int& wx) {
             wx = x;
         }
     return best != NO_PATH;
+}
+
+bool staircase_within_walking_reach(std::FILE* trace) {
+    static int cells[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
+    const int count = cells_walkable_from(player_row, player_col, cells);
+    bool found = false;
+    for (int i = 1; i < count; ++i) {
+        const int y = cells[i] / MAX_LEVEL_WIDTH, x = cells[i] % MAX_LEVEL_WIDTH;
+        const uint8_t tval = item_tval_at(y, x);
+        if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
+            found = true;
+            if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
+        }
+        const cell_view view = view_of(y, x);
+        if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
+            std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x,
+                         dungeon_map[y][x].floor_type, tval, static_cast<int>(view), cell_known(y, x));
+    }
+    return found;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "actions/tunnelling.h"
-#include "autoplay_player.h"
+#include "autoplay_notes.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"

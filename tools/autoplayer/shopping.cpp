@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "autoplay_player.h"
+#include "autoplay_notes.h"
 #include "console/keyboard.h"
 #include "dungeon/player_record.h"
 #include "items/inventory.h"
