@@ -14,21 +14,21 @@ void locate_map_sectors() {
         print_message("You can't see your map.");
         return;
     }
-    if (adjust_panel(player_row, player_col, true)) draw_map();
-    int home_y = panel_y;
-    int home_x = panel_x;
-    int y = player_row;
-    int x = player_col;
+    if (adjust_panel(dungeon.player_row, dungeon.player_col, true)) draw_map();
+    int home_y = map_view.panel_y;
+    int home_x = map_view.panel_x;
+    int y = dungeon.player_row;
+    int x = dungeon.player_col;
     for (;;) {
         char words[24] = "";
-        if (panel_y != home_y || panel_x != home_x) {
-            const char* north_south = panel_y < home_y ? " North" : panel_y > home_y ? " South" : "";
-            const char* west_east = panel_x < home_x ? " West" : panel_x > home_x ? " East" : "";
+        if (map_view.panel_y != home_y || map_view.panel_x != home_x) {
+            const char* north_south = map_view.panel_y < home_y ? " North" : map_view.panel_y > home_y ? " South" : "";
+            const char* west_east = map_view.panel_x < home_x ? " West" : map_view.panel_x > home_x ? " East" : "";
             std::snprintf(words, sizeof words, "%s%s of", north_south, west_east);
         }
         char prompt[96];
         std::snprintf(prompt, sizeof prompt, "Map sector [%d,%d], which is%s your sector. Look which direction?",
-                      panel_y, panel_x, words);
+                      map_view.panel_y, map_view.panel_x, words);
         int direction = 0;
         if (!get_direction(prompt, direction)) break;
         int row_step = direction >= 7 ? -11 : direction <= 3 ? 11 : 0;
@@ -48,5 +48,5 @@ void locate_map_sectors() {
             }
         }
     }
-    if (adjust_panel(player_row, player_col, false)) draw_map();
+    if (adjust_panel(dungeon.player_row, dungeon.player_col, false)) draw_map();
 }

@@ -64,11 +64,11 @@ void message_with(const char* format, const char* name) {
 
 // A hit with missiles or spikes in the weapon hand uses one of the stack.
 void use_up_one_missile() {
-    item_record& item = inventory[SLOT_WEAPON];
+    item_record& item = pack.slots[SLOT_WEAPON];
     item.number -= 1;
-    pack_weight = static_cast<int16_t>(pack_weight - item.weight);
+    pack.weight = static_cast<int16_t>(pack.weight - item.weight);
     if (item.number > 0) return;
-    equipment_count -= 1;
+    pack.equipment_count -= 1;
     apply_item_bonuses(item, -1);
     copy_item_kind(item, KIND_NOTHING);
     recalculate_bonuses();
@@ -76,7 +76,7 @@ void use_up_one_missile() {
 
 // The confusing touch is spent on the first hit; the monster may shrug it off.
 void confuse_by_touch(int i, const char* capital_name) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     const monster_kind& k = monster_kinds[m.kind];
     player.confusing_touch = 0;
     print_message("Your hands stop glowing.");
@@ -148,8 +148,8 @@ int critical_hit(int weight, int plus, int damage, int column) {
 }
 
 void player_attack(int y, int x) {
-    const int i = dungeon_map[y][x].creature_slot;
-    monster_record& m = monster_pool[i];
+    const int i = dungeon.map[y][x].creature_slot;
+    monster_record& m = monster_pool.records[i];
     const int kind = m.kind;
     const monster_kind& k = monster_kinds[kind];
     m.sleep = 0; // being attacked wakes it
@@ -158,7 +158,7 @@ void player_attack(int y, int x) {
     monster_name(i, false, name, sizeof name);
     monster_name(i, true, capital_name, sizeof capital_name);
 
-    const item_record& weapon = inventory[SLOT_WEAPON];
+    const item_record& weapon = pack.slots[SLOT_WEAPON];
     const bool armed = weapon.tval != TV_NOTHING;
     int blows = 2;
     int penalty = -3;

@@ -40,7 +40,7 @@ void take_gold(int row, int column, const item_record& gold) {
 void take_item(int row, int column, const item_record& item) {
     int slot = carry_item(item);
     char description[DESCRIPTION_SIZE];
-    objdes(description, inventory[slot], true);
+    objdes(description, pack.slots[slot], true);
     char text[DESCRIPTION_SIZE + 16];
     std::snprintf(text, sizeof text, "You have %s (%c)", description, 'a' + slot);
     print_message(text);
@@ -51,7 +51,7 @@ void take_item(int row, int column, const item_record& item) {
 
 void pick_up_at(int row, int column, bool do_pickup) {
     // a copy: taking the item off the map moves pool records
-    const item_record item = item_pool[dungeon_map[row][column].item_slot];
+    const item_record item = item_pool.records[dungeon.map[row][column].item_slot];
     if (item.tval > TV_GOLD) {
         if (item.tval == TV_INVIS_TRAP || item.tval == TV_VIS_TRAP || item.tval == TV_STORE_DOOR)
             spring_trap(row, column);

@@ -55,13 +55,13 @@ void dig_rubble(int row, int column, int power) {
 // player looks about while at it.
 void dig_secret_door() {
     print_message_keep_count("You tunnel into the granite wall.");
-    search(player_row, player_col, player.search_skill);
+    search(dungeon.player_row, dungeon.player_col, player.search_skill);
 }
 
 } // namespace
 
 int digging_power() {
-    const item_record& weapon = inventory[SLOT_WEAPON];
+    const item_record& weapon = pack.slots[SLOT_WEAPON];
     if (weapon.tval == TV_NOTHING) return 0;
     int strength = player.effective_stats[STAT_STR]; // 18/xx counts as 18 + xx
     int power;
@@ -79,14 +79,14 @@ int digging_power() {
 
 void tunnel_command(int direction) {
     if (player.confusion_turns > 0 && rng_uniform(4) > 1) direction = rng_uniform(9);
-    int row = player_row;
-    int column = player_col;
+    int row = dungeon.player_row;
+    int column = dungeon.player_col;
     move_in_direction(direction, row, column);
-    const map_cell& cell = dungeon_map[row][column];
+    const map_cell& cell = dungeon.map[row][column];
     uint8_t tval = item_tval_at(row, column);
     if (cell.floor_type < FLOOR_GRANITE && tval != TV_RUBBLE && tval != TV_SECRET_DOOR) {
         print_message(cell.item_slot != 0 ? "You can't tunnel through that." : "Tunnel through what?  Empty air?!?");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return;
     }
     if (monster_in_the_way(row, column)) {
@@ -96,7 +96,7 @@ void tunnel_command(int direction) {
             player_attack(row, column);
         return;
     }
-    if (inventory[SLOT_WEAPON].tval == TV_NOTHING) {
+    if (pack.slots[SLOT_WEAPON].tval == TV_NOTHING) {
         print_message("You dig with your hands, making no progress.");
         return;
     }

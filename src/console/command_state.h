@@ -4,14 +4,15 @@
 // took game time, and the direction it was last given.
 #include <cstdint>
 
-// Times the current command is still to be repeated; every key read and every new message
-// sets it to 0.
-extern int repeat_count;
-// The current action repeats a counted command; direction prompts reuse the last answer.
-extern int repeat_in_progress;
-// The command just carried out used no game time (an escaped prompt, a refused action).
-extern int no_time_taken;
-// The last direction accepted by get_direction; a repeated command reuses it.
-extern int8_t last_direction;
-
-void reset_command_state();
+struct command_state_record {
+    // Times the current command is still to be repeated; every key read and every new message
+    // sets it to 0.
+    int repeat_count = 0;
+    // The current action repeats a counted command; direction prompts reuse the last answer.
+    int repeat_in_progress = 0;
+    // The command just carried out used no game time (an escaped prompt, a refused action).
+    int no_time_taken = 0;
+    // The last direction accepted by get_direction; a repeated command reuses it.
+    int8_t last_direction = 0;
+};
+extern command_state_record command_state;

@@ -8,9 +8,7 @@
 #include "data/keypad_tables.h"
 #include "platform/platform.h"
 
-bool ibmbios_keypad;
-bool raw_input_setting;
-int end_of_input_count;
+keyboard_state_record keyboard_state;
 
 namespace {
 
@@ -24,25 +22,25 @@ int next_key() {
     int key = platform_read_key();
     if (key != 0) return key;
     int scan_code = platform_read_key();
-    if (ibmbios_keypad && scan_code >= KEYPAD_FIRST_SCAN_CODE && scan_code < KEYPAD_FIRST_SCAN_CODE + KEYPAD_KEYS)
+    if (keyboard_state.ibmbios_keypad && scan_code >= KEYPAD_FIRST_SCAN_CODE && scan_code < KEYPAD_FIRST_SCAN_CODE + KEYPAD_KEYS)
         return keypad_key(scan_code);
     return scan_code;
 }
 
 int end_of_input() {
-    ++end_of_input_count;
-    message_pending = 0;
+    ++keyboard_state.end_of_input_count;
+    screen_output_state.message_pending = 0;
     window_flush();
-    if (on_end_of_input != nullptr) return on_end_of_input();
+    if (console_hooks.on_end_of_input != nullptr) return console_hooks.on_end_of_input();
     end_program();
 }
 
 } // namespace
 
 int read_key() {
-    screen_changed = 1;
+    screen_output_state.screen_changed = 1;
     window_flush();
-    repeat_count = 0;
+    command_state.repeat_count = 0;
     for (;;) {
         int key = next_key();
         if (key == PLATFORM_END_OF_INPUT) return end_of_input();
@@ -50,7 +48,7 @@ int read_key() {
             // the terminal may hold anything by now: every cell is written again
             platform_repaint_all();
             window_flush();
-            terminal_ready = 1;
+            screen_output_state.terminal_ready = 1;
             platform_set_echo(false);
             continue;
         }
@@ -60,10 +58,4 @@ int read_key() {
 
 void flush_input() {
     while (platform_key_waiting()) platform_read_key();
-}
-
-void reset_keyboard_state() {
-    ibmbios_keypad = false;
-    raw_input_setting = false;
-    end_of_input_count = 0;
 }

@@ -13,17 +13,18 @@ inline bool is_upper_key(int key) { return key >= 'A' && key <= 'Z'; }
 // The control key of a letter, as "^" and the letter enter it.
 inline constexpr int control_key(char letter) { return letter & 0x1f; }
 
-// How often reading a key met the end of input, for the whole run.
-extern int end_of_input_count;
-// With the IBMBIOS setting, keypad keys go through the key set's keypad table.
-extern bool ibmbios_keypad;
-// The RAWIO setting: read but has no effect.
-extern bool raw_input_setting;
+struct keyboard_state_record {
+    // How often reading a key met the end of input, for the whole run.
+    int end_of_input_count = 0;
+    // With the IBMBIOS setting, keypad keys go through the key set's keypad table.
+    bool ibmbios_keypad = false;
+    // The RAWIO setting: read but has no effect.
+    bool raw_input_setting = false;
+};
+extern keyboard_state_record keyboard_state;
 
 // Flushes the screen and waits for one key. When input has ended, the game decides what
 // the key is (console/console_hooks.h).
 int read_key();
 // Discards every key already waiting.
 void flush_input();
-
-void reset_keyboard_state();

@@ -7,11 +7,14 @@
 inline constexpr int MESSAGE_HISTORY_SIZE = 22;
 inline constexpr int MESSAGE_LENGTH = 80;
 
-extern char message_history[MESSAGE_HISTORY_SIZE][MESSAGE_LENGTH];
-// Slot of the newest message, 0..21.
-extern int16_t last_message;
-// Set while " -more-" waits for its key.
-extern int at_more_prompt;
+struct message_line_state_record {
+    char message_history[MESSAGE_HISTORY_SIZE][MESSAGE_LENGTH] = {};
+    // Slot of the newest message, 0..21.
+    int16_t last_message = 0;
+    // Set while " -more-" waits for its key.
+    int at_more_prompt = 0;
+};
+extern message_line_state_record message_line_state;
 
 // Shows a message on row 0; nullptr (no text) only acknowledges a pending message and
 // clears the line.
@@ -31,5 +34,3 @@ void clear_line_from(int row, int column);
 void clear_screen_all();
 // "[Press any key to continue.]" on the row, then clears it.
 void wait_for_key_line(int row);
-
-void reset_message_line_state();

@@ -13,14 +13,14 @@ bool ask_yes_no(const char* question) {
     show_at(question, 0, 0);
     // The mark stands one blank after the question, over the 0 cell that ends it; a question
     // that runs to the edge of row 0 has its end overwritten rather than its start.
-    uint32_t cursor = current_window != nullptr ? current_window->cursor : 0;
+    uint32_t cursor = screen_window_state.current_window != nullptr ? screen_window_state.current_window->cursor : 0;
     uint32_t column = cursor > 0 ? cursor - 1 : 0;
     if (column > 73) column = 73;
     put_buffer(" [y/n]", 0, static_cast<int>(column));
     int key;
     do key = read_key();
     while (key == ' ');
-    if (message_pending) print_message(nullptr);
+    if (screen_output_state.message_pending) print_message(nullptr);
     clear_line_from(0, 0);
     return key == 'y' || key == 'Y';
 }
@@ -102,12 +102,12 @@ namespace {
 bool read_direction(const char* prompt, bool allow_stay, int& direction) {
     for (;;) {
         // reading a key clears the count; a pending repeat survives the prompt
-        int saved_count = repeat_count;
+        int saved_count = command_state.repeat_count;
         int key = 0;
         bool answered = ask_command_key(prompt, key);
-        repeat_count = saved_count;
+        command_state.repeat_count = saved_count;
         if (!answered) {
-            no_time_taken = 1;
+            command_state.no_time_taken = 1;
             return false;
         }
         if (player_options.rogue_key_set) key = roguelike_direction_key(key);
@@ -122,12 +122,12 @@ bool read_direction(const char* prompt, bool allow_stay, int& direction) {
 } // namespace
 
 bool get_direction(const char* prompt, int& direction) {
-    if (repeat_in_progress) {
-        direction = last_direction;
+    if (command_state.repeat_in_progress) {
+        direction = command_state.last_direction;
         return true;
     }
     if (!read_direction(prompt != nullptr ? prompt : "Which direction?", false, direction)) return false;
-    last_direction = static_cast<int8_t>(direction);
+    command_state.last_direction = static_cast<int8_t>(direction);
     return true;
 }
 

@@ -8,14 +8,11 @@
 #include "console/screen_window.h"
 #include "platform/platform.h"
 
-int screen_changed;
-int message_pending;
-int terminal_ready;
-screen_window save_area;
+screen_output_state_record screen_output_state;
 
 // Every caller has let go of a pending message first, so the report simply takes row 0.
 void report_screen_error(const char* format, int row, int column) {
-    if (current_window == nullptr) return; // nowhere to show it
+    if (screen_window_state.current_window == nullptr) return; // nowhere to show it
     char text[SCREEN_WIDTH];
     std::snprintf(text, sizeof text, format, row, column);
     if (window_move(0, 0)) window_clear_to_eol();
@@ -41,31 +38,31 @@ void screen_setup() {
         platform_write_stdout("Error allocating screen in curses package.\n");
         platform_exit(1);
     }
-    if (window_rows(main_window) < SCREEN_HEIGHT || main_window.width < SCREEN_WIDTH) {
+    if (window_rows(screen_window_state.main_window) < SCREEN_HEIGHT || screen_window_state.main_window.width < SCREEN_WIDTH) {
         platform_close_screen();
         screen_too_small();
     }
-    if (!window_create(save_area, SCREEN_WIDTH, SCREEN_HEIGHT)) {
+    if (!window_create(screen_output_state.save_area, SCREEN_WIDTH, SCREEN_HEIGHT)) {
         platform_write_stdout("Out of memory in starting up curses.\n");
         end_program();
     }
     window_erase(0);
     window_flush();
-    terminal_ready = 1;
+    screen_output_state.terminal_ready = 1;
     platform_set_echo(false);
 }
 
 void restore_console() {
-    if (!terminal_ready) return;
+    if (!screen_output_state.terminal_ready) return;
     flush_output();
     delay(2); // the last screen stays on view long enough to be read
     platform_close_screen();
     std::fflush(stdout);
-    terminal_ready = 0;
+    screen_output_state.terminal_ready = 0;
 }
 
 void end_program() {
-    if (on_program_end != nullptr) on_program_end();
+    if (console_hooks.on_program_end != nullptr) console_hooks.on_program_end();
     restore_console();
     platform_exit(0);
 }
@@ -82,8 +79,8 @@ void put_buffer(const char* text, int row, int column) {
         line[n] = 0;
         written = window_move(row, column) && window_add_text(line);
     }
-    if (written || current_window == nullptr) return;
-    message_pending = 0;
+    if (written || screen_window_state.current_window == nullptr) return;
+    screen_output_state.message_pending = 0;
     report_screen_error("error in put_buffer, row = %d col = %d\n", row, column);
 }
 
@@ -92,7 +89,7 @@ void clear_from_row(int row) {
 }
 
 void flush_output() {
-    screen_changed = 1;
+    screen_output_state.screen_changed = 1;
     window_flush();
 }
 
@@ -101,10 +98,10 @@ void ring_bell() {
     if (player_options.beep_for_invalid_character) platform_write_bell();
 }
 
-void screen_to_save_area() { window_copy(save_area, main_window); }
+void screen_to_save_area() { window_copy(screen_output_state.save_area, screen_window_state.main_window); }
 
 void screen_from_save_area() {
-    window_copy(main_window, save_area);
+    window_copy(screen_window_state.main_window, screen_output_state.save_area);
     window_flush();
 }
 
@@ -112,13 +109,4 @@ void delay(int seconds) {
     const uint32_t start = platform_ticks_ms();
     const uint32_t wait = static_cast<uint32_t>(seconds) * 1000u;
     while (platform_ticks_ms() - start < wait) platform_sleep_ms(10);
-}
-
-void reset_screen_output_state() {
-    save_area.cells.clear();
-    save_area.width = 0;
-    save_area.cursor = 0;
-    screen_changed = 0;
-    message_pending = 0;
-    terminal_ready = 0;
 }

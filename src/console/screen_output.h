@@ -5,14 +5,17 @@
 // pending message in mind is the message line's.
 #include "console/screen_window.h"
 
-// Set by flush_output, ring_bell and read_key; other parts clear it and test it.
-extern int screen_changed;
-// A message is on row 0 that the player has not yet acknowledged.
-extern int message_pending;
-// The console has been set up and not yet given back.
-extern int terminal_ready;
-// A copy of the whole screen kept while something else is shown.
-extern screen_window save_area;
+struct screen_output_state_record {
+    // Set by flush_output, ring_bell and read_key; other parts clear it and test it.
+    int screen_changed = 0;
+    // A message is on row 0 that the player has not yet acknowledged.
+    int message_pending = 0;
+    // The console has been set up and not yet given back.
+    int terminal_ready = 0;
+    // A copy of the whole screen kept while something else is shown.
+    screen_window save_area;
+};
+extern screen_output_state_record screen_output_state;
 
 // Opens the console and both windows; a terminal that cannot be had or is too small ends
 // the program with status 1.
@@ -39,5 +42,3 @@ void screen_to_save_area();
 void screen_from_save_area();
 // Waits the seconds with the screen as it is.
 void delay(int seconds);
-
-void reset_screen_output_state();

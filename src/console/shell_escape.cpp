@@ -19,7 +19,7 @@ void shell_escape() {
         while (read_key() != '!') {
         }
     }
-    if (break_key_handler != nullptr) platform_catch_signal(SIGNAL_INTERRUPT, break_key_handler);
+    if (console_hooks.break_key_handler != nullptr) platform_catch_signal(SIGNAL_INTERRUPT, console_hooks.break_key_handler);
     else platform_default_signal(SIGNAL_INTERRUPT);
     screen_from_save_area();
     platform_set_echo(false);

@@ -2,8 +2,7 @@
 
 #include "data/item_kinds.h"
 
-item_record item_pool[MAX_ITEM_POOL];
-int16_t item_pool_count = 1;
+item_pool_record item_pool;
 
 void copy_item_kind(item_record& record, int kind_index) {
     const item_kind& kind = item_kinds[kind_index];

@@ -32,7 +32,11 @@ enum : uint8_t {
 
 inline constexpr int MAX_ITEM_POOL = 175; // index 0 is never used
 
-extern item_record item_pool[MAX_ITEM_POOL];
-extern int16_t item_pool_count; // next free index, 1 on a new level
+// The items lying on the current level; a cell refers to its item through item_slot.
+struct item_pool_record {
+    item_record records[MAX_ITEM_POOL] = {};
+    int16_t count = 1; // next free index, 1 on a new level
+};
+extern item_pool_record item_pool;
 
 void copy_item_kind(item_record& record, int kind_index);

@@ -1,9 +1,8 @@
 #include "dungeon/monster_record.h"
 
-monster_record monster_pool[MONSTER_POOL_SIZE];
-int16_t monster_free_index = FIRST_MONSTER_INDEX;
+monster_pool_record monster_pool;
 
 void shift_monster_speeds(int amount) {
-    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i)
-        monster_pool[i].speed = static_cast<int16_t>(monster_pool[i].speed + amount);
+    for (int i = monster_pool.free_index - 1; i >= FIRST_MONSTER_INDEX; --i)
+        monster_pool.records[i].speed = static_cast<int16_t>(monster_pool.records[i].speed + amount);
 }

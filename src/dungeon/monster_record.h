@@ -21,9 +21,18 @@ inline constexpr int MONSTER_POOL_SIZE = 125;
 // Index 0 is no monster and 1 is the player in a cell's creature slot.
 inline constexpr int FIRST_MONSTER_INDEX = 2;
 
-extern monster_record monster_pool[MONSTER_POOL_SIZE];
-// Next free record; the live monsters are FIRST_MONSTER_INDEX .. monster_free_index - 1.
-extern int16_t monster_free_index;
+struct monster_pool_record {
+    monster_record records[MONSTER_POOL_SIZE] = {};
+    // Next free record; the live monsters are FIRST_MONSTER_INDEX .. free_index - 1.
+    int16_t free_index = FIRST_MONSTER_INDEX;
+    // Monsters bred on this level (less one for every removal); breeding stops above 75.
+    int16_t multiplied_count = 0;
+    // The monster whose turn is running, -1 outside the monsters' turns. A monster above it
+    // has already acted this game turn and is deleted at once; any other is only marked dead
+    // and removed when the turn loop reaches it.
+    int active_index = -1;
+};
+extern monster_pool_record monster_pool;
 
 // Every monster's speed moves with the player's speed class (monster speeds are relative).
 void shift_monster_speeds(int amount);

@@ -1,22 +1,10 @@
 #include "dungeon/player_record.h"
 
-#include <cstring>
-
 #include "data/class_table.h"
 #include "data/experience_table.h"
 #include "data/race_table.h"
 
 player_record player;
-uint32_t spells_learned;
-uint32_t spells_tried;
-uint32_t spells_forgotten;
-
-void reset_player_state() {
-    std::memset(&player, 0, sizeof player);
-    spells_learned = 0;
-    spells_tried = 0;
-    spells_forgotten = 0;
-}
 
 const char* level_title() {
     if (player.level < 1) return "Babe in arms";

@@ -117,14 +117,13 @@ struct player_record {
     // Saved apart from the block above.
     uint16_t level_hit_points[MAX_PLAYER_LEVEL]; // cumulative, rolled once at creation
     uint8_t spell_learn_order[SPELL_ORDER_SIZE]; // NO_SPELL marks an empty slot
+    // Spell sets of the character: bit n is spell n (0..30) of the class's spell table.
+    uint32_t spells_learned;
+    uint32_t spells_tried; // cast successfully at least once
+    uint32_t spells_forgotten;
 };
 
 extern player_record player;
-
-// Spell sets of the character: bit n is spell n (0..30) of the class's spell table.
-extern uint32_t spells_learned;
-extern uint32_t spells_tried; // cast successfully at least once
-extern uint32_t spells_forgotten;
 
 // status_flags: state bits kept in step with the timed fields by the turn loop, and
 // redraw requests the turn loop serves and clears.
@@ -160,9 +159,6 @@ constexpr uint32_t status_redraw_stat(int stat) { return STATUS_REDRAW_STR << st
 
 // The player cannot see while the blindness counter runs.
 inline bool player_blind() { return player.blind_turns > 0; }
-
-// Zeroes the record and the spell sets: no character exists yet.
-void reset_player_state();
 
 // The title shown for the character's level: "Babe in arms" at 0, the class title for
 // 1..40, "**KING**" or "**QUEEN**" above.

@@ -4,11 +4,12 @@
 // (console/command_state.h).
 #include <cstdint>
 
-// Game turns since the character was born; -1 while no game is in progress.
-extern int32_t game_turn;
-// The current level ends after this turn: stairs, trap door, recall, death, save or quit.
-extern int level_done;
-// A teleport was asked for during the turn (traps, monster spells).
-extern int teleport_pending;
-
-void reset_turn_state();
+struct turn_state_record {
+    // Game turns since the character was born; -1 while no game is in progress.
+    int32_t game_turn = -1;
+    // The current level ends after this turn: stairs, trap door, recall, death, save or quit.
+    int level_done = 0;
+    // A teleport was asked for during the turn (traps, monster spells).
+    int teleport_pending = 0;
+};
+extern turn_state_record turn_state;

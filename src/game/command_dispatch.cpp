@@ -104,24 +104,24 @@ int read_control_key() {
 bool move_picks_up = true;
 
 void unknown_command() {
-    if (!wizard_mode) {
+    if (!character.wizard_mode) {
         print_message("Type '?' for help.");
     } else if (player_options.rogue_key_set) {
         print_message("Type '?' or '\\' for help.");
     } else {
         print_message("Type '?' or ^H for help.");
     }
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
 }
 
 void move_command(int direction) { move_player(direction, move_picks_up); }
 
 void stay_command(int) {
     // with a count, the rest of it is spent resting
-    int count = repeat_count;
+    int count = command_state.repeat_count;
     move_player(5, move_picks_up);
     if (count >= 2) {
-        repeat_count = count - 1;
+        command_state.repeat_count = count - 1;
         rest_command();
     }
 }
@@ -162,7 +162,7 @@ void quit_command(int) {
 
 // Save and exit; a winner is retired instead, with the key that quits.
 void save_command(int) {
-    if (game_won) {
+    if (character.game_won) {
         print_message("You are a Total Winner,  your character must be retired.");
         print_message(player_options.rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
         return;
@@ -175,9 +175,9 @@ void save_command(int) {
 
 void recall_messages_command(int) {
     int count;
-    if (repeat_count > 0) {
-        count = repeat_count;
-        repeat_count = 0;
+    if (command_state.repeat_count > 0) {
+        count = command_state.repeat_count;
+        command_state.repeat_count = 0;
     } else {
         count = last_command_key == control_key('P') ? MESSAGE_HISTORY_SIZE : 1;
     }
@@ -197,7 +197,7 @@ void character_command(int) {
 
 void score_list_command(int) {
     screen_to_save_area();
-    show_scores(score_file_name);
+    show_scores(configuration_state.score_file_name);
     screen_from_save_area();
 }
 
@@ -323,19 +323,19 @@ int read_command() {
     bool starts_count = player_options.rogue_key_set ? is_digit_key(key) : key == '#';
     if (starts_count) key = read_repeat_count(key, count);
     if (key == '^') key = read_control_key();
-    move_cursor_relative(player_row, player_col);
+    move_cursor_relative(dungeon.player_row, dungeon.player_col);
     if (!player_options.rogue_key_set) key = translate_original_key(key);
     if (count > 0) {
         if (!valid_with_count(key)) {
-            no_time_taken = 1;
+            command_state.no_time_taken = 1;
             print_message("Invalid command with a count.");
             key = ' ';
         } else {
-            repeat_count = count;
+            command_state.repeat_count = count;
             show_state();
         }
     }
-    if (message_pending) print_message(nullptr);
+    if (screen_output_state.message_pending) print_message(nullptr);
     return key;
 }
 
@@ -356,11 +356,11 @@ void dispatch_command(int key) {
         }
     }
     const command_row* row = find_command(key);
-    if (row == nullptr || row->handler == nullptr || (row->wizard && !wizard_mode)) {
+    if (row == nullptr || row->handler == nullptr || (row->wizard && !character.wizard_mode)) {
         unknown_command();
     } else {
         row->handler(row->argument);
-        if (row->free) no_time_taken = 1;
+        if (row->free) command_state.no_time_taken = 1;
     }
     last_command_key = key;
 }

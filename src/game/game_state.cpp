@@ -9,6 +9,8 @@
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "dungeon/monster_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
@@ -39,42 +41,48 @@
 #include "stores/store_stock.h"
 
 void reset_game_state() {
-    reset_character_state();
+    // the platform
     reset_platform_state();
-    reset_screen_window_state();
-    reset_console_hooks();
-    reset_screen_output_state();
-    reset_command_state();
-    reset_keyboard_state();
-    reset_message_line_state();
-    reset_startup_state();
+    // the console
+    screen_window_state = {};
+    console_hooks = {};
+    screen_output_state = {};
+    command_state = {};
+    keyboard_state = {};
+    message_line_state = {};
+    player_options = {};
+    // the world, rank by rank
+    dungeon = {};
+    map_view = {};
+    turn_state = {};
+    run_state = {};
+    monster_pool = {};
+    player = {};
+    reset_rng_state();
+    reset_item_pool_state();
+    reset_item_creation_state();
+    reset_item_names_state();
+    reset_identification_state();
+    reset_inventory_state();
+    character = {};
+    inventory_commands_state = {};
+    player_hooks = {};
+    build_monster_level_totals();
+    reset_monster_memory_state();
+    reset_store_stock_state();
+    reset_haggling_state();
+    level_generator_state = {};
+    reset_town_state();
+    // the files
+    save_file_state = {};
+    reset_score_file_state();
+    reset_interrupt_hold_state();
+    // the game
+    startup_state = {};
     reset_shut_down_state();
     reset_configuration_state();
     reset_interrupt_state();
-    reset_rng_state();
-    reset_dungeon_state();
-    reset_level_generator_state();
-    reset_town_state();
-    reset_player_state();
-    reset_item_pool_state();
-    reset_monster_pool_state();
-    reset_item_creation_state();
-    reset_inventory_state();
-    reset_inventory_commands_state();
-    reset_item_names_state();
-    reset_store_stock_state();
-    reset_haggling_state();
-    reset_identification_state();
-    reset_turn_state();
-    reset_turn_loop_state();
+    turn_loop_state = {};
     reset_command_dispatch_state();
-    reset_running_state();
-    reset_run_state();
-    reset_monster_memory_state();
-    reset_score_file_state();
-    reset_save_file_state();
-    reset_interrupt_hold_state();
-    player_options = {};
-    player_hooks = {};
     install_game_hooks();
 }

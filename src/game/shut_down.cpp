@@ -17,21 +17,21 @@ int shut_down_running;
 
 void shut_down() {
     // row 0 is cleared without a "-more-" pause: nothing more is to be read from it
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     print_message(nullptr);
     flush_input();
     hold_interrupts_off();
     shut_down_running = 1;
     // a game in progress: a character, and a turn counter that no save has put back
-    if (game_turn >= 0 && character_exists) {
-        if (game_won) show_winner();
+    if (turn_state.game_turn >= 0 && character.exists) {
+        if (character.game_won) show_winner();
         show_tombstone();
     }
-    if (character_exists) {
-        if (!game_saved) save_game(); // a dead character's file is marked dead
-        game_saved = 0;
-        record_score(score_file_name);
-        show_scores(score_file_name);
+    if (character.exists) {
+        if (!save_file_state.game_saved) save_game(); // a dead character's file is marked dead
+        save_file_state.game_saved = 0;
+        record_score(configuration_state.score_file_name);
+        show_scores(configuration_state.score_file_name);
     }
     window_move(23, 0);
     window_clear_to_eol();

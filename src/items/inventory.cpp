@@ -9,12 +9,7 @@
 #include "items/item_names.h"
 #include "items/item_pool.h"
 
-item_record inventory[INVENTORY_SIZE];
-int16_t pack_count;
-int16_t equipment_count;
-int16_t pack_weight;
-int16_t pack_slowness;
-int16_t heavy_weapon_flag;
+pack_record pack;
 
 namespace {
 
@@ -23,23 +18,23 @@ constexpr int MAX_CARRY_CAPACITY = 3000;
 
 } // namespace
 
-void add_pack_weight(int tenths) { pack_weight = static_cast<int16_t>(pack_weight + tenths); }
+void add_pack_weight(int tenths) { pack.weight = static_cast<int16_t>(pack.weight + tenths); }
 
 void mark_pack_changed() { player.status_flags |= STATUS_RECHECK_WEIGHT; }
 
 void remove_pack_slot(int slot) {
-    add_pack_weight(-inventory[slot].number * inventory[slot].weight);
+    add_pack_weight(-pack.slots[slot].number * pack.slots[slot].weight);
     close_pack_slot(slot);
 }
 
 void close_pack_slot(int slot) {
-    for (int i = slot; i < pack_count - 1; ++i) inventory[i] = inventory[i + 1];
-    copy_item_kind(inventory[pack_count - 1], KIND_NOTHING);
-    --pack_count;
+    for (int i = slot; i < pack.count - 1; ++i) pack.slots[i] = pack.slots[i + 1];
+    copy_item_kind(pack.slots[pack.count - 1], KIND_NOTHING);
+    --pack.count;
 }
 
 bool weapon_too_heavy() {
-    const item_record& weapon = inventory[SLOT_WEAPON];
+    const item_record& weapon = pack.slots[SLOT_WEAPON];
     return weapon.tval != TV_NOTHING && 15 * player.effective_stats[STAT_STR] < weapon.weight;
 }
 
@@ -54,23 +49,23 @@ bool items_can_stack(const item_record& held, const item_record& item) {
 int carry_item(const item_record& item) {
     bool flavoured = flavour_class(item) >= 0;
     for (int slot = 0; slot < MAX_PACK_SLOTS; ++slot) {
-        item_record& held = inventory[slot];
-        if (slot < pack_count && items_can_stack(held, item)) {
+        item_record& held = pack.slots[slot];
+        if (slot < pack.count && items_can_stack(held, item)) {
             held.number = static_cast<uint8_t>(held.number + item.number);
         } else if (held.tval < item.tval || (held.tval == item.tval && item.subval < held.subval && !flavoured)) {
             // Its sorted place; a full pack cannot open it without losing the last slot, so
             // the item can only join a stack that stands out of order further on.
-            if (pack_count >= MAX_PACK_SLOTS) {
-                while (++slot < pack_count && !items_can_stack(inventory[slot], item)) {}
-                if (slot >= pack_count) return -1;
-                inventory[slot].number = static_cast<uint8_t>(inventory[slot].number + item.number);
+            if (pack.count >= MAX_PACK_SLOTS) {
+                while (++slot < pack.count && !items_can_stack(pack.slots[slot], item)) {}
+                if (slot >= pack.count) return -1;
+                pack.slots[slot].number = static_cast<uint8_t>(pack.slots[slot].number + item.number);
                 add_pack_weight(item.number * item.weight);
                 mark_pack_changed();
                 return slot;
             }
-            for (int i = pack_count; i > slot; --i) inventory[i] = inventory[i - 1];
+            for (int i = pack.count; i > slot; --i) pack.slots[i] = pack.slots[i - 1];
             held = item;
-            ++pack_count;
+            ++pack.count;
         } else {
             continue;
         }
@@ -82,26 +77,26 @@ int carry_item(const item_record& item) {
 }
 
 bool pack_has_room_for(const item_record& item) {
-    if (pack_count < MAX_PACK_SLOTS) return true;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (items_can_stack(inventory[slot], item)) return true;
+    if (pack.count < MAX_PACK_SLOTS) return true;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (items_can_stack(pack.slots[slot], item)) return true;
     return false;
 }
 
 bool find_inventory_range(int type1, int type2, int& first, int& last) {
     first = last = -1;
-    auto of_type = [&](int slot) { return inventory[slot].tval == type1 || inventory[slot].tval == type2; };
-    for (int slot = 0; slot < pack_count; ++slot) {
+    auto of_type = [&](int slot) { return pack.slots[slot].tval == type1 || pack.slots[slot].tval == type2; };
+    for (int slot = 0; slot < pack.count; ++slot) {
         if (!of_type(slot)) continue;
         first = last = slot;
-        while (last + 1 < pack_count && of_type(last + 1)) ++last;
+        while (last + 1 < pack.count && of_type(last + 1)) ++last;
         return true;
     }
     return false;
 }
 
 void remove_one_from_pack(int slot) {
-    item_record& held = inventory[slot];
+    item_record& held = pack.slots[slot];
     if (held.number <= 1 || held.subval > 192) {
         remove_pack_slot(slot);
     } else {
@@ -112,7 +107,7 @@ void remove_one_from_pack(int slot) {
 }
 
 void use_up_one(int slot) {
-    item_record& held = inventory[slot];
+    item_record& held = pack.slots[slot];
     if (held.number <= 1) {
         remove_one_from_pack(slot);
         return;
@@ -124,8 +119,8 @@ void use_up_one(int slot) {
 
 int damage_pack(item_test test, int percent) {
     int destroyed = 0;
-    for (int slot = 0; slot < pack_count; ++slot) {
-        if (test(inventory[slot]) && rng_uniform(100) < percent) {
+    for (int slot = 0; slot < pack.count; ++slot) {
+        if (test(pack.slots[slot]) && rng_uniform(100) < percent) {
             remove_one_from_pack(slot);
             ++destroyed;
         }
@@ -139,17 +134,13 @@ int carry_capacity() {
 }
 
 bool pickup_keeps_speed(const item_record& item) {
-    int weight = pack_weight + item.weight * item.number;
+    int weight = pack.weight + item.weight * item.number;
     int capacity = carry_capacity();
-    if (weight > capacity) return weight / (capacity + 1) == pack_slowness;
-    return pack_slowness == 0;
+    if (weight > capacity) return weight / (capacity + 1) == pack.slowness;
+    return pack.slowness == 0;
 }
 
 void reset_inventory_state() {
-    for (item_record& item : inventory) copy_item_kind(item, KIND_NOTHING);
-    pack_count = 0;
-    equipment_count = 0;
-    pack_weight = 0;
-    pack_slowness = 0;
-    heavy_weapon_flag = 0;
+    pack = {};
+    for (item_record& item : pack.slots) copy_item_kind(item, KIND_NOTHING);
 }

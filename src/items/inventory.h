@@ -17,13 +17,16 @@ enum : int {
     SLOT_CLOAK = 31, SLOT_LIGHT = 32, SLOT_SPARE_WEAPON = 33,
 };
 
-// Pack slots 0..21, then the equipment; an empty slot holds the "nothing" record.
-extern item_record inventory[INVENTORY_SIZE];
-extern int16_t pack_count;      // occupied pack slots, always 0..pack_count - 1
-extern int16_t equipment_count; // occupied equipment slots
-extern int16_t pack_weight;     // everything carried and worn, tenths of a pound
-extern int16_t pack_slowness;   // speed penalty now applied for overloading
-extern int16_t heavy_weapon_flag; // the wielded weapon is too heavy for the player's strength
+struct pack_record {
+    // Pack slots 0..21, then the equipment; an empty slot holds the "nothing" record.
+    item_record slots[INVENTORY_SIZE] = {};
+    int16_t count = 0;           // occupied pack slots, always 0..count - 1
+    int16_t equipment_count = 0; // occupied equipment slots
+    int16_t weight = 0;          // everything carried and worn, tenths of a pound
+    int16_t slowness = 0;        // speed penalty now applied for overloading
+    int16_t heavy_weapon_flag = 0; // the wielded weapon is too heavy for the player's strength
+};
+extern pack_record pack;
 
 // Whether two items may share one pack slot: same category and sub-kind of a stacking kind
 // (subval 64 and up; from 192 the p1 must match too), at most 255 together, and both of

@@ -13,9 +13,7 @@
 #include "levels/town_generator.h"
 #include "monsters/monster_pool.h"
 
-door_point door_points[MAX_DOOR_POINTS];
-int door_point_count;
-int abandoned_tunnel_count;
+level_generator_state_record level_generator_state;
 
 namespace {
 
@@ -31,7 +29,8 @@ struct cell_position {
 // Scratch of the walk from the player's cell: the cells reached, in the order found.
 int walked_to[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
 
-// Scratch of one tunnel: cells it carved through rock, and room walls it pierced.
+// Scratch of one tunnel, cleared as each begins: cells it carved through rock, and room walls
+// it pierced.
 cell_position tunnel_cells[MAX_TUNNEL_CELLS];
 int tunnel_cell_count;
 cell_position pierced_walls[MAX_TUNNEL_CELLS];
@@ -76,50 +75,42 @@ void record_cell(cell_position* list, int& count, int y, int x) {
 void mark_opening(int y, int x) {
     for (int row = y - 1; row <= y + 1; ++row)
         for (int col = x - 1; col <= x + 1; ++col)
-            if (inside_interior(row, col) && dungeon_map[row][col].floor_type == FLOOR_GRANITE)
-                dungeon_map[row][col].floor_type = FLOOR_PIERCED_WALL;
+            if (inside_interior(row, col) && dungeon.map[row][col].floor_type == FLOOR_GRANITE)
+                dungeon.map[row][col].floor_type = FLOOR_PIERCED_WALL;
 }
 
 } // namespace
 
 int alloc_level() {
-    int level = dungeon_level / 3;
+    int level = dungeon.level / 3;
     if (level < 2) return 2;
     if (level > 10) return 10;
     return level;
 }
 
-void reset_level_generator_state() {
-    std::memset(door_points, 0, sizeof door_points);
-    door_point_count = 0;
-    abandoned_tunnel_count = 0;
-    tunnel_cell_count = 0;
-    pierced_wall_count = 0;
-}
-
 void generate_level() {
-    player_row = -1;
-    player_col = -1;
-    panel_top = panel_bottom = panel_left = panel_right = 0;
+    dungeon.player_row = -1;
+    dungeon.player_col = -1;
+    map_view.panel_top = map_view.panel_bottom = map_view.panel_left = map_view.panel_right = 0;
     reset_item_pool_state();
     clear_monster_pool();
-    std::memset(dungeon_map, 0, sizeof dungeon_map);
-    if (dungeon_level == 0) {
-        level_height = TOWN_HEIGHT;
-        level_width = TOWN_WIDTH;
-        panel_y_limit = panel_x_limit = panel_y = panel_x = 0;
+    std::memset(dungeon.map, 0, sizeof dungeon.map);
+    if (dungeon.level == 0) {
+        dungeon.level_height = TOWN_HEIGHT;
+        dungeon.level_width = TOWN_WIDTH;
+        map_view.panel_y_limit = map_view.panel_x_limit = map_view.panel_y = map_view.panel_x = 0;
         generate_town();
     } else {
-        level_height = MAX_LEVEL_HEIGHT;
-        level_width = MAX_LEVEL_WIDTH;
-        panel_y_limit = panel_x_limit = panel_y = panel_x = 4;
+        dungeon.level_height = MAX_LEVEL_HEIGHT;
+        dungeon.level_width = MAX_LEVEL_WIDTH;
+        map_view.panel_y_limit = map_view.panel_x_limit = map_view.panel_y = map_view.panel_x = 4;
         generate_dungeon();
     }
 }
 
 void generate_dungeon() {
-    const int slot_rows = 2 * level_height / 22;
-    const int slot_cols = 2 * level_width / 66;
+    const int slot_rows = 2 * dungeon.level_height / 22;
+    const int slot_cols = 2 * dungeon.level_width / 66;
 
     bool slot_marked[6][6] = {};
     const int marks = rng_normal(32, 2);
@@ -137,7 +128,7 @@ void generate_dungeon() {
             int yc = 11 * j + 5;
             int xc = 33 * k + 16;
             centres[rooms++] = {static_cast<int16_t>(yc), static_cast<int16_t>(xc)};
-            if (rng_uniform(300) < dungeon_level) {
+            if (rng_uniform(300) < dungeon.level) {
                 switch (rng_uniform(3)) {
                 case 1: build_overlapping_room(yc, xc); break;
                 case 2: build_inner_room(yc, xc); break;
@@ -157,8 +148,8 @@ void generate_dungeon() {
     }
 
     // one cycle through every room: the last tunnel leads back to the first room
-    door_point_count = 0;
-    abandoned_tunnel_count = 0;
+    level_generator_state.door_point_count = 0;
+    level_generator_state.abandoned_tunnel_count = 0;
     if (rooms > 0) {
         centres[rooms] = centres[0];
         for (int i = 0; i < rooms; ++i)
@@ -170,9 +161,9 @@ void generate_dungeon() {
     for (int i = 0; i < 2; ++i) lay_vein(FLOOR_QUARTZ, 40);
     wall_boundary();
 
-    for (int i = 0; i < door_point_count; ++i) {
-        int x = door_points[i].x;
-        int y = door_points[i].y;
+    for (int i = 0; i < level_generator_state.door_point_count; ++i) {
+        int x = level_generator_state.door_points[i].x;
+        int y = level_generator_state.door_points[i].y;
         maybe_door(y, x - 1);
         maybe_door(y, x + 1);
         maybe_door(y - 1, x);
@@ -193,7 +184,7 @@ void generate_dungeon() {
     scatter_things(rng_normal(2, 3), is_item_floor, SCATTER_GOLD);
     scatter_things(rng_uniform(level_alloc), is_item_floor, SCATTER_TRAP);
 
-    if (dungeon_level >= 50) put_winning_monster();
+    if (dungeon.level >= 50) put_winning_monster();
 }
 
 void dig_tunnel(int y1, int x1, int y2, int x2) {
@@ -220,7 +211,7 @@ void dig_tunnel(int y1, int x1, int y2, int x2) {
             ny = py + dy;
             nx = px + dx;
         }
-        switch (dungeon_map[ny][nx].floor_type) {
+        switch (dungeon.map[ny][nx].floor_type) {
         case FLOOR_UNDEFINED:
             record_cell(tunnel_cells, tunnel_cell_count, ny, nx);
             just_met_corridor = false;
@@ -238,8 +229,8 @@ void dig_tunnel(int y1, int x1, int y2, int x2) {
         case FLOOR_CORRIDOR:
         case FLOOR_BLOCKED:
             if (!just_met_corridor) {
-                if (door_point_count < MAX_DOOR_POINTS)
-                    door_points[door_point_count++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
+                if (level_generator_state.door_point_count < MAX_DOOR_POINTS)
+                    level_generator_state.door_points[level_generator_state.door_point_count++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
                 just_met_corridor = true;
             }
             // joined the corridor system far from home: good enough
@@ -256,26 +247,26 @@ void dig_tunnel(int y1, int x1, int y2, int x2) {
             break;
         }
     } while (!(py == y2 && px == x2) && !finished);
-    if (!joined_corridors && !(py == y2 && px == x2)) ++abandoned_tunnel_count;
+    if (!joined_corridors && !(py == y2 && px == x2)) ++level_generator_state.abandoned_tunnel_count;
 
     for (int i = 0; i < tunnel_cell_count; ++i)
-        dungeon_map[tunnel_cells[i].y][tunnel_cells[i].x].floor_type = FLOOR_CORRIDOR;
+        dungeon.map[tunnel_cells[i].y][tunnel_cells[i].x].floor_type = FLOOR_CORRIDOR;
     for (int i = 0; i < pierced_wall_count; ++i) {
         int y = pierced_walls[i].y;
         int x = pierced_walls[i].x;
-        if (dungeon_map[y][x].floor_type != FLOOR_PIERCED_WALL) continue;
+        if (dungeon.map[y][x].floor_type != FLOOR_PIERCED_WALL) continue;
         if (rng_uniform(100) < 25)
             put_random_door(y, x);
         else
-            dungeon_map[y][x].floor_type = FLOOR_CORRIDOR;
+            dungeon.map[y][x].floor_type = FLOOR_CORRIDOR;
     }
 }
 
 void put_door(int y, int x, door_kind kind) {
     int slot = new_item_slot();
-    map_cell& cell = dungeon_map[y][x];
+    map_cell& cell = dungeon.map[y][x];
     cell.item_slot = static_cast<uint8_t>(slot);
-    item_record& door = item_pool[slot];
+    item_record& door = item_pool.records[slot];
     switch (kind) {
     case DOOR_OPEN:
     case DOOR_BROKEN:
@@ -321,29 +312,29 @@ void put_random_door(int y, int x) {
 
 bool between_walls(int y, int x) {
     if (count_adjacent_corridors(y, x) < 3) return false;
-    if (is_wall(dungeon_map[y - 1][x].floor_type) && is_wall(dungeon_map[y + 1][x].floor_type)) return true;
-    return is_wall(dungeon_map[y][x - 1].floor_type) && is_wall(dungeon_map[y][x + 1].floor_type);
+    if (is_wall(dungeon.map[y - 1][x].floor_type) && is_wall(dungeon.map[y + 1][x].floor_type)) return true;
+    return is_wall(dungeon.map[y][x - 1].floor_type) && is_wall(dungeon.map[y][x + 1].floor_type);
 }
 
 void maybe_door(int y, int x) {
     if (!inside_interior(y, x)) return;
-    map_cell& cell = dungeon_map[y][x];
+    map_cell& cell = dungeon.map[y][x];
     if (cell.floor_type != FLOOR_CORRIDOR) return;
     // a doorway that already holds a door keeps it: a second door would orphan the first
     if (rng_uniform(100) > 15 && between_walls(y, x) && cell.item_slot == 0) put_random_door(y, x);
 }
 
 void lay_vein(uint8_t code, int gold_chance) {
-    int yc = level_height / 2 + 11 - rng_uniform(23);
-    int xc = level_width / 2 + 16 - rng_uniform(33);
+    int yc = dungeon.level_height / 2 + 11 - rng_uniform(23);
+    int xc = dungeon.level_width / 2 + 16 - rng_uniform(33);
     int direction = rng_uniform(8);
     if (direction > 4) ++direction;
     do {
         for (int i = 0; i < 5; ++i) {
             int y = yc + rng_uniform(5) - 3;
             int x = xc + rng_uniform(5) - 3;
-            if (!inside_interior(y, x) || dungeon_map[y][x].floor_type != FLOOR_GRANITE) continue;
-            dungeon_map[y][x].floor_type = code;
+            if (!inside_interior(y, x) || dungeon.map[y][x].floor_type != FLOOR_GRANITE) continue;
+            dungeon.map[y][x].floor_type = code;
             // the treasure lies inside the vein, to be dug out
             if (rng_uniform(gold_chance) == 1) put_gold(y, x);
         }
@@ -351,21 +342,21 @@ void lay_vein(uint8_t code, int gold_chance) {
 }
 
 void fill_undefined_rock(uint8_t code) {
-    for (int y = 1; y <= level_height - 2; ++y)
-        for (int x = 1; x <= level_width - 2; ++x) {
-            uint8_t& floor = dungeon_map[y][x].floor_type;
+    for (int y = 1; y <= dungeon.level_height - 2; ++y)
+        for (int x = 1; x <= dungeon.level_width - 2; ++x) {
+            uint8_t& floor = dungeon.map[y][x].floor_type;
             if (floor == FLOOR_UNDEFINED || floor == FLOOR_INNER_WALL || floor == FLOOR_PIERCED_WALL) floor = code;
         }
 }
 
 void wall_boundary() {
-    for (int y = 0; y < level_height; ++y) {
-        dungeon_map[y][0].floor_type = FLOOR_PERMANENT;
-        dungeon_map[y][level_width - 1].floor_type = FLOOR_PERMANENT;
+    for (int y = 0; y < dungeon.level_height; ++y) {
+        dungeon.map[y][0].floor_type = FLOOR_PERMANENT;
+        dungeon.map[y][dungeon.level_width - 1].floor_type = FLOOR_PERMANENT;
     }
-    for (int x = 0; x < level_width; ++x) {
-        dungeon_map[0][x].floor_type = FLOOR_PERMANENT;
-        dungeon_map[level_height - 1][x].floor_type = FLOOR_PERMANENT;
+    for (int x = 0; x < dungeon.level_width; ++x) {
+        dungeon.map[0][x].floor_type = FLOOR_PERMANENT;
+        dungeon.map[dungeon.level_height - 1][x].floor_type = FLOOR_PERMANENT;
     }
 }
 
@@ -377,10 +368,10 @@ namespace {
 
 int walls_around(int y, int x) {
     int walls = 0;
-    if (is_wall(dungeon_map[y - 1][x].floor_type)) ++walls;
-    if (is_wall(dungeon_map[y + 1][x].floor_type)) ++walls;
-    if (is_wall(dungeon_map[y][x - 1].floor_type)) ++walls;
-    if (is_wall(dungeon_map[y][x + 1].floor_type)) ++walls;
+    if (is_wall(dungeon.map[y - 1][x].floor_type)) ++walls;
+    if (is_wall(dungeon.map[y + 1][x].floor_type)) ++walls;
+    if (is_wall(dungeon.map[y][x - 1].floor_type)) ++walls;
+    if (is_wall(dungeon.map[y][x + 1].floor_type)) ++walls;
     return walls;
 }
 
@@ -388,7 +379,7 @@ int walls_around(int y, int x) {
 bool find_staircase_cell(int top, int left, int walls, int& found_y, int& found_x) {
     for (int y = top; y < top + 12; ++y)
         for (int x = left; x < left + 12; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
+            const map_cell& cell = dungeon.map[y][x];
             if (cell.floor_type > MAX_OPEN_FLOOR || cell.item_slot != 0) continue;
             if (walls_around(y, x) >= walls) {
                 found_y = y;
@@ -406,8 +397,8 @@ void put_staircases(int count, staircase_kind kind, int walls) {
         bool placed = false;
         while (!placed) {
             for (int attempt = 0; attempt < 31 && !placed; ++attempt) {
-                int top = rng_uniform(level_height - 14);
-                int left = rng_uniform(level_width - 14);
+                int top = rng_uniform(dungeon.level_height - 14);
+                int left = rng_uniform(dungeon.level_width - 14);
                 int y;
                 int x;
                 if (find_staircase_cell(top, left, walls, y, x)) {
@@ -423,19 +414,19 @@ void put_staircases(int count, staircase_kind kind, int walls) {
 
 void place_player_randomly() {
     for (;;) {
-        int y = rng_uniform(level_height - 2);
-        int x = rng_uniform(level_width - 2);
-        const map_cell& cell = dungeon_map[y][x];
+        int y = rng_uniform(dungeon.level_height - 2);
+        int x = rng_uniform(dungeon.level_width - 2);
+        const map_cell& cell = dungeon.map[y][x];
         if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot == 0 && cell.item_slot == 0) {
-            player_row = static_cast<int16_t>(y);
-            player_col = static_cast<int16_t>(x);
+            dungeon.player_row = static_cast<int16_t>(y);
+            dungeon.player_col = static_cast<int16_t>(x);
             return;
         }
     }
 }
 
 bool give_the_player_a_way_on() {
-    const int count = cells_walkable_from(player_row, player_col, walked_to);
+    const int count = cells_walkable_from(dungeon.player_row, dungeon.player_col, walked_to);
     for (int i = 0; i < count; ++i) {
         const uint8_t tval = item_tval_at(walked_to[i] / MAX_LEVEL_WIDTH, walked_to[i] % MAX_LEVEL_WIDTH);
         if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) return false;
@@ -443,7 +434,7 @@ bool give_the_player_a_way_on() {
     // cut off: the staircase goes on one of the free open cells reached, the player's excepted
     int free_cells = 0;
     for (int i = 1; i < count; ++i) {
-        const map_cell& cell = dungeon_map[walked_to[i] / MAX_LEVEL_WIDTH][walked_to[i] % MAX_LEVEL_WIDTH];
+        const map_cell& cell = dungeon.map[walked_to[i] / MAX_LEVEL_WIDTH][walked_to[i] % MAX_LEVEL_WIDTH];
         if (cell.floor_type <= MAX_OPEN_FLOOR && cell.item_slot == 0) walked_to[free_cells++] = walked_to[i];
     }
     if (free_cells == 0) return false;
@@ -457,7 +448,7 @@ void scatter_traps_near(int count, int y, int x, int dy, int dx) {
         for (int attempt = 0; attempt < 6; ++attempt) {
             int ty = y - dy + rng_uniform(2 * dy + 1) - 1;
             int tx = x - dx + rng_uniform(2 * dx + 1) - 1;
-            const map_cell& cell = dungeon_map[ty][tx];
+            const map_cell& cell = dungeon.map[ty][tx];
             if (cell.floor_type >= 1 && cell.floor_type <= MAX_ITEM_FLOOR && cell.item_slot == 0) {
                 put_trap(ty, tx, rng_uniform(18) - 1);
                 break;

@@ -11,13 +11,15 @@ struct door_point {
     int16_t x;
     int16_t y;
 };
-extern door_point door_points[MAX_DOOR_POINTS];
-extern int door_point_count;
-
-// Tunnels of the current level that ran out of steps before reaching their target or the
-// corridor system. Only such a tunnel can leave a room cut off (back-to-back room walls can
-// wall a tunnel in); the player may still dig through.
-extern int abandoned_tunnel_count;
+struct level_generator_state_record {
+    door_point door_points[MAX_DOOR_POINTS] = {};
+    int door_point_count = 0;
+    // Tunnels of the current level that ran out of steps before reaching their target or the
+    // corridor system. Only such a tunnel can leave a room cut off (back-to-back room walls
+    // can wall a tunnel in); the player may still dig through.
+    int abandoned_tunnel_count = 0;
+};
+extern level_generator_state_record level_generator_state;
 
 enum door_kind { DOOR_OPEN, DOOR_BROKEN, DOOR_CLOSED, DOOR_LOCKED, DOOR_STUCK, DOOR_SECRET };
 enum staircase_kind { STAIRS_UP, STAIRS_DOWN };
@@ -53,5 +55,3 @@ void place_player_randomly();
 // trap that only a digger gets out of. True when one had to be put.
 bool give_the_player_a_way_on();
 void scatter_traps_near(int count, int y, int x, int dy, int dx);
-
-void reset_level_generator_state();

@@ -7,26 +7,26 @@
 #include "levels/level_generator.h"
 #include "monsters/monster_pool.h"
 
-uint8_t draw_room_floor() { return dungeon_level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM; }
+uint8_t draw_room_floor() { return dungeon.level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM; }
 
 void fill_room_rectangle(int y1, int y2, int x1, int x2, uint8_t floor) {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) {
-            dungeon_map[y][x].floor_type = floor;
-            dungeon_map[y][x].cell_flags |= CELL_ROOM;
+            dungeon.map[y][x].floor_type = floor;
+            dungeon.map[y][x].cell_flags |= CELL_ROOM;
         }
 }
 
 namespace {
 
 void wall_cell(int y, int x, int keep_floor) {
-    map_cell& cell = dungeon_map[y][x];
+    map_cell& cell = dungeon.map[y][x];
     if (keep_floor >= 0 && cell.floor_type == keep_floor) return;
     cell.floor_type = FLOOR_GRANITE;
     cell.cell_flags |= CELL_ROOM;
 }
 
-void inner_wall(int y, int x) { dungeon_map[y][x].floor_type = FLOOR_INNER_WALL; }
+void inner_wall(int y, int x) { dungeon.map[y][x].floor_type = FLOOR_INNER_WALL; }
 
 void inner_wall_block(int y1, int y2, int x1, int x2) {
     for (int y = y1; y <= y2; ++y)

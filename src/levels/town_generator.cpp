@@ -13,7 +13,7 @@ uint32_t town_layout_seed;
 
 void reset_town_state() { town_layout_seed = 0; }
 
-bool town_is_daytime() { return (game_turn / 5000) % 2 == 0; }
+bool town_is_daytime() { return (turn_state.game_turn / 5000) % 2 == 0; }
 
 void build_shop(int s, int i, int j) {
     const int yc = 10 * i + 5;
@@ -23,7 +23,7 @@ void build_shop(int s, int i, int j) {
     int x1 = xc - rng_uniform(6);
     int x2 = xc + rng_uniform(6);
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) dungeon_map[y][x].floor_type = FLOOR_PERMANENT;
+        for (int x = x1; x <= x2; ++x) dungeon.map[y][x].floor_type = FLOOR_PERMANENT;
 
     // the entrance is never in the last row or column of its side
     int ey;
@@ -46,7 +46,7 @@ void build_shop(int s, int i, int j) {
         ex = x1 + rng_uniform(x2 - x1) - 1;
         break;
     }
-    dungeon_map[ey][ex].floor_type = FLOOR_CORRIDOR;
+    dungeon.map[ey][ex].floor_type = FLOOR_CORRIDOR;
     place_new_item(ey, ex, KIND_FIRST_STORE_DOOR + s);
 }
 
@@ -75,9 +75,9 @@ void generate_town() {
 
     // by night the open ground, and the staircase on it, lie in the dark
     const bool day = town_is_daytime();
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            map_cell& cell = dungeon_map[y][x];
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            map_cell& cell = dungeon.map[y][x];
             if (day || cell.floor_type != FLOOR_DARK_ROOM) cell.cell_flags |= CELL_LIT;
         }
 

@@ -8,7 +8,7 @@
 #include "monsters/treasure_drop.h"
 
 int damage_monster(int i, int damage) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     if (m.hp < 0) return -1; // killed already and waiting to be removed
     const int kind = m.kind;
     const monster_kind& k = monster_kinds[kind];

@@ -17,17 +17,17 @@ constexpr int ROUSED_SPEED_LIMIT = 2;
 // Beyond this many tries a level has no free floor left to send a monster to.
 constexpr int TELEPORT_TRIES = 5000;
 
-int larger_side() { return level_height > level_width ? level_height : level_width; }
+int larger_side() { return dungeon.level_height > dungeon.level_width ? dungeon.level_height : dungeon.level_width; }
 
 bool free_floor(int y, int x) {
-    const map_cell& cell = dungeon_map[y][x];
+    const map_cell& cell = dungeon.map[y][x];
     return cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot == 0;
 }
 
 } // namespace
 
 void teleport_monster_away(int distance, int i) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     int y = 0, x = 0;
     bool found = false;
     for (int tries = 1; tries <= TELEPORT_TRIES && !found; ++tries) {
@@ -54,8 +54,8 @@ void teleport_monster_away(int distance, int i) {
 
 bool rouse_all_monsters() {
     bool sped_up = false;
-    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
-        monster_record& m = monster_pool[i];
+    for (int i = monster_pool.free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
+        monster_record& m = monster_pool.records[i];
         if (m.hp < 0) continue; // dead, waiting for the walk to take it away
         m.sleep = 0;
         if (m.distance <= NEAR_DISTANCE && m.speed < ROUSED_SPEED_LIMIT) {

@@ -9,13 +9,8 @@
 
 inline constexpr int MAX_MONSTER_HP = 32767;
 
-// Monsters bred on this level (less one for every removal); breeding stops above 75.
-extern int16_t multiplied_count;
-// The monster whose turn is running, -1 outside the monsters' turns. A monster above it has
-// already acted this game turn and is deleted at once; any other is only marked dead and
-// removed when the turn loop reaches it.
-extern int active_monster_index;
-// monster_level_totals[L]: the levelled kinds (rows 0..276) of level L or lower.
+// monster_level_totals[L]: the levelled kinds (rows 0..276) of level L or lower. Derived from
+// the kinds table once, not game state.
 extern int16_t monster_level_totals[MAX_MONSTER_LEVEL + 1];
 
 // Fills monster_level_totals from the kinds table; draws nothing.
@@ -23,8 +18,6 @@ void build_monster_level_totals();
 
 // Every record blank and the pool empty, as a new level starts.
 void clear_monster_pool();
-// The pool, the breeding count and the active index as at program start.
-void reset_monster_pool_state();
 
 // The map distance from the player to the cell, as a record holds it.
 uint8_t distance_to_player(int y, int x);

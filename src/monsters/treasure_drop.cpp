@@ -34,7 +34,7 @@ int drop_treasure(int row, int column, int count, int type) {
             int y = row - 3 + rng_uniform(5);
             int x = column - 3 + rng_uniform(5);
             if (!inside_interior(y, x) || !in_line_of_sight(row, column, y, x)) continue;
-            map_cell& cell = dungeon_map[y][x];
+            map_cell& cell = dungeon.map[y][x];
             if (cell.floor_type > MAX_PASSABLE_FLOOR || cell.item_slot != 0) continue;
             bool object = drops_object(type);
             if (object) {
@@ -64,8 +64,8 @@ uint32_t on_monster_killed(int row, int column, uint32_t flags) {
     if (flags & TREASURE_DROP_4D2) count += rng_dice(4, 2);
     int seen = count > 0 ? drop_treasure(row, column, count, type) : 0;
 
-    if ((flags & MONSTER_WINS_GAME) && !character_dead) {
-        game_won = 1;
+    if ((flags & MONSTER_WINS_GAME) && !character.dead) {
+        character.game_won = 1;
         show_mode();
         print_message("*** CONGRATULATIONS *** You have won the game.");
         print_message("You cannot save this game, but you may retire when ready.");

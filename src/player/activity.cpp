@@ -18,12 +18,12 @@ void stop_resting() {
 }
 
 void interrupt_activity(bool stop_searching, bool redraw_view) {
-    repeat_count = 0;
+    command_state.repeat_count = 0;
     if (stop_searching && (player.status_flags & STATUS_SEARCHING)) search_mode_off();
     if (player.rest_turns != 0) stop_resting();
     if (redraw_view || run_active()) {
         // this is how a run ends when something disturbs it
-        run_counter = 0;
+        run_state.counter = 0;
         refresh_view();
     }
     flush_input();

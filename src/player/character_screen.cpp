@@ -38,7 +38,7 @@ void show_character_labels() {
     put_buffer("Race        :", 3, 1);
     put_buffer("Sex         :", 4, 1);
     put_buffer("Class       :", 5, 1);
-    if (character_exists) {
+    if (character.exists) {
         put_buffer(player.character_name, 2, 15);
         put_buffer(race_name(), 3, 15);
         put_buffer(player.is_male ? "Male" : "Female", 4, 15);

@@ -17,16 +17,10 @@
 #include "items/item_prompt.h"
 #include "player/player_stats.h"
 
-uint8_t inventory_follow_key;
-int list_state;
-int list_column = 50;
-int list_bottom;
-int wear_first;
-int wear_last;
+inventory_commands_state_record inventory_commands_state;
 
 namespace {
 
-constexpr int START_LIST_COLUMN = 50;
 constexpr int MAX_HELP_COLUMN = 52;
 constexpr int NO_SLOT = -1;
 
@@ -59,19 +53,19 @@ void message_with(const char* format, const char* text) {
     print_message(line);
 }
 
-bool player_cell_holds_item() { return dungeon_map[player_row][player_col].item_slot != 0; }
+bool player_cell_holds_item() { return dungeon.map[dungeon.player_row][dungeon.player_col].item_slot != 0; }
 
 // The wearable items: the pack is sorted by category, highest first, so the categories
 // 10..50 (missiles, lights, weapons, armour, jewellery) stand together.
 bool find_wearable_block() {
-    wear_first = 0;
-    while (wear_first < pack_count && inventory[wear_first].tval > 50) ++wear_first;
-    if (wear_first >= pack_count || inventory[wear_first].tval < 10) {
-        wear_last = wear_first - 1;
+    inventory_commands_state.wear_first = 0;
+    while (inventory_commands_state.wear_first < pack.count && pack.slots[inventory_commands_state.wear_first].tval > 50) ++inventory_commands_state.wear_first;
+    if (inventory_commands_state.wear_first >= pack.count || pack.slots[inventory_commands_state.wear_first].tval < 10) {
+        inventory_commands_state.wear_last = inventory_commands_state.wear_first - 1;
         return false;
     }
-    wear_last = wear_first;
-    while (wear_last + 1 < pack_count && inventory[wear_last + 1].tval >= 10) ++wear_last;
+    inventory_commands_state.wear_last = inventory_commands_state.wear_first;
+    while (inventory_commands_state.wear_last + 1 < pack.count && pack.slots[inventory_commands_state.wear_last + 1].tval >= 10) ++inventory_commands_state.wear_last;
     return true;
 }
 
@@ -103,8 +97,8 @@ int wear_slot_for(uint8_t tval) {
 
 // A third ring asks for a hand; NO_SLOT when the player gives up.
 int choose_ring_hand() {
-    if (inventory[SLOT_RIGHT_RING].tval == TV_NOTHING) return SLOT_RIGHT_RING;
-    if (inventory[SLOT_LEFT_RING].tval == TV_NOTHING) return SLOT_LEFT_RING;
+    if (pack.slots[SLOT_RIGHT_RING].tval == TV_NOTHING) return SLOT_RIGHT_RING;
+    if (pack.slots[SLOT_LEFT_RING].tval == TV_NOTHING) return SLOT_LEFT_RING;
     for (;;) {
         int key;
         if (!ask_command_key("Put ring on which hand (l/r/L/R)?", key)) return NO_SLOT;
@@ -120,7 +114,7 @@ int choose_ring_hand() {
 
 // Puts the pack item on. True when it was worn (a turn passes).
 bool wear_item(int pack_slot) {
-    const item_record& chosen = inventory[pack_slot];
+    const item_record& chosen = pack.slots[pack_slot];
     int target = wear_slot_for(chosen.tval);
     if (target == NO_SLOT) {
         print_message("IMPOSSIBLE: I don't see how you can use that.");
@@ -129,7 +123,7 @@ bool wear_item(int pack_slot) {
     if (chosen.tval == TV_RING) target = choose_ring_hand();
     if (target == NO_SLOT) return false;
 
-    const item_record& replaced = inventory[target];
+    const item_record& replaced = pack.slots[target];
     if (replaced.tval != TV_NOTHING && is_cursed(replaced)) {
         char name[DESCRIPTION_SIZE];
         objdes(name, replaced, false);
@@ -151,36 +145,36 @@ bool wear_item(int pack_slot) {
     remove_one_from_pack(pack_slot);
     if (replaced.tval != TV_NOTHING) take_off_slot(target, carry_item(replaced));
 
-    inventory[target] = worn;
-    ++equipment_count;
+    pack.slots[target] = worn;
+    ++pack.equipment_count;
     // The pack weight counts what is worn as well as what is carried.
-    pack_weight = static_cast<int16_t>(pack_weight + worn.number * worn.weight);
+    pack.weight = static_cast<int16_t>(pack.weight + worn.number * worn.weight);
     apply_item_bonuses(worn, 1);
 
     const char* how = target == SLOT_WEAPON ? "You are wielding" : target == SLOT_LIGHT ? "Your light source is"
                                                                                         : "You are wearing";
     char description[DESCRIPTION_SIZE];
-    objdes(description, inventory[target], true);
+    objdes(description, pack.slots[target], true);
     char line[DESCRIPTION_SIZE + 40];
     std::snprintf(line, sizeof line, "%s %s (%c)", how, description, equipment_letter(target));
     print_message(line);
-    if (target == SLOT_WEAPON) heavy_weapon_flag = 0;
+    if (target == SLOT_WEAPON) pack.heavy_weapon_flag = 0;
     check_pack_weight();
-    if (is_cursed(inventory[target])) {
+    if (is_cursed(pack.slots[target])) {
         print_message("Oops! It feels deathly cold!");
-        inventory[target].known_bits |= KNOWN_DAMNED;
-        inventory[target].cost = -1;
+        pack.slots[target].known_bits |= KNOWN_DAMNED;
+        pack.slots[target].cost = -1;
     }
     return true;
 }
 
 // Takes off or throws off the worn item; a full pack may turn taking off into throwing off.
 bool remove_worn_item(int slot, action& what) {
-    if (is_cursed(inventory[slot])) {
+    if (is_cursed(pack.slots[slot])) {
         print_message("Hmmm, it seems to be cursed.");
         return false;
     }
-    if (what == action::take_off && !pack_has_room_for(inventory[slot])) {
+    if (what == action::take_off && !pack_has_room_for(pack.slots[slot])) {
         if (player_cell_holds_item()) {
             print_message("You can't carry it.");
             return false;
@@ -189,7 +183,7 @@ bool remove_worn_item(int slot, action& what) {
         what = action::throw_off;
     }
     if (what == action::take_off)
-        take_off_slot(slot, carry_item(inventory[slot]));
+        take_off_slot(slot, carry_item(pack.slots[slot]));
     else
         drop_item(slot, true);
     check_pack_weight();
@@ -199,9 +193,9 @@ bool remove_worn_item(int slot, action& what) {
 // Drops from the pack, asking about a whole stack. True when something was dropped.
 bool drop_from_pack(int slot) {
     bool whole = true;
-    if (inventory[slot].number > 1) {
+    if (pack.slots[slot].number > 1) {
         char description[DESCRIPTION_SIZE];
-        describe_as_question(description, inventory[slot]);
+        describe_as_question(description, pack.slots[slot]);
         char question[DESCRIPTION_SIZE + 32];
         std::snprintf(question, sizeof question, "Drop all %s [y/n]", description);
         show_at(question, 0, 0);
@@ -246,14 +240,14 @@ bool works_on_pack(action what) { return what == action::wear || what == action:
 action_result run_action(action& what, bool& going) {
     going = false;
     for (;;) {
-        int first = what == action::wear ? wear_first : 0;
-        int last = what == action::wear ? wear_last : what == action::drop ? pack_count - 1 : equipment_count - 1;
+        int first = what == action::wear ? inventory_commands_state.wear_first : 0;
+        int last = what == action::wear ? inventory_commands_state.wear_last : what == action::drop ? pack.count - 1 : pack.equipment_count - 1;
         const char* switch_text = "";
-        if (what == action::drop && equipment_count > 0) switch_text = ", / for Equip";
-        if (what == action::throw_off && pack_count > 0) switch_text = ", / for Inven";
+        if (what == action::drop && pack.equipment_count > 0) switch_text = ", / for Equip";
+        if (what == action::throw_off && pack.count > 0) switch_text = ", / for Inven";
         char prompt[120];
         std::snprintf(prompt, sizeof prompt, "(%c-%c%s%s%s, space to break, ESC to exit) %s which one?", 'a' + first,
-                      'a' + last, list_state == LIST_NONE ? ", * to list" : "", switch_text,
+                      'a' + last, inventory_commands_state.list_state == LIST_NONE ? ", * to list" : "", switch_text,
                       works_on_pack(what) ? ", 0-9" : "", action_verb(what));
         int key;
         if (!ask_command_key(prompt, key)) return action_result::escaped;
@@ -265,7 +259,7 @@ action_result run_action(action& what, bool& going) {
         }
         if (key == '/' && *switch_text) {
             what = what == action::drop ? action::throw_off : action::drop;
-            if (list_state != LIST_NONE) show_inventory_list(action_list(what));
+            if (inventory_commands_state.list_state != LIST_NONE) show_inventory_list(action_list(what));
             continue;
         }
         int index = -1;
@@ -292,17 +286,17 @@ action_result run_action(action& what, bool& going) {
             if (what == action::drop) return action_result::left;
             continue;
         }
-        no_time_taken = 0;
-        if (pack_count == 0 && equipment_count == 0) pack_weight = 0;
+        command_state.no_time_taken = 0;
+        if (pack.count == 0 && pack.equipment_count == 0) pack.weight = 0;
         if (what == action::wear) going = find_wearable_block();
-        if (what == action::take_off) going = equipment_count > 0;
+        if (what == action::take_off) going = pack.equipment_count > 0;
         return action_result::done;
     }
 }
 
 void exchange_weapons() {
-    item_record& primary = inventory[SLOT_WEAPON];
-    item_record& spare = inventory[SLOT_SPARE_WEAPON];
+    item_record& primary = pack.slots[SLOT_WEAPON];
+    item_record& spare = pack.slots[SLOT_SPARE_WEAPON];
     if (primary.tval == TV_NOTHING && spare.tval == TV_NOTHING) {
         print_message("But you are wielding no weapons.");
         return;
@@ -318,8 +312,8 @@ void exchange_weapons() {
     spare = held;
     if (spare.tval != TV_NOTHING) apply_item_bonuses(spare, -1);
     if (primary.tval != TV_NOTHING) apply_item_bonuses(primary, 1);
-    if (list_state == LIST_EQUIPMENT) {
-        list_state = LIST_REDRAW;
+    if (inventory_commands_state.list_state == LIST_EQUIPMENT) {
+        inventory_commands_state.list_state = LIST_REDRAW;
         show_inventory_list(LIST_EQUIPMENT);
     }
     if (primary.tval != TV_NOTHING) {
@@ -329,33 +323,33 @@ void exchange_weapons() {
     } else {
         print_message("No primary weapon.");
     }
-    heavy_weapon_flag = 0;
+    pack.heavy_weapon_flag = 0;
     check_pack_weight();
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
 }
 
 void show_list_heading() {
     char heading[160];
-    switch (list_state) {
+    switch (inventory_commands_state.list_state) {
     case LIST_PACK:
-        if (player_options.show_weights && pack_count > 0) {
+        if (player_options.show_weights && pack.count > 0) {
             int capacity = carry_capacity();
             std::snprintf(heading, sizeof heading,
                           "You are carrying %d.%d pounds. Your capacity is %d.%d pounds. In your pack is -",
-                          pack_weight / 10, pack_weight % 10, capacity / 10, capacity % 10);
+                          pack.weight / 10, pack.weight % 10, capacity / 10, capacity % 10);
         } else {
             std::snprintf(heading, sizeof heading, "You are carrying %d.%d pounds. In your pack there is %s",
-                          pack_weight / 10, pack_weight % 10, pack_count == 0 ? "nothing." : "-");
+                          pack.weight / 10, pack.weight % 10, pack.count == 0 ? "nothing." : "-");
         }
         break;
     case LIST_WEARABLE:
         std::snprintf(heading, sizeof heading, "%s",
-                      wear_last >= wear_first ? "You could wield -" : "You have nothing you could wield.");
+                      inventory_commands_state.wear_last >= inventory_commands_state.wear_first ? "You could wield -" : "You have nothing you could wield.");
         break;
     case LIST_HELP: std::snprintf(heading, sizeof heading, "Allowed commands:"); break;
     default:
         std::snprintf(heading, sizeof heading, "%s",
-                      equipment_count > 0 ? "You are using -" : "You are not using anything.");
+                      pack.equipment_count > 0 ? "You are using -" : "You are not using anything.");
         break;
     }
     show_at(heading, 0, 0);
@@ -367,19 +361,19 @@ action start_key(int command, bool continuing) {
     case ' ': return action::none;
     case '?': show_inventory_list(LIST_HELP); return action::none;
     case 'i':
-        if (pack_count == 0)
+        if (pack.count == 0)
             print_message("You are not carrying anything.");
         else
             show_inventory_list(LIST_PACK);
         return action::none;
     case 'e':
-        if (equipment_count == 0)
+        if (pack.equipment_count == 0)
             print_message("You are not using any equipment.");
         else
             show_inventory_list(LIST_EQUIPMENT);
         return action::none;
     case 'd':
-        if (pack_count == 0 && equipment_count == 0) {
+        if (pack.count == 0 && pack.equipment_count == 0) {
             print_message("But you're not carrying anything.");
             return action::none;
         }
@@ -387,29 +381,29 @@ action start_key(int command, bool continuing) {
             print_message("There's no room to drop anything here.");
             return action::none;
         }
-        if ((list_state == LIST_EQUIPMENT && equipment_count > 0) || pack_count == 0) {
-            if (list_state != LIST_NONE) show_inventory_list(LIST_EQUIPMENT);
+        if ((inventory_commands_state.list_state == LIST_EQUIPMENT && pack.equipment_count > 0) || pack.count == 0) {
+            if (inventory_commands_state.list_state != LIST_NONE) show_inventory_list(LIST_EQUIPMENT);
             return action::throw_off;
         }
-        if (list_state != LIST_NONE) show_inventory_list(LIST_PACK);
+        if (inventory_commands_state.list_state != LIST_NONE) show_inventory_list(LIST_PACK);
         return action::drop;
     case 't':
-        if (equipment_count == 0) {
+        if (pack.equipment_count == 0) {
             print_message("You are not using any equipment.");
             return action::none;
         }
-        if (pack_count >= MAX_PACK_SLOTS && !continuing) {
+        if (pack.count >= MAX_PACK_SLOTS && !continuing) {
             print_message("You will have to drop something first.");
             return action::none;
         }
-        if (list_state != LIST_NONE) show_inventory_list(LIST_EQUIPMENT);
+        if (inventory_commands_state.list_state != LIST_NONE) show_inventory_list(LIST_EQUIPMENT);
         return action::take_off;
     case 'w':
         if (!find_wearable_block()) {
             print_message("You have nothing to wear or wield.");
             return action::none;
         }
-        if (list_state == LIST_EQUIPMENT || list_state == LIST_HELP) show_inventory_list(LIST_WEARABLE);
+        if (inventory_commands_state.list_state == LIST_EQUIPMENT || inventory_commands_state.list_state == LIST_HELP) show_inventory_list(LIST_WEARABLE);
         return action::wear;
     case 'x': exchange_weapons(); return action::none;
     default: ring_bell(); return action::none;
@@ -426,54 +420,54 @@ int action_key(action what) {
 
 void end_inventory_command() {
     print_message(nullptr);
-    screen_changed = 0;
-    if (list_state != LIST_NONE) screen_from_save_area();
+    screen_output_state.screen_changed = 0;
+    if (inventory_commands_state.list_state != LIST_NONE) screen_from_save_area();
     recalculate_bonuses();
 }
 
 } // namespace
 
 void show_inventory_list(int state) {
-    if (state == list_state) return;
+    if (state == inventory_commands_state.list_state) return;
     int rows = 0;
     switch (state) {
     case LIST_EQUIPMENT:
-        list_column = list_equipment(player_options.show_weights, list_column);
-        rows = equipment_count;
+        inventory_commands_state.list_column = list_equipment(player_options.show_weights, inventory_commands_state.list_column);
+        rows = pack.equipment_count;
         break;
     case LIST_PACK:
-        list_column = list_pack_items(0, pack_count - 1, player_options.show_weights, list_column, nullptr);
-        rows = pack_count;
+        inventory_commands_state.list_column = list_pack_items(0, pack.count - 1, player_options.show_weights, inventory_commands_state.list_column, nullptr);
+        rows = pack.count;
         break;
     case LIST_WEARABLE:
-        list_column = list_pack_items(wear_first, wear_last, player_options.show_weights, list_column, nullptr);
-        rows = wear_last - wear_first + 1;
+        inventory_commands_state.list_column = list_pack_items(inventory_commands_state.wear_first, inventory_commands_state.wear_last, player_options.show_weights, inventory_commands_state.list_column, nullptr);
+        rows = inventory_commands_state.wear_last - inventory_commands_state.wear_first + 1;
         break;
     case LIST_HELP:
-        if (list_column > MAX_HELP_COLUMN) list_column = MAX_HELP_COLUMN;
-        for (int i = 0; i < HELP_LINE_COUNT; ++i) show_at(help_lines[i], i + 1, list_column);
+        if (inventory_commands_state.list_column > MAX_HELP_COLUMN) inventory_commands_state.list_column = MAX_HELP_COLUMN;
+        for (int i = 0; i < HELP_LINE_COUNT; ++i) show_at(help_lines[i], i + 1, inventory_commands_state.list_column);
         rows = HELP_LINE_COUNT;
         break;
     default: break;
     }
-    list_state = state;
-    if (rows >= list_bottom) {
-        list_bottom = rows + 1;
-        clear_line_from(list_bottom, list_column);
+    inventory_commands_state.list_state = state;
+    if (rows >= inventory_commands_state.list_bottom) {
+        inventory_commands_state.list_bottom = rows + 1;
+        clear_line_from(inventory_commands_state.list_bottom, inventory_commands_state.list_column);
     } else {
-        for (int row = rows + 1; row <= list_bottom; ++row) clear_line_from(row, list_column);
+        for (int row = rows + 1; row <= inventory_commands_state.list_bottom; ++row) clear_line_from(row, inventory_commands_state.list_column);
     }
 }
 
 void inscribe_item() {
-    no_time_taken = 1;
-    if (pack_count == 0 && equipment_count == 0) {
+    command_state.no_time_taken = 1;
+    if (pack.count == 0 && pack.equipment_count == 0) {
         print_message("You are not carrying anything to inscribe.");
         return;
     }
     int slot;
     if (!choose_pack_item("Which one? ", nullptr, slot, 0, INVENTORY_SIZE, nullptr)) return;
-    item_record& item = inventory[slot];
+    item_record& item = pack.slots[slot];
     char description[DESCRIPTION_SIZE];
     objdes(description, item, true);
     message_with("Inscribing %s", description);
@@ -499,26 +493,26 @@ void inscribe_item() {
 }
 
 void inventory_command(int key) {
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
     screen_to_save_area();
-    bool continuing = inventory_follow_key != 0;
+    bool continuing = inventory_commands_state.inventory_follow_key != 0;
     if (continuing) {
-        inventory_follow_key = 0;
-        if (screen_changed) {
+        inventory_commands_state.inventory_follow_key = 0;
+        if (screen_output_state.screen_changed) {
             if (key == ' ' || !ask_yes_no("Continuing with inventory command?")) {
                 end_inventory_command();
                 return;
             }
-            list_column = START_LIST_COLUMN;
-            list_bottom = 0;
+            inventory_commands_state.list_column = START_LIST_COLUMN;
+            inventory_commands_state.list_bottom = 0;
         }
-        int shown = list_state;
-        list_state = LIST_REDRAW;
+        int shown = inventory_commands_state.list_state;
+        inventory_commands_state.list_state = LIST_REDRAW;
         show_inventory_list(shown);
     } else {
-        list_column = START_LIST_COLUMN;
-        list_bottom = 0;
-        list_state = LIST_NONE;
+        inventory_commands_state.list_column = START_LIST_COLUMN;
+        inventory_commands_state.list_bottom = 0;
+        inventory_commands_state.list_state = LIST_NONE;
     }
 
     int command = key;
@@ -531,47 +525,38 @@ void inventory_command(int key) {
             action_result result = run_action(what, going);
             if (result == action_result::escaped) break;
         }
-        if (list_state == LIST_NONE) {
+        if (inventory_commands_state.list_state == LIST_NONE) {
             recalculate_bonuses();
             return;
         }
-        if (!no_time_taken) {
-            inventory_follow_key = static_cast<uint8_t>(going ? action_key(what) : ' ');
+        if (!command_state.no_time_taken) {
+            inventory_commands_state.inventory_follow_key = static_cast<uint8_t>(going ? action_key(what) : ' ');
             break;
         }
         show_list_heading();
-        put_buffer("e/i/t/w/x/d/?/ESC:", list_bottom, 60);
+        put_buffer("e/i/t/w/x/d/?/ESC:", inventory_commands_state.list_bottom, 60);
         command = read_key();
-        clear_line_from(list_bottom, list_column);
+        clear_line_from(inventory_commands_state.list_bottom, inventory_commands_state.list_column);
         if (command == KEY_CODE_ESCAPE) break;
     }
     end_inventory_command();
 }
 
-void reset_inventory_commands_state() {
-    inventory_follow_key = 0;
-    list_state = LIST_NONE;
-    list_column = START_LIST_COLUMN;
-    list_bottom = 0;
-    wear_first = 0;
-    wear_last = 0;
-}
-
 void drop_item(int slot, bool whole_stack) {
-    map_cell& cell = dungeon_map[player_row][player_col];
-    if (cell.item_slot != 0) remove_cell_item(player_row, player_col);
+    map_cell& cell = dungeon.map[dungeon.player_row][dungeon.player_col];
+    if (cell.item_slot != 0) remove_cell_item(dungeon.player_row, dungeon.player_col);
     int pool_slot = new_item_slot();
-    item_record& dropped = item_pool[pool_slot];
-    dropped = inventory[slot];
+    item_record& dropped = item_pool.records[pool_slot];
+    dropped = pack.slots[slot];
     cell.item_slot = static_cast<uint8_t>(pool_slot);
 
     if (slot < MAX_PACK_SLOTS) {
-        if (whole_stack || inventory[slot].number <= 1) {
+        if (whole_stack || pack.slots[slot].number <= 1) {
             remove_pack_slot(slot);
         } else {
             dropped.number = 1;
-            --inventory[slot].number;
-            add_pack_weight(-inventory[slot].weight);
+            --pack.slots[slot].number;
+            add_pack_weight(-pack.slots[slot].weight);
         }
         char description[DESCRIPTION_SIZE];
         objdes(description, dropped, true);
@@ -585,8 +570,8 @@ void drop_item(int slot, bool whole_stack) {
 }
 
 void take_off_slot(int equipment_slot, int pack_slot) {
-    item_record& item = inventory[equipment_slot];
-    --equipment_count;
+    item_record& item = pack.slots[equipment_slot];
+    --pack.equipment_count;
     mark_pack_changed();
     add_pack_weight(-item.number * item.weight);
 

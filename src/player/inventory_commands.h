@@ -6,18 +6,23 @@
 // comes back. Also the inscription command.
 #include <cstdint>
 
-// 0, or the key the inventory command continues with on the next player turn (space when
-// only the list is to come back).
-extern uint8_t inventory_follow_key;
-
 // Which list is shown: LIST_NONE, LIST_EQUIPMENT, LIST_PACK, LIST_WEARABLE, LIST_HELP;
 // LIST_REDRAW forces the next show_inventory_list to draw even the same list again.
 enum : int { LIST_NONE = 0, LIST_EQUIPMENT = 1, LIST_PACK = 2, LIST_WEARABLE = 3, LIST_HELP = 4, LIST_REDRAW = 5 };
-extern int list_state;
-extern int list_column; // where the shown list starts: 50 at first, lists only move it left
-extern int list_bottom; // screen row just below the shown list
-extern int wear_first;  // pack slots bounding the wearable items
-extern int wear_last;
+// Where a list starts at first; lists only move it left.
+inline constexpr int START_LIST_COLUMN = 50;
+
+struct inventory_commands_state_record {
+    // 0, or the key the inventory command continues with on the next player turn (space when
+    // only the list is to come back).
+    uint8_t inventory_follow_key = 0;
+    int list_state = LIST_NONE;
+    int list_column = START_LIST_COLUMN; // where the shown list starts
+    int list_bottom = 0;                 // screen row just below the shown list
+    int wear_first = 0;                  // pack slots bounding the wearable items
+    int wear_last = 0;
+};
+extern inventory_commands_state_record inventory_commands_state;
 
 // Draws the list for the state unless it is already shown, clearing what a longer old list
 // leaves behind.
@@ -38,5 +43,3 @@ void take_off_slot(int equipment_slot, int pack_slot);
 // "t" (take off), "d" (drop), "x" (exchange weapons) and "?" (help), capitals alike; the
 // store screen uses it too. Sets no_time_taken unless an action took a turn.
 void inventory_command(int key);
-
-void reset_inventory_commands_state();

@@ -76,9 +76,9 @@ bool damage_armour() {
     int worn[6];
     int count = 0;
     for (int slot : armour_slots)
-        if (inventory[slot].tval != TV_NOTHING) worn[count++] = slot;
+        if (pack.slots[slot].tval != TV_NOTHING) worn[count++] = slot;
     if (count == 0) return false;
-    item_record& piece = inventory[worn[rng_uniform(count) - 1]];
+    item_record& piece = pack.slots[worn[rng_uniform(count) - 1]];
     char name[DESCRIPTION_SIZE];
     objdes(name, piece, false);
     char text[DESCRIPTION_SIZE + 32];

@@ -170,7 +170,7 @@ bool add_insult(int s) {
     comment_thrown_out();
     count_deal(store.bad_deals);
     store.insult_count = 0;
-    store.open_turn = game_turn + LOCKED_TURNS + pick(LOCKED_TURNS_RANGE);
+    store.open_turn = turn_state.game_turn + LOCKED_TURNS + pick(LOCKED_TURNS_RANGE);
     return true;
 }
 

@@ -207,7 +207,7 @@ void remove_from_stock(int s, int position, bool one) {
 
 void make_stock_item(int s) {
     const int slot = new_item_slot();
-    item_record& item = item_pool[slot];
+    item_record& item = item_pool.records[slot];
     const int32_t purse = owner_of(s).purse_limit;
     for (int attempt = 0; attempt < STOCK_TRIES; ++attempt) {
         copy_item_kind(item, store_goods[s][rng_uniform(STORE_GOODS_COUNT) - 1]);

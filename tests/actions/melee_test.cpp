@@ -37,14 +37,14 @@ struct melee_test : play_test {
         rng_set_seed(1234);
         enter_drawn_level(small_room);
         for (int y = 10; y <= 14; ++y)
-            for (int x = 10; x <= 18; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+            for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
     }
 
     // A monster of the kind east of the player, awake and seen; its index.
     int monster_east(int kind) {
-        EXPECT_TRUE(put_monster(player_row, player_col + 1, kind, false));
+        EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
         update_all_monsters();
-        return monster_free_index - 1;
+        return monster_pool.free_index - 1;
     }
 
     // The generator set so the next draw of 1..20 gives `roll`.
@@ -59,9 +59,9 @@ struct melee_test : play_test {
     }
 
     void wield(int kind, int number = 1) {
-        copy_item_kind(inventory[SLOT_WEAPON], kind);
-        inventory[SLOT_WEAPON].number = static_cast<uint8_t>(number);
-        equipment_count = 1;
+        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
+        pack.slots[SLOT_WEAPON].number = static_cast<uint8_t>(number);
+        pack.equipment_count = 1;
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(melee_test, NaturalOneMissesAndTwentyHitsWhateverTheOdds) {
 TEST_F(melee_test, AttackingStopsRestingAndRunning) {
     player.rest_turns = 20;
     player.status_flags |= STATUS_RESTING;
-    run_counter = 4;
+    run_state.counter = 4;
     hit_roll(50, 1, 0, 10, SKILL_COLUMN_MELEE);
     EXPECT_EQ(player.rest_turns, 0);
     EXPECT_FALSE(run_active());
@@ -161,9 +161,9 @@ TEST_F(melee_test, WalkingIntoAMonsterAttacksItByName) {
     monster_east(KOBOLD);
     player.melee_skill = 60;
     move_player(6, true);
-    EXPECT_EQ(player_col, 14) << "the player stays put";
+    EXPECT_EQ(dungeon.player_col, 14) << "the player stays put";
     EXPECT_TRUE(message_seen("You hit the Kobold.") || message_seen("You miss the Kobold."));
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
 }
 
 TEST_F(melee_test, UnseenMonstersAreAttackedAsIt) {
@@ -171,7 +171,7 @@ TEST_F(melee_test, UnseenMonstersAreAttackedAsIt) {
     player.status_flags |= STATUS_BLIND;
     player.blind_turns = 10;
     update_all_monsters();
-    ASSERT_EQ(monster_pool[i].visible, 0);
+    ASSERT_EQ(monster_pool.records[i].visible, 0);
     move_player(6, true);
     EXPECT_TRUE(message_seen("You hit it.") || message_seen("You miss it."));
 }
@@ -181,23 +181,23 @@ TEST_F(melee_test, FearAndRunningKeepThePlayerFromAttacking) {
     player.fear_turns = 5;
     move_player(6, true);
     EXPECT_TRUE(message_seen("You are too afraid!"));
-    EXPECT_EQ(no_time_taken, 0) << "being afraid takes the turn";
+    EXPECT_EQ(command_state.no_time_taken, 0) << "being afraid takes the turn";
     EXPECT_FALSE(message_seen("You hit") || message_seen("You miss"));
 
     player.fear_turns = 0;
-    run_counter = 5;
+    run_state.counter = 5;
     move_player(6, true);
     EXPECT_FALSE(run_active());
-    EXPECT_EQ(no_time_taken, 1) << "running into a visible monster costs nothing";
+    EXPECT_EQ(command_state.no_time_taken, 1) << "running into a visible monster costs nothing";
     EXPECT_FALSE(message_seen("You hit") || message_seen("You miss"));
 }
 
 TEST_F(melee_test, UnseenMonsterInAWallIsBumpedIntoAsTheWall) {
-    dungeon_map[player_row][player_col + 1].floor_type = FLOOR_GRANITE;
-    dungeon_map[player_row][player_col + 1].cell_flags &= ~CELL_LIT;
-    put_monster(player_row, player_col + 1, kind_named("Poltergeist"), false);
+    dungeon.map[dungeon.player_row][dungeon.player_col + 1].floor_type = FLOOR_GRANITE;
+    dungeon.map[dungeon.player_row][dungeon.player_col + 1].cell_flags &= ~CELL_LIT;
+    put_monster(dungeon.player_row, dungeon.player_col + 1, kind_named("Poltergeist"), false);
     move_player(6, true);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_FALSE(message_seen("You hit") || message_seen("You miss"));
 }
 
@@ -206,13 +206,13 @@ TEST_F(melee_test, RunningStopsWhenAMonsterComesAlongside) {
     enter_drawn_level({"RRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRR", "@RRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRR",
                        "RRRRRRRRRRRRRRRRRRRR"});
     for (int y = 10; y <= 14; ++y)
-        for (int x = 10; x <= 29; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+        for (int x = 10; x <= 29; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
     put_monster(13, 20, KOBOLD, false);
     update_all_monsters();
-    ASSERT_EQ(monster_pool[2].visible, 1);
+    ASSERT_EQ(monster_pool.records[2].visible, 1);
     start_run(6);
-    for (int n = 0; n < 30 && run_active(); ++n) move_player(run_direction, true);
-    EXPECT_EQ(player_col, 19) << "the run stopped with the kobold beside the next step";
+    for (int n = 0; n < 30 && run_active(); ++n) move_player(run_state.direction, true);
+    EXPECT_EQ(dungeon.player_col, 19) << "the run stopped with the kobold beside the next step";
 }
 
 TEST_F(melee_test, SmallFightEndsWithTheKoboldSlainAndTheExperienceGained) {
@@ -220,17 +220,17 @@ TEST_F(melee_test, SmallFightEndsWithTheKoboldSlainAndTheExperienceGained) {
     player.melee_skill = 70;
     player.to_damage_bonus = 0;
     int i = monster_east(KOBOLD);
-    const int kobold_row = monster_pool[i].row;
-    const int kobold_col = monster_pool[i].col;
+    const int kobold_row = monster_pool.records[i].row;
+    const int kobold_col = monster_pool.records[i].col;
     int rounds = 0;
-    while (monster_free_index > FIRST_MONSTER_INDEX && rounds < 200) {
+    while (monster_pool.free_index > FIRST_MONSTER_INDEX && rounds < 200) {
         move_player(6, true);
         ++rounds;
     }
     EXPECT_TRUE(message_seen("You have slain the Kobold."));
     EXPECT_TRUE(message_seen("You hit the Kobold."));
     EXPECT_GT(rounds, 0);
-    EXPECT_EQ(dungeon_map[kobold_row][kobold_col].creature_slot, 0);
+    EXPECT_EQ(dungeon.map[kobold_row][kobold_col].creature_slot, 0);
     EXPECT_EQ(player.experience, 5) << "experience 5 x level 1 / player level 1";
     EXPECT_EQ(screen_row(14).substr(6, 6), "     5");
     EXPECT_EQ(monster_pool_problem(), "");
@@ -240,10 +240,10 @@ TEST_F(melee_test, BareHandsHitForOneAndTheKillingBlowIsTheLast) {
     player.melee_skill = 10000;
     player.to_damage_bonus = 0;
     int i = monster_east(KOBOLD);
-    monster_pool[i].hp = 0; // one point of damage kills it
+    monster_pool.records[i].hp = 0; // one point of damage kills it
     int hits_before_kill = 0;
-    for (int n = 0; n < 10 && monster_free_index > FIRST_MONSTER_INDEX; ++n) player_attack(player_row, player_col + 1);
-    for (const auto& line : message_history)
+    for (int n = 0; n < 10 && monster_pool.free_index > FIRST_MONSTER_INDEX; ++n) player_attack(dungeon.player_row, dungeon.player_col + 1);
+    for (const auto& line : message_line_state.message_history)
         if (std::string(line).find("You hit the Kobold.") != std::string::npos) ++hits_before_kill;
     EXPECT_EQ(hits_before_kill, 1) << "the first hit kills and the second blow is never struck";
     EXPECT_TRUE(message_seen("You have slain the Kobold."));
@@ -253,10 +253,10 @@ TEST_F(melee_test, MissilesInTheHandAreUsedUpOnePerHit) {
     wield(KIND_ARROW, 3);
     player.melee_skill = -2; // about half the blows land
     int i = monster_east(kind_named("White Jelly"));
-    monster_pool[i].hp = 30000;
-    for (int n = 0; n < 200 && inventory[SLOT_WEAPON].tval != TV_NOTHING; ++n) player_attack(player_row, player_col + 1);
-    EXPECT_EQ(inventory[SLOT_WEAPON].tval, TV_NOTHING) << "the last arrow went";
-    EXPECT_EQ(equipment_count, 0);
+    monster_pool.records[i].hp = 30000;
+    for (int n = 0; n < 200 && pack.slots[SLOT_WEAPON].tval != TV_NOTHING; ++n) player_attack(dungeon.player_row, dungeon.player_col + 1);
+    EXPECT_EQ(pack.slots[SLOT_WEAPON].tval, TV_NOTHING) << "the last arrow went";
+    EXPECT_EQ(pack.equipment_count, 0);
     EXPECT_EQ(message_count("You hit the White Jelly."), 3);
     EXPECT_GT(message_count("You miss the White Jelly."), 0) << "and misses kept them";
 }
@@ -265,23 +265,23 @@ TEST_F(melee_test, ConfusingTouchIsSpentOnTheFirstHit) {
     player.melee_skill = 10000;
     player.confusing_touch = 1;
     int i = monster_east(KOBOLD);
-    monster_pool[i].hp = 30000;
-    player_attack(player_row, player_col + 1);
+    monster_pool.records[i].hp = 30000;
+    player_attack(dungeon.player_row, dungeon.player_col + 1);
     EXPECT_EQ(player.confusing_touch, 0);
     EXPECT_TRUE(message_seen("Your hands stop glowing."));
     EXPECT_TRUE(message_seen("The Kobold appears confused.") || message_seen("The Kobold is unaffected."));
     if (message_seen("appears confused")) {
-        EXPECT_GE(monster_pool[i].confused, 3);
-        EXPECT_LE(monster_pool[i].confused, 18);
+        EXPECT_GE(monster_pool.records[i].confused, 3);
+        EXPECT_LE(monster_pool.records[i].confused, 18);
     }
     // a kind that cannot be slept shrugs it off
     remove_monster(i);
     int jelly = monster_east(kind_named("White Jelly"));
-    monster_pool[jelly].hp = 30000;
+    monster_pool.records[jelly].hp = 30000;
     player.confusing_touch = 1;
-    player_attack(player_row, player_col + 1);
+    player_attack(dungeon.player_row, dungeon.player_col + 1);
     EXPECT_TRUE(message_seen("The White Jelly is unaffected."));
-    EXPECT_EQ(monster_pool[jelly].confused, 0);
+    EXPECT_EQ(monster_pool.records[jelly].confused, 0);
 }
 
 } // namespace

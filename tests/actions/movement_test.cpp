@@ -27,11 +27,11 @@ struct movement_test : play_test {
 TEST_F(movement_test, StepMovesThePlayerAndItsCreatureSlot) {
     enter_drawn_level({"#####", "#@..#", "#####"});
     move_player(6, true);
-    EXPECT_EQ(player_row, 11);
-    EXPECT_EQ(player_col, 12);
-    EXPECT_EQ(dungeon_map[11][11].creature_slot, 0);
-    EXPECT_EQ(dungeon_map[11][12].creature_slot, 1);
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(dungeon.player_row, 11);
+    EXPECT_EQ(dungeon.player_col, 12);
+    EXPECT_EQ(dungeon.map[11][11].creature_slot, 0);
+    EXPECT_EQ(dungeon.map[11][12].creature_slot, 1);
+    EXPECT_EQ(command_state.no_time_taken, 0);
 }
 
 TEST_F(movement_test, BlockedSquaresCostNoTimeAndSayWhatBlocks) {
@@ -52,18 +52,18 @@ TEST_F(movement_test, BlockedSquaresCostNoTimeAndSayWhatBlocks) {
         SCOPED_TRACE(testing::Message() << c.row << " running " << c.running);
         start_over();
         enter_drawn_level({"####", c.row, "####"});
-        message_pending = 0;
-        message_history[last_message][0] = 0;
-        no_time_taken = 0;
-        if (c.running) run_counter = 5;
+        screen_output_state.message_pending = 0;
+        message_line_state.message_history[message_line_state.last_message][0] = 0;
+        command_state.no_time_taken = 0;
+        if (c.running) run_state.counter = 5;
         move_player(6, true);
-        EXPECT_EQ(player_col, 11);
-        EXPECT_EQ(no_time_taken, 1);
+        EXPECT_EQ(dungeon.player_col, 11);
+        EXPECT_EQ(command_state.no_time_taken, 1);
         EXPECT_FALSE(run_active());
         if (c.message != nullptr) {
             EXPECT_TRUE(message_seen(c.message));
         } else {
-            EXPECT_EQ(message_pending, 0);
+            EXPECT_EQ(screen_output_state.message_pending, 0);
         }
     }
 }
@@ -72,8 +72,8 @@ TEST_F(movement_test, ConfusedPlayerAskedToStayIsNeverRedirected) {
     enter_drawn_level({"#####", "#...#", "#.@.#", "#...#", "#####"});
     player.confusion_turns = 100;
     for (int i = 0; i < 40; i++) move_player(5, true);
-    EXPECT_EQ(player_row, 12);
-    EXPECT_EQ(player_col, 12);
+    EXPECT_EQ(dungeon.player_row, 12);
+    EXPECT_EQ(dungeon.player_col, 12);
 }
 
 TEST_F(movement_test, ConfusedPlayerStumblesOffMostOfTheTime) {
@@ -82,11 +82,11 @@ TEST_F(movement_test, ConfusedPlayerStumblesOffMostOfTheTime) {
     int went_east = 0;
     for (int i = 0; i < 60; i++) {
         move_player(6, true);
-        if (player_row == 12 && player_col == 13) went_east++;
+        if (dungeon.player_row == 12 && dungeon.player_col == 13) went_east++;
         // back to the middle for the next try
-        move_creature_slot(player_row, player_col, 12, 12);
-        player_row = 12;
-        player_col = 12;
+        move_creature_slot(dungeon.player_row, dungeon.player_col, 12, 12);
+        dungeon.player_row = 12;
+        dungeon.player_col = 12;
     }
     EXPECT_GT(went_east, 5);  // the quarter of tries that go straight, plus lucky draws
     EXPECT_LT(went_east, 40); // three in four are replaced by a random direction
@@ -100,17 +100,17 @@ TEST_F(movement_test, SteppingIntoALitRoomLightsIt) {
         "@.RRRRRR#", // the corridor leads through a doorway into the room's west side
         "#########",
     });
-    dungeon_map[13][11].cell_flags = CELL_ROOM; // the doorway belongs to the room's wall
-    EXPECT_EQ(dungeon_map[11][15].cell_flags & CELL_LIT, 0);
+    dungeon.map[13][11].cell_flags = CELL_ROOM; // the doorway belongs to the room's wall
+    EXPECT_EQ(dungeon.map[11][15].cell_flags & CELL_LIT, 0);
     move_player(6, true); // into the doorway, beside the lit floor
-    EXPECT_NE(dungeon_map[11][15].cell_flags & CELL_LIT, 0);
+    EXPECT_NE(dungeon.map[11][15].cell_flags & CELL_LIT, 0);
 }
 
 TEST_F(movement_test, DarkRoomStaysDarkWhenEntered) {
     enter_drawn_level({"########", "#rrrrrr#", "@rrrrrr#", "########"});
     move_player(6, true);
     move_player(6, true);
-    EXPECT_EQ(dungeon_map[11][16].cell_flags & CELL_LIT, 0);
+    EXPECT_EQ(dungeon.map[11][16].cell_flags & CELL_LIT, 0);
 }
 
 TEST_F(movement_test, TeleportLandsOnFreeFloorWithinTheDistance) {
@@ -121,19 +121,19 @@ TEST_F(movement_test, TeleportLandsOnFreeFloorWithinTheDistance) {
         SCOPED_TRACE(distance);
         start_over();
         draw_level(room, 20, 20);
-        player_row = 24;
-        player_col = 50;
+        dungeon.player_row = 24;
+        dungeon.player_col = 50;
         enter_level();
         for (int i = 0; i < 20; i++) {
-            int from_y = player_row;
-            int from_x = player_col;
-            teleport_pending = 1;
+            int from_y = dungeon.player_row;
+            int from_x = dungeon.player_col;
+            turn_state.teleport_pending = 1;
             teleport_player(distance);
-            EXPECT_LE(grid_distance(from_y, from_x, player_row, player_col), distance);
-            EXPECT_TRUE(is_passable_floor(dungeon_map[player_row][player_col].floor_type));
-            EXPECT_EQ(dungeon_map[player_row][player_col].creature_slot, 1);
-            if (from_y != player_row || from_x != player_col) { EXPECT_EQ(dungeon_map[from_y][from_x].creature_slot, 0); }
-            EXPECT_EQ(teleport_pending, 0);
+            EXPECT_LE(grid_distance(from_y, from_x, dungeon.player_row, dungeon.player_col), distance);
+            EXPECT_TRUE(is_passable_floor(dungeon.map[dungeon.player_row][dungeon.player_col].floor_type));
+            EXPECT_EQ(dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot, 1);
+            if (from_y != dungeon.player_row || from_x != dungeon.player_col) { EXPECT_EQ(dungeon.map[from_y][from_x].creature_slot, 0); }
+            EXPECT_EQ(turn_state.teleport_pending, 0);
         }
     }
 }
@@ -141,9 +141,9 @@ TEST_F(movement_test, TeleportLandsOnFreeFloorWithinTheDistance) {
 TEST_F(movement_test, TeleportCanLandOnThePlayersOwnSquare) {
     enter_drawn_level({"###", "#@#", "###"}); // nowhere else to go
     teleport_player(10);
-    EXPECT_EQ(player_row, 11);
-    EXPECT_EQ(player_col, 11);
-    EXPECT_EQ(dungeon_map[11][11].creature_slot, 1);
+    EXPECT_EQ(dungeon.player_row, 11);
+    EXPECT_EQ(dungeon.player_col, 11);
+    EXPECT_EQ(dungeon.map[11][11].creature_slot, 1);
 }
 
 TEST_F(movement_test, RestCommandTakesACountOrAStar) {
@@ -168,10 +168,10 @@ TEST_F(movement_test, RestCommandTakesACountOrAStar) {
         start_over();
         enter_drawn_level({"###", "#@#", "###"});
         type_keys(c.keys);
-        no_time_taken = 0;
+        command_state.no_time_taken = 0;
         rest_command();
         EXPECT_EQ(player.rest_turns, c.rest_turns);
-        EXPECT_EQ(no_time_taken != 0, c.free);
+        EXPECT_EQ(command_state.no_time_taken != 0, c.free);
         EXPECT_EQ((player.status_flags & STATUS_RESTING) != 0, c.rest_turns != 0);
         EXPECT_EQ(player.digestion_rate, c.rest_turns != 0 ? 1 : 2);
         if (c.message != nullptr) { EXPECT_TRUE(message_seen(c.message)); }
@@ -188,10 +188,10 @@ TEST_F(movement_test, RestUntilDoneShowsAStarInTheStateField) {
 
 TEST_F(movement_test, RestCountFromARepeatCountAsksNothing) {
     enter_drawn_level({"###", "#@#", "###"});
-    repeat_count = 12;
+    command_state.repeat_count = 12;
     rest_command();
     EXPECT_EQ(player.rest_turns, 12);
-    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(command_state.repeat_count, 0);
 }
 
 TEST_F(movement_test, RestingEndsSearchMode) {
@@ -207,9 +207,9 @@ TEST_F(movement_test, RestingEndsSearchMode) {
 TEST_F(movement_test, DarknessIsNeitherLitNorLitByTheTorch) {
     enter_drawn_level({"###", "#@#", "###"});
     EXPECT_FALSE(player_in_darkness()); // the torch lights the player's cell
-    dungeon_map[11][11].cell_flags = 0;
+    dungeon.map[11][11].cell_flags = 0;
     EXPECT_TRUE(player_in_darkness());
-    dungeon_map[11][11].cell_flags = CELL_LIT;
+    dungeon.map[11][11].cell_flags = CELL_LIT;
     EXPECT_FALSE(player_in_darkness());
 }
 

@@ -156,10 +156,10 @@ TEST_F(Prompts, DirectionPromptTakesDigitsAndRogueLikeLetters) {
         int bells = headless_bell_count;
         int direction = 0;
         EXPECT_EQ(get_direction(nullptr, direction), c.accepted);
-        EXPECT_EQ(no_time_taken != 0, !c.accepted);
+        EXPECT_EQ(command_state.no_time_taken != 0, !c.accepted);
         if (c.accepted) {
             EXPECT_EQ(direction, c.direction);
-            EXPECT_EQ(last_direction, c.direction);
+            EXPECT_EQ(command_state.last_direction, c.direction);
         }
         EXPECT_EQ(headless_bell_count - bells, c.bells);
     }
@@ -169,7 +169,7 @@ TEST_F(Prompts, RepeatedCommandReusesTheLastDirectionWithoutAsking) {
     type_keys("j");
     int direction = 0;
     ASSERT_TRUE(get_direction(nullptr, direction));
-    repeat_in_progress = 1;
+    command_state.repeat_in_progress = 1;
     type_keys("k");
     EXPECT_TRUE(get_direction(nullptr, direction));
     EXPECT_EQ(direction, 2);
@@ -177,11 +177,11 @@ TEST_F(Prompts, RepeatedCommandReusesTheLastDirectionWithoutAsking) {
 }
 
 TEST_F(Prompts, DirectionPromptKeepsAPendingRepeat) {
-    repeat_count = 7;
+    command_state.repeat_count = 7;
     type_keys("l");
     int direction = 0;
     ASSERT_TRUE(get_direction(nullptr, direction));
-    EXPECT_EQ(repeat_count, 7);
+    EXPECT_EQ(command_state.repeat_count, 7);
 }
 
 TEST_F(Prompts, LookDirectionAcceptsStayingInPlace) {

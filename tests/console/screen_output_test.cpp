@@ -47,7 +47,7 @@ TEST_F(ScreenOutput, TextThatDoesNotFitIsReportedAndNothingWritten) {
         put_buffer(c.text, c.row, c.column);
         EXPECT_EQ(screen_row(0), c.report);
         EXPECT_EQ(screen_row(23), "");
-        EXPECT_FALSE(message_pending) << "the report replaces the pending message without a pause";
+        EXPECT_FALSE(screen_output_state.message_pending) << "the report replaces the pending message without a pause";
         EXPECT_EQ(headless_bell_count, 1);
         EXPECT_EQ(headless_ticks - before, 2000u) << "the report stays two seconds";
     }
@@ -60,10 +60,10 @@ TEST_F(ScreenOutput, ReportBellFollowsTheOption) {
     ring_bell();
     EXPECT_EQ(headless_bell_count, 0);
     player_options.beep_for_invalid_character = true;
-    screen_changed = 0;
+    screen_output_state.screen_changed = 0;
     ring_bell();
     EXPECT_EQ(headless_bell_count, 1);
-    EXPECT_TRUE(screen_changed);
+    EXPECT_TRUE(screen_output_state.screen_changed);
 }
 
 TEST_F(ScreenOutput, RowTwentyThreeTakesTextEndingBeforeColumn79) {
@@ -73,8 +73,8 @@ TEST_F(ScreenOutput, RowTwentyThreeTakesTextEndingBeforeColumn79) {
 }
 
 TEST_F(ScreenOutput, MapPositionsGoThroughThePanel) {
-    panel_top = 22;
-    panel_left = 33;
+    map_view.panel_top = 22;
+    map_view.panel_left = 33;
     print_map_char('@', 25, 40);
     EXPECT_EQ(screen_row(4), std::string(20, ' ') + "@"); // row 25-22+1, column 40-33+13
     move_cursor_relative(30, 50);
@@ -83,8 +83,8 @@ TEST_F(ScreenOutput, MapPositionsGoThroughThePanel) {
 }
 
 TEST_F(ScreenOutput, MapPositionsOffTheScreenAreReported) {
-    panel_top = 0;
-    panel_left = 0;
+    map_view.panel_top = 0;
+    map_view.panel_left = 0;
     print_map_char('#', 40, 10);
     EXPECT_EQ(screen_row(0), "error in print, row = 41 col = 23");
     print_message("pending");
@@ -106,11 +106,11 @@ TEST_F(ScreenOutput, SaveAreaKeepsTheScreen) {
 }
 
 TEST_F(ScreenOutput, SetupOpensAnEmptyScreenWithEchoOff) {
-    EXPECT_TRUE(terminal_ready);
+    EXPECT_TRUE(screen_output_state.terminal_ready);
     EXPECT_TRUE(headless_screen_open);
     EXPECT_FALSE(headless_echo_on);
     EXPECT_EQ(screen_text(), std::string(23, '\n'));
-    EXPECT_EQ(save_area.cells.size(), 1920u);
+    EXPECT_EQ(screen_output_state.save_area.cells.size(), 1920u);
 }
 
 TEST(ScreenSetupFailure, TerminalProblemsEndWithStatusOne) {
@@ -125,7 +125,7 @@ TEST(ScreenSetupFailure, TerminalProblemsEndWithStatusOne) {
         headless_open_result = c.result;
         EXPECT_EQ(expect_exit([] { screen_setup(); }), 1);
         EXPECT_EQ(headless_stdout, c.message);
-        EXPECT_FALSE(terminal_ready);
+        EXPECT_FALSE(screen_output_state.terminal_ready);
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(ScreenOutput, RestoreShowsTheLastScreenThenHandsBack) {
     EXPECT_EQ(headless_presented_row(3).substr(0, 10), "last words");
     EXPECT_EQ(headless_ticks - before, 2000u);
     EXPECT_FALSE(headless_screen_open);
-    EXPECT_FALSE(terminal_ready);
+    EXPECT_FALSE(screen_output_state.terminal_ready);
     const int presents = headless_present_count;
     restore_console(); // a second time does nothing
     EXPECT_EQ(headless_present_count, presents);

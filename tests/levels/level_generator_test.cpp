@@ -25,20 +25,20 @@ struct LevelGenerator : ::testing::Test {
     void generate(uint32_t seed, int depth) {
         reset_game_state();
         rng_set_seed(seed);
-        dungeon_level = static_cast<int16_t>(depth);
+        dungeon.level = static_cast<int16_t>(depth);
         generate_level();
     }
 
     // An empty level of undefined rock, as the generator sees it before building.
     void blank_level(int height, int width) {
-        std::memset(dungeon_map, 0, sizeof dungeon_map);
-        level_height = static_cast<int16_t>(height);
-        level_width = static_cast<int16_t>(width);
+        std::memset(dungeon.map, 0, sizeof dungeon.map);
+        dungeon.level_height = static_cast<int16_t>(height);
+        dungeon.level_width = static_cast<int16_t>(width);
     }
 
     void fill(int y1, int y2, int x1, int x2, uint8_t floor) {
         for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) dungeon_map[y][x].floor_type = floor;
+            for (int x = x1; x <= x2; ++x) dungeon.map[y][x].floor_type = floor;
     }
 };
 
@@ -46,8 +46,8 @@ bool is_door(uint8_t tval) { return tval == TV_OPEN_DOOR || tval == TV_CLOSED_DO
 
 // What is wrong with the door in (y, x), or "" when it is where doors belong.
 std::string door_problem(int y, int x) {
-    const map_cell& cell = dungeon_map[y][x];
-    const item_record& door = item_pool[cell.item_slot];
+    const map_cell& cell = dungeon.map[y][x];
+    const item_record& door = item_pool.records[cell.item_slot];
     const std::string where = " at " + std::to_string(y) + "," + std::to_string(x);
     switch (door.tval) {
     case TV_OPEN_DOOR:
@@ -63,10 +63,10 @@ std::string door_problem(int y, int x) {
         if (cell.floor_type != FLOOR_BLOCKED) return "secret door on open floor" + where;
         break;
     }
-    const bool above = is_wall(dungeon_map[y - 1][x].floor_type);
-    const bool below = is_wall(dungeon_map[y + 1][x].floor_type);
-    const bool left = is_wall(dungeon_map[y][x - 1].floor_type);
-    const bool right = is_wall(dungeon_map[y][x + 1].floor_type);
+    const bool above = is_wall(dungeon.map[y - 1][x].floor_type);
+    const bool below = is_wall(dungeon.map[y + 1][x].floor_type);
+    const bool left = is_wall(dungeon.map[y][x - 1].floor_type);
+    const bool right = is_wall(dungeon.map[y][x + 1].floor_type);
     if (above + below + left + right < 2) return "door not set in a wall" + where;
     // outside rooms, doors only stand in corridors between two walls
     if ((cell.cell_flags & CELL_ROOM) == 0 && !((above && below) || (left && right)))
@@ -76,17 +76,17 @@ std::string door_problem(int y, int x) {
 
 // Everything a finished dungeon level must satisfy; "" when it does.
 std::string dungeon_level_problem() {
-    if (level_height != MAX_LEVEL_HEIGHT || level_width != MAX_LEVEL_WIDTH) return "wrong level size";
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            uint8_t floor = dungeon_map[y][x].floor_type;
-            bool edge = y == 0 || x == 0 || y == level_height - 1 || x == level_width - 1;
+    if (dungeon.level_height != MAX_LEVEL_HEIGHT || dungeon.level_width != MAX_LEVEL_WIDTH) return "wrong level size";
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            uint8_t floor = dungeon.map[y][x].floor_type;
+            bool edge = y == 0 || x == 0 || y == dungeon.level_height - 1 || x == dungeon.level_width - 1;
             if (edge && floor != FLOOR_PERMANENT) return "boundary open at " + std::to_string(y) + "," + std::to_string(x);
             if (floor == FLOOR_UNDEFINED || floor == FLOOR_INNER_WALL || floor == FLOOR_PIERCED_WALL)
                 return "building code " + std::to_string(floor) + " left at " + std::to_string(y) + "," + std::to_string(x);
         }
-    if (!inside_interior(player_row, player_col)) return "player not placed";
-    const map_cell& start = dungeon_map[player_row][player_col];
+    if (!inside_interior(dungeon.player_row, dungeon.player_col)) return "player not placed";
+    const map_cell& start = dungeon.map[dungeon.player_row][dungeon.player_col];
     if (!is_passable_floor(start.floor_type) || start.item_slot != 0 || start.creature_slot != 0)
         return "player placed on an unfit cell";
     std::string pool = item_pool_problem();
@@ -95,18 +95,18 @@ std::string dungeon_level_problem() {
     if (count_items_of(TV_UP_STAIR) < 1) return "no up staircase";
 
     // a tunnel that ran out of steps may leave its room cut off; only then is that allowed
-    const bool all_joined = abandoned_tunnel_count == 0;
-    std::vector<uint8_t> reached = reachable_from(player_row, player_col);
+    const bool all_joined = level_generator_state.abandoned_tunnel_count == 0;
+    std::vector<uint8_t> reached = reachable_from(dungeon.player_row, dungeon.player_col);
     bool way_on = false;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            const map_cell& cell = dungeon.map[y][x];
             const bool reachable = reached[y * MAX_LEVEL_WIDTH + x] != 0;
             const std::string where = " at " + std::to_string(y) + "," + std::to_string(x);
             if (all_joined && (cell.floor_type == FLOOR_DARK_ROOM || cell.floor_type == FLOOR_LIT_ROOM) && !reachable)
                 return "room floor cut off" + where;
             if (cell.item_slot == 0) continue;
-            uint8_t tval = item_pool[cell.item_slot].tval;
+            uint8_t tval = item_pool.records[cell.item_slot].tval;
             if (all_joined && (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) && !reachable)
                 return "staircase cut off" + where;
             if ((tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) && reachable) way_on = true;
@@ -130,7 +130,7 @@ TEST_F(LevelGenerator, FinishedLevelsAreWalledConnectedAndConsistentOnManySeeds)
             std::string problem = dungeon_level_problem();
             EXPECT_EQ(problem, "") << "depth " << depth << " seed " << seed * 7919u;
             ++levels;
-            if (abandoned_tunnel_count > 0) ++levels_with_abandoned_tunnels;
+            if (level_generator_state.abandoned_tunnel_count > 0) ++levels_with_abandoned_tunnels;
         }
     EXPECT_LE(levels_with_abandoned_tunnels * 20, levels) << "tunnels seldom lose their way";
 }
@@ -146,7 +146,7 @@ TEST_F(LevelGenerator, TunnelWalledInByBackToBackRoomsGivesUp) {
     fill_room_rectangle(21, 30, 2, 195, FLOOR_DARK_ROOM);
     wall_room_rectangle(21, 30, 2, 195, -1);
     dig_tunnel(25, 40, 14, 40);
-    EXPECT_EQ(abandoned_tunnel_count, 1);
+    EXPECT_EQ(level_generator_state.abandoned_tunnel_count, 1);
     std::vector<uint8_t> reached = reachable_from(25, 40);
     EXPECT_FALSE(reached[14 * MAX_LEVEL_WIDTH + 40]);
 
@@ -159,7 +159,7 @@ TEST_F(LevelGenerator, TunnelWalledInByBackToBackRoomsGivesUp) {
     fill_room_rectangle(23, 30, 2, 195, FLOOR_DARK_ROOM);
     wall_room_rectangle(23, 30, 2, 195, -1);
     dig_tunnel(25, 40, 14, 40);
-    EXPECT_EQ(abandoned_tunnel_count, 0);
+    EXPECT_EQ(level_generator_state.abandoned_tunnel_count, 0);
     EXPECT_TRUE(reachable_from(25, 40)[14 * MAX_LEVEL_WIDTH + 40]);
 }
 
@@ -174,9 +174,9 @@ TEST_F(LevelGenerator, APlayerWalledOffFromEveryStaircaseIsGivenOneWithinReach) 
     fill_room_rectangle(30, 34, 50, 60, FLOOR_DARK_ROOM);
     wall_room_rectangle(30, 34, 50, 60, -1);
     put_staircase(32, 55, STAIRS_UP);
-    player_row = 12;
-    player_col = 15;
-    dungeon_map[12][15].creature_slot = 1;
+    dungeon.player_row = 12;
+    dungeon.player_col = 15;
+    dungeon.map[12][15].creature_slot = 1;
     EXPECT_TRUE(give_the_player_a_way_on());
     EXPECT_EQ(count_items_of(TV_DOWN_STAIR), 1);
     std::vector<uint8_t> reached = reachable_from(12, 15);
@@ -198,10 +198,10 @@ TEST_F(LevelGenerator, ShallowRoomsAreLitAndDeepRoomsDark) {
             generate(seed, depth);
             int lit = 0;
             int dark = 0;
-            for (int y = 0; y < level_height; ++y)
-                for (int x = 0; x < level_width; ++x) {
-                    lit += dungeon_map[y][x].floor_type == FLOOR_LIT_ROOM;
-                    dark += dungeon_map[y][x].floor_type == FLOOR_DARK_ROOM;
+            for (int y = 0; y < dungeon.level_height; ++y)
+                for (int x = 0; x < dungeon.level_width; ++x) {
+                    lit += dungeon.map[y][x].floor_type == FLOOR_LIT_ROOM;
+                    dark += dungeon.map[y][x].floor_type == FLOOR_DARK_ROOM;
                 }
             if (depth == 1) {
                 EXPECT_EQ(dark, 0) << "seed " << seed;
@@ -242,14 +242,14 @@ TEST_F(LevelGenerator, EveryRoomKindIsClosedConnectedAndInsideItsSlot) {
         for (uint32_t seed = 1; seed <= 60; ++seed) {
             reset_game_state();
             rng_set_seed(seed);
-            dungeon_level = 30;
+            dungeon.level = 30;
             b.build(yc, xc);
             int floor_cells = 0;
             int start_y = -1;
             int start_x = -1;
             for (int y = 1; y < MAX_LEVEL_HEIGHT - 1; ++y)
                 for (int x = 1; x < MAX_LEVEL_WIDTH - 1; ++x) {
-                    const map_cell& cell = dungeon_map[y][x];
+                    const map_cell& cell = dungeon.map[y][x];
                     if (cell.floor_type == FLOOR_UNDEFINED) continue;
                     ASSERT_TRUE(y >= yc - 5 && y <= yc + 5 && x >= xc - 12 && x <= xc + 12)
                         << b.name << " spills out of its slot at " << y << "," << x << " seed " << seed;
@@ -260,7 +260,7 @@ TEST_F(LevelGenerator, EveryRoomKindIsClosedConnectedAndInsideItsSlot) {
                     start_x = x;
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx)
-                            EXPECT_NE(dungeon_map[y + dy][x + dx].floor_type, FLOOR_UNDEFINED)
+                            EXPECT_NE(dungeon.map[y + dy][x + dx].floor_type, FLOOR_UNDEFINED)
                                 << b.name << " floor open to the rock at " << y << "," << x << " seed " << seed;
                 }
             ASSERT_GT(floor_cells, 0);
@@ -276,23 +276,23 @@ TEST_F(LevelGenerator, EveryRoomKindIsClosedConnectedAndInsideItsSlot) {
 TEST_F(LevelGenerator, SameGeneratorStateGivesTheSameLevel) {
     generate(123456u, 12);
     const std::vector<uint8_t> first_map = map_bytes();
-    std::vector<item_record> first_items(item_pool, item_pool + MAX_ITEM_POOL);
-    const int16_t first_count = item_pool_count;
-    std::vector<monster_record> first_monsters(monster_pool, monster_pool + MONSTER_POOL_SIZE);
-    const int16_t first_monster_count = monster_free_index;
-    const int16_t row = player_row;
-    const int16_t col = player_col;
+    std::vector<item_record> first_items(item_pool.records, item_pool.records + MAX_ITEM_POOL);
+    const int16_t first_count = item_pool.count;
+    std::vector<monster_record> first_monsters(monster_pool.records, monster_pool.records + MONSTER_POOL_SIZE);
+    const int16_t first_monster_count = monster_pool.free_index;
+    const int16_t row = dungeon.player_row;
+    const int16_t col = dungeon.player_col;
     const int32_t state_after = rng_state;
 
     generate(123456u, 12);
     EXPECT_EQ(map_bytes(), first_map);
-    EXPECT_EQ(item_pool_count, first_count);
-    EXPECT_EQ(std::memcmp(item_pool, first_items.data(), sizeof item_pool), 0);
-    EXPECT_EQ(monster_free_index, first_monster_count);
-    EXPECT_GT(monster_free_index, FIRST_MONSTER_INDEX);
-    EXPECT_EQ(std::memcmp(monster_pool, first_monsters.data(), sizeof monster_pool), 0);
-    EXPECT_EQ(player_row, row);
-    EXPECT_EQ(player_col, col);
+    EXPECT_EQ(item_pool.count, first_count);
+    EXPECT_EQ(std::memcmp(item_pool.records, first_items.data(), sizeof item_pool.records), 0);
+    EXPECT_EQ(monster_pool.free_index, first_monster_count);
+    EXPECT_GT(monster_pool.free_index, FIRST_MONSTER_INDEX);
+    EXPECT_EQ(std::memcmp(monster_pool.records, first_monsters.data(), sizeof monster_pool.records), 0);
+    EXPECT_EQ(dungeon.player_row, row);
+    EXPECT_EQ(dungeon.player_col, col);
     EXPECT_EQ(rng_state, state_after);
 
     generate(123457u, 12);
@@ -301,36 +301,36 @@ TEST_F(LevelGenerator, SameGeneratorStateGivesTheSameLevel) {
 
 TEST_F(LevelGenerator, GenerateLevelSetsSizeAndPanelForTheDepth) {
     generate(99u, 5);
-    EXPECT_EQ(level_height, 66);
-    EXPECT_EQ(level_width, 198);
-    EXPECT_EQ(panel_y_limit, 4);
-    EXPECT_EQ(panel_x_limit, 4);
-    EXPECT_EQ(panel_y, 4);
-    EXPECT_EQ(panel_x, 4);
-    EXPECT_EQ(panel_top, 0);
-    EXPECT_EQ(panel_right, 0);
+    EXPECT_EQ(dungeon.level_height, 66);
+    EXPECT_EQ(dungeon.level_width, 198);
+    EXPECT_EQ(map_view.panel_y_limit, 4);
+    EXPECT_EQ(map_view.panel_x_limit, 4);
+    EXPECT_EQ(map_view.panel_y, 4);
+    EXPECT_EQ(map_view.panel_x, 4);
+    EXPECT_EQ(map_view.panel_top, 0);
+    EXPECT_EQ(map_view.panel_right, 0);
 
     // the town straight after a dungeon level, as when the player climbs out
-    dungeon_level = 0;
+    dungeon.level = 0;
     generate_level();
-    EXPECT_EQ(level_height, 22);
-    EXPECT_EQ(level_width, 66);
-    EXPECT_EQ(panel_y_limit, 0);
-    EXPECT_EQ(panel_x_limit, 0);
-    EXPECT_EQ(panel_y, 0);
-    EXPECT_EQ(panel_x, 0);
+    EXPECT_EQ(dungeon.level_height, 22);
+    EXPECT_EQ(dungeon.level_width, 66);
+    EXPECT_EQ(map_view.panel_y_limit, 0);
+    EXPECT_EQ(map_view.panel_x_limit, 0);
+    EXPECT_EQ(map_view.panel_y, 0);
+    EXPECT_EQ(map_view.panel_x, 0);
     // nothing of the deeper level survives outside the town's corner
     for (int y = 0; y < MAX_LEVEL_HEIGHT; ++y)
         for (int x = 0; x < MAX_LEVEL_WIDTH; ++x)
             if (y >= 22 || x >= 66) {
-                ASSERT_EQ(dungeon_map[y][x].floor_type, 0) << y << "," << x;
+                ASSERT_EQ(dungeon.map[y][x].floor_type, 0) << y << "," << x;
             }
 }
 
 TEST_F(LevelGenerator, AllocLevelScalesWithDepthWithinTwoToTen) {
     const int cases[][2] = {{0, 2}, {1, 2}, {8, 2}, {9, 3}, {15, 5}, {29, 9}, {30, 10}, {50, 10}, {200, 10}};
     for (auto& c : cases) {
-        dungeon_level = static_cast<int16_t>(c[0]);
+        dungeon.level = static_cast<int16_t>(c[0]);
         EXPECT_EQ(alloc_level(), c[1]) << "depth " << c[0];
     }
 }
@@ -351,12 +351,12 @@ TEST_F(LevelGenerator, DoorKindsSetTheirFloorAndLockValue) {
         for (int i = 0; i < 20; ++i) {
             reset_game_state();
             rng_set_seed(static_cast<uint32_t>(i * 31 + 5));
-            dungeon_map[5][5].floor_type = FLOOR_PIERCED_WALL;
+            dungeon.map[5][5].floor_type = FLOOR_PIERCED_WALL;
             put_door(5, 5, c.kind);
-            const item_record& door = item_pool[dungeon_map[5][5].item_slot];
-            ASSERT_NE(dungeon_map[5][5].item_slot, 0);
+            const item_record& door = item_pool.records[dungeon.map[5][5].item_slot];
+            ASSERT_NE(dungeon.map[5][5].item_slot, 0);
             EXPECT_EQ(door.tval, c.tval) << c.kind;
-            EXPECT_EQ(dungeon_map[5][5].floor_type, c.floor) << c.kind;
+            EXPECT_EQ(dungeon.map[5][5].floor_type, c.floor) << c.kind;
             EXPECT_GE(door.p1, c.p1_low) << c.kind;
             EXPECT_LE(door.p1, c.p1_high) << c.kind;
         }
@@ -388,7 +388,7 @@ TEST_F(LevelGenerator, MaybeDoorNeverPutsADoorOverAnotherItem) {
         put_trap(10, 8, 3);
         maybe_door(10, 8);
         maybe_door(10, 12);
-        EXPECT_EQ(item_pool[dungeon_map[10][8].item_slot].tval, TV_INVIS_TRAP) << "seed " << seed;
+        EXPECT_EQ(item_pool.records[dungeon.map[10][8].item_slot].tval, TV_INVIS_TRAP) << "seed " << seed;
         EXPECT_EQ(item_pool_problem(), "") << "seed " << seed;
     }
 }
@@ -398,7 +398,7 @@ TEST_F(LevelGenerator, TunnelJoinsTwoRoomsThroughSingleOpenings) {
         reset_game_state();
         rng_set_seed(seed);
         blank_level(MAX_LEVEL_HEIGHT, MAX_LEVEL_WIDTH);
-        dungeon_level = 1;
+        dungeon.level = 1;
         build_simple_room(16, 16);
         build_simple_room(27, 82);
         dig_tunnel(27, 82, 16, 16);
@@ -407,12 +407,12 @@ TEST_F(LevelGenerator, TunnelJoinsTwoRoomsThroughSingleOpenings) {
         EXPECT_TRUE(reached[16 * MAX_LEVEL_WIDTH + 16]) << "seed " << seed;
         for (int y = 1; y < 40; ++y)
             for (int x = 1; x < 100; ++x) {
-                const map_cell& cell = dungeon_map[y][x];
+                const map_cell& cell = dungeon.map[y][x];
                 bool opening = (cell.cell_flags & CELL_ROOM) && (cell.floor_type == FLOOR_CORRIDOR || cell.floor_type == FLOOR_BLOCKED);
                 if (!opening) continue;
                 // the wall beside an opening stays wall, marked so no tunnel opens it again
-                const map_cell& east = dungeon_map[y][x + 1];
-                const map_cell& south = dungeon_map[y + 1][x];
+                const map_cell& east = dungeon.map[y][x + 1];
+                const map_cell& south = dungeon.map[y + 1][x];
                 bool east_open = (east.cell_flags & CELL_ROOM) && (east.floor_type == FLOOR_CORRIDOR || east.floor_type == FLOOR_BLOCKED);
                 bool south_open = (south.cell_flags & CELL_ROOM) && (south.floor_type == FLOOR_CORRIDOR || south.floor_type == FLOOR_BLOCKED);
                 EXPECT_FALSE(east_open || south_open) << "two openings side by side at " << y << "," << x << " seed " << seed;
@@ -426,13 +426,13 @@ TEST_F(LevelGenerator, CrossingTunnelRecordsWhereItMeetsTheCorridor) {
     rng_set_seed(4242u);
     blank_level(MAX_LEVEL_HEIGHT, MAX_LEVEL_WIDTH);
     fill(20, 20, 10, 100, FLOOR_CORRIDOR); // an earlier corridor
-    door_point_count = 0;
+    level_generator_state.door_point_count = 0;
     dig_tunnel(5, 50, 35, 50);
-    ASSERT_GE(door_point_count, 1);
-    for (int i = 0; i < door_point_count; ++i) {
-        EXPECT_EQ(door_points[i].y, 20) << "the crossing lies on the old corridor";
-        EXPECT_GE(door_points[i].x, 10);
-        EXPECT_LE(door_points[i].x, 100);
+    ASSERT_GE(level_generator_state.door_point_count, 1);
+    for (int i = 0; i < level_generator_state.door_point_count; ++i) {
+        EXPECT_EQ(level_generator_state.door_points[i].y, 20) << "the crossing lies on the old corridor";
+        EXPECT_GE(level_generator_state.door_points[i].x, 10);
+        EXPECT_LE(level_generator_state.door_points[i].x, 100);
     }
 }
 
@@ -445,9 +445,9 @@ TEST_F(LevelGenerator, FirstStaircaseOfACallSeeksADeadEnd) {
         fill(6, 14, 20, 36, FLOOR_DARK_ROOM);
         fill(10, 10, 37, 44, FLOOR_CORRIDOR); // ends at (10, 44), walled on three sides
         put_staircases(2, STAIRS_DOWN, 3);
-        ASSERT_NE(dungeon_map[10][44].item_slot, 0) << "seed " << seed;
-        EXPECT_EQ(item_pool[dungeon_map[10][44].item_slot].tval, TV_DOWN_STAIR);
-        EXPECT_EQ(dungeon_map[10][44].floor_type, FLOOR_CORRIDOR) << "the floor code stays";
+        ASSERT_NE(dungeon.map[10][44].item_slot, 0) << "seed " << seed;
+        EXPECT_EQ(item_pool.records[dungeon.map[10][44].item_slot].tval, TV_DOWN_STAIR);
+        EXPECT_EQ(dungeon.map[10][44].floor_type, FLOOR_CORRIDOR) << "the floor code stays";
         EXPECT_EQ(count_items_of(TV_DOWN_STAIR), 2) << "the second settles for fewer walls";
     }
 }
@@ -474,10 +474,10 @@ TEST_F(LevelGenerator, VeinsOnlyReplaceUntouchedGranite) {
     const std::vector<uint8_t> before = map_bytes();
     for (int i = 0; i < 20; ++i) lay_vein(i % 2 ? FLOOR_MAGMA : FLOOR_QUARTZ, 1000000);
     int veins = 0;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
             uint8_t old_floor = before[(y * MAX_LEVEL_WIDTH + x) * sizeof(map_cell) + 2];
-            uint8_t floor = dungeon_map[y][x].floor_type;
+            uint8_t floor = dungeon.map[y][x].floor_type;
             if (floor == old_floor) continue;
             ++veins;
             EXPECT_EQ(old_floor, FLOOR_GRANITE) << y << "," << x;
@@ -495,13 +495,13 @@ TEST_F(LevelGenerator, TrapsNearAPointLandOnFreeFloorInsideTheBox) {
         fill(25, 35, 30, 70, FLOOR_DARK_ROOM);
         scatter_traps_near(4, 30, 50, 4, 10);
         int traps = 0;
-        for (int y = 0; y < level_height; ++y)
-            for (int x = 0; x < level_width; ++x) {
-                if (dungeon_map[y][x].item_slot == 0) continue;
+        for (int y = 0; y < dungeon.level_height; ++y)
+            for (int x = 0; x < dungeon.level_width; ++x) {
+                if (dungeon.map[y][x].item_slot == 0) continue;
                 ++traps;
                 EXPECT_LE(std::abs(y - 30), 4);
                 EXPECT_LE(std::abs(x - 50), 10);
-                uint8_t tval = item_pool[dungeon_map[y][x].item_slot].tval;
+                uint8_t tval = item_pool.records[dungeon.map[y][x].item_slot].tval;
                 EXPECT_TRUE(tval == TV_INVIS_TRAP || tval == TV_VIS_TRAP) << int(tval);
             }
         EXPECT_GE(traps, 1);
@@ -515,16 +515,16 @@ TEST_F(LevelGenerator, PlayerIsPlacedOnlyOnFreePassableFloor) {
     rng_set_seed(5u);
     blank_level(TOWN_HEIGHT, TOWN_WIDTH);
     fill(1, 20, 1, 64, FLOOR_GRANITE);
-    dungeon_map[7][7].floor_type = FLOOR_BLOCKED;
-    dungeon_map[8][8].floor_type = FLOOR_DARK_ROOM;
-    dungeon_map[8][8].creature_slot = 2;
-    dungeon_map[9][9].floor_type = FLOOR_CORRIDOR;
+    dungeon.map[7][7].floor_type = FLOOR_BLOCKED;
+    dungeon.map[8][8].floor_type = FLOOR_DARK_ROOM;
+    dungeon.map[8][8].creature_slot = 2;
+    dungeon.map[9][9].floor_type = FLOOR_CORRIDOR;
     put_staircase(9, 9, STAIRS_DOWN);
-    dungeon_map[10][10].floor_type = FLOOR_LIT_ROOM;
+    dungeon.map[10][10].floor_type = FLOOR_LIT_ROOM;
     place_player_randomly();
-    EXPECT_EQ(player_row, 10);
-    EXPECT_EQ(player_col, 10);
-    EXPECT_EQ(dungeon_map[10][10].creature_slot, 0) << "the turn loop puts the player in the cell";
+    EXPECT_EQ(dungeon.player_row, 10);
+    EXPECT_EQ(dungeon.player_col, 10);
+    EXPECT_EQ(dungeon.map[10][10].creature_slot, 0) << "the turn loop puts the player in the cell";
 }
 
 } // namespace
@@ -548,7 +548,7 @@ TEST_F(LevelGenerator, RoomsStandInTheSlotsMarkedByTheFirstDraws) {
             for (int k = 0; k < 6; ++k) {
                 // at depth 1 every room is simple and lit, and nothing later turns its centre
                 // into anything else; an empty slot's centre is rock, vein or corridor
-                const bool room = dungeon_map[11 * j + 5][33 * k + 16].floor_type == FLOOR_LIT_ROOM;
+                const bool room = dungeon.map[11 * j + 5][33 * k + 16].floor_type == FLOOR_LIT_ROOM;
                 EXPECT_EQ(room, marked[j][k]) << "slot " << j << "," << k << " seed " << seed * 65537u;
             }
     }
@@ -560,9 +560,9 @@ TEST_F(LevelGenerator, RoomSizesFollowTheirDrawsInOrder) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         // simple room: floor, then top, bottom, left, right
         reset_game_state();
-        dungeon_level = 10;
+        dungeon.level = 10;
         rng_set_seed(seed);
-        uint8_t floor = dungeon_level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM;
+        uint8_t floor = dungeon.level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM;
         const int y1 = yc - rng_uniform(4);
         const int y2 = yc + rng_uniform(3);
         const int x1 = xc - rng_uniform(11);
@@ -577,27 +577,27 @@ TEST_F(LevelGenerator, RoomSizesFollowTheirDrawsInOrder) {
                 const bool ring = !inside && y >= y1 - 1 && y <= y2 + 1 && x >= x1 - 1 && x <= x2 + 1;
                 const uint8_t wall_or_rock = ring ? FLOOR_GRANITE : FLOOR_UNDEFINED;
                 const uint8_t expected = inside ? floor : wall_or_rock;
-                ASSERT_EQ(dungeon_map[y][x].floor_type, expected) << y << "," << x << " seed " << seed;
+                ASSERT_EQ(dungeon.map[y][x].floor_type, expected) << y << "," << x << " seed " << seed;
             }
 
         // cross room: floor, then the height of the upright, then the width of the bar
         reset_game_state();
-        dungeon_level = 10;
+        dungeon.level = 10;
         rng_set_seed(seed);
-        floor = dungeon_level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM;
+        floor = dungeon.level <= rng_uniform(25) ? FLOOR_LIT_ROOM : FLOOR_DARK_ROOM;
         const int h = rng_uniform(2) + 2;
         const int w = rng_uniform(9) + 2;
         rng_set_seed(seed);
         build_cross_room(yc, xc);
         // the centre pieces never reach two cells from the centre, so the arm ends stay as built
-        EXPECT_EQ(dungeon_map[yc - h][xc].floor_type, floor) << "seed " << seed;
-        EXPECT_EQ(dungeon_map[yc + h][xc].floor_type, floor) << "seed " << seed;
-        EXPECT_EQ(dungeon_map[yc - h - 1][xc].floor_type, FLOOR_GRANITE) << "seed " << seed;
-        EXPECT_EQ(dungeon_map[yc + h + 1][xc].floor_type, FLOOR_GRANITE) << "seed " << seed;
-        EXPECT_EQ(dungeon_map[yc][xc - w].floor_type, floor) << "seed " << seed;
-        EXPECT_EQ(dungeon_map[yc][xc + w].floor_type, floor) << "seed " << seed;
-        EXPECT_EQ(dungeon_map[yc][xc - w - 1].floor_type, FLOOR_GRANITE) << "seed " << seed;
-        EXPECT_EQ(dungeon_map[yc][xc + w + 1].floor_type, FLOOR_GRANITE) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc - h][xc].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc + h][xc].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc - h - 1][xc].floor_type, FLOOR_GRANITE) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc + h + 1][xc].floor_type, FLOOR_GRANITE) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc][xc - w].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc][xc + w].floor_type, floor) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc][xc - w - 1].floor_type, FLOOR_GRANITE) << "seed " << seed;
+        EXPECT_EQ(dungeon.map[yc][xc + w + 1].floor_type, FLOOR_GRANITE) << "seed " << seed;
     }
 }
 
@@ -616,15 +616,15 @@ TEST_F(LevelGenerator, InnerRoomDoorsAndVaultFollowTheirDraws) {
         const int side = rng_uniform(4) - 1;
 
         reset_game_state();
-        dungeon_level = 30;
+        dungeon.level = 30;
         rng_set_seed(seed);
         build_inner_room(yc, xc);
-        const map_cell& secret = dungeon_map[inner_door[side][0]][inner_door[side][1]];
+        const map_cell& secret = dungeon.map[inner_door[side][0]][inner_door[side][1]];
         ASSERT_NE(secret.item_slot, 0) << "seed " << seed;
-        EXPECT_EQ(item_pool[secret.item_slot].tval, TV_SECRET_DOOR) << "seed " << seed;
+        EXPECT_EQ(item_pool.records[secret.item_slot].tval, TV_SECRET_DOOR) << "seed " << seed;
         if (variant == 1) {
             ++plain;
-            EXPECT_EQ(item_pool_count, 2) << "a plain inner room has its one secret door only";
+            EXPECT_EQ(item_pool.count, 2) << "a plain inner room has its one secret door only";
             continue;
         }
 
@@ -636,13 +636,13 @@ TEST_F(LevelGenerator, InnerRoomDoorsAndVaultFollowTheirDraws) {
         const int lock_side = rng_uniform(4) - 1;
         const int strength = rng_uniform(10) + 10;
         const int treasure = rng_uniform(10);
-        const map_cell& locked = dungeon_map[vault_door[lock_side][0]][vault_door[lock_side][1]];
+        const map_cell& locked = dungeon.map[vault_door[lock_side][0]][vault_door[lock_side][1]];
         ASSERT_NE(locked.item_slot, 0) << "seed " << seed;
-        EXPECT_EQ(item_pool[locked.item_slot].tval, TV_CLOSED_DOOR) << "seed " << seed;
-        EXPECT_EQ(item_pool[locked.item_slot].p1, strength) << "seed " << seed;
-        const map_cell& centre = dungeon_map[yc][xc];
+        EXPECT_EQ(item_pool.records[locked.item_slot].tval, TV_CLOSED_DOOR) << "seed " << seed;
+        EXPECT_EQ(item_pool.records[locked.item_slot].p1, strength) << "seed " << seed;
+        const map_cell& centre = dungeon.map[yc][xc];
         ASSERT_NE(centre.item_slot, 0) << "seed " << seed;
-        const uint8_t tval = item_pool[centre.item_slot].tval;
+        const uint8_t tval = item_pool.records[centre.item_slot].tval;
         if (treasure == 1)
             EXPECT_EQ(tval, TV_UP_STAIR) << "seed " << seed;
         else if (treasure == 2)
@@ -682,7 +682,7 @@ TEST_F(LevelGenerator, RandomDoorKindFollowsItsTwoDraws) {
         reset_game_state();
         rng_set_seed(seed);
         put_random_door(5, 5);
-        const item_record& door = item_pool[dungeon_map[5][5].item_slot];
+        const item_record& door = item_pool.records[dungeon.map[5][5].item_slot];
         EXPECT_EQ(door.tval, tval) << "seed " << seed;
         EXPECT_GE(door.p1, p1_low) << "seed " << seed;
         EXPECT_LE(door.p1, p1_high) << "seed " << seed;
@@ -698,7 +698,7 @@ TEST_F(LevelGenerator, TunnelThatCannotMoveGivesUpAfterTwoThousandSteps) {
         reset_game_state();
         blank_level(MAX_LEVEL_HEIGHT, MAX_LEVEL_WIDTH);
         fill(29, 31, 49, 51, FLOOR_PIERCED_WALL);
-        dungeon_map[30][50].floor_type = FLOOR_CORRIDOR;
+        dungeon.map[30][50].floor_type = FLOOR_CORRIDOR;
         const std::vector<uint8_t> before = map_bytes();
 
         rng_set_seed(seed);
@@ -720,8 +720,8 @@ TEST_F(LevelGenerator, TunnelThatCannotMoveGivesUpAfterTwoThousandSteps) {
         for (int step = 1990; step <= 2004; ++step)
             if (rng_state == state_after[step]) steps_taken = step;
         EXPECT_EQ(steps_taken, 2001) << "seed " << seed;
-        EXPECT_EQ(abandoned_tunnel_count, 1);
-        EXPECT_EQ(door_point_count, 0);
+        EXPECT_EQ(level_generator_state.abandoned_tunnel_count, 1);
+        EXPECT_EQ(level_generator_state.door_point_count, 0);
         EXPECT_EQ(map_bytes(), before) << "a tunnel that never moved changes nothing";
     }
 }

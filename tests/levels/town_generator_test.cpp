@@ -22,8 +22,8 @@ struct TownGenerator : ::testing::Test {
         reset_game_state();
         town_layout_seed = town_seed;
         rng_set_seed(state_seed);
-        game_turn = turn;
-        dungeon_level = 0;
+        turn_state.game_turn = turn;
+        dungeon.level = 0;
         generate_level();
     }
 };
@@ -33,9 +33,9 @@ std::vector<int> town_layout() {
     std::vector<int> layout;
     for (int y = 0; y < TOWN_HEIGHT; ++y)
         for (int x = 0; x < TOWN_WIDTH; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
+            const map_cell& cell = dungeon.map[y][x];
             layout.push_back(cell.floor_type);
-            layout.push_back(cell.item_slot ? item_pool[cell.item_slot].kind_index : -1);
+            layout.push_back(cell.item_slot ? item_pool.records[cell.item_slot].kind_index : -1);
         }
     return layout;
 }
@@ -43,16 +43,16 @@ std::vector<int> town_layout() {
 TEST_F(TownGenerator, TownHasSixEntrancesAndOneReachableDownStaircase) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         generate(seed * 104729u, seed, 1);
-        ASSERT_EQ(level_height, TOWN_HEIGHT);
-        ASSERT_EQ(level_width, TOWN_WIDTH);
+        ASSERT_EQ(dungeon.level_height, TOWN_HEIGHT);
+        ASSERT_EQ(dungeon.level_width, TOWN_WIDTH);
         EXPECT_EQ(item_pool_problem(), "");
 
-        std::vector<uint8_t> reached = reachable_from(player_row, player_col);
+        std::vector<uint8_t> reached = reachable_from(dungeon.player_row, dungeon.player_col);
         int entrances[TOWN_SHOP_COUNT] = {};
         int down = 0;
         for (int y = 0; y < TOWN_HEIGHT; ++y)
             for (int x = 0; x < TOWN_WIDTH; ++x) {
-                const map_cell& cell = dungeon_map[y][x];
+                const map_cell& cell = dungeon.map[y][x];
                 bool edge = y == 0 || x == 0 || y == TOWN_HEIGHT - 1 || x == TOWN_WIDTH - 1;
                 if (edge) {
                     EXPECT_EQ(cell.floor_type, FLOOR_PERMANENT) << y << "," << x;
@@ -61,7 +61,7 @@ TEST_F(TownGenerator, TownHasSixEntrancesAndOneReachableDownStaircase) {
                             cell.floor_type == FLOOR_PERMANENT)
                     << "terrain " << int(cell.floor_type) << " at " << y << "," << x;
                 if (cell.item_slot == 0) continue;
-                const item_record& item = item_pool[cell.item_slot];
+                const item_record& item = item_pool.records[cell.item_slot];
                 bool reachable = reached[y * MAX_LEVEL_WIDTH + x] != 0;
                 if (item.tval == TV_STORE_DOOR) {
                     int shop = item.tchar - '1';
@@ -80,7 +80,7 @@ TEST_F(TownGenerator, TownHasSixEntrancesAndOneReachableDownStaircase) {
         for (int shop = 0; shop < TOWN_SHOP_COUNT; ++shop) EXPECT_EQ(entrances[shop], 1) << "shop " << shop + 1;
         EXPECT_EQ(down, 1) << "seed " << seed;
 
-        const map_cell& start = dungeon_map[player_row][player_col];
+        const map_cell& start = dungeon.map[dungeon.player_row][dungeon.player_col];
         EXPECT_EQ(start.floor_type, FLOOR_DARK_ROOM) << "the player starts on open ground";
         EXPECT_EQ(start.item_slot, 0);
     }
@@ -91,9 +91,9 @@ TEST_F(TownGenerator, BuildingsStayInsideTheirSlotsAndNeverTouch) {
         generate(seed, 3, 1);
         for (int y = 1; y < TOWN_HEIGHT - 1; ++y)
             for (int x = 1; x < TOWN_WIDTH - 1; ++x) {
-                const map_cell& cell = dungeon_map[y][x];
+                const map_cell& cell = dungeon.map[y][x];
                 bool building = cell.floor_type == FLOOR_PERMANENT ||
-                                (cell.item_slot && item_pool[cell.item_slot].tval == TV_STORE_DOOR);
+                                (cell.item_slot && item_pool.records[cell.item_slot].tval == TV_STORE_DOOR);
                 if (!building) continue;
                 bool in_a_slot = false;
                 for (int i = 0; i < 2; ++i)
@@ -110,12 +110,12 @@ TEST_F(TownGenerator, BuildingsStayInsideTheirSlotsAndNeverTouch) {
 TEST_F(TownGenerator, SameTownSeedGivesTheSameTownOnEveryVisit) {
     generate(31337u, 1u, 10);
     const std::vector<int> first = town_layout();
-    const int16_t first_row = player_row;
-    const int16_t first_col = player_col;
+    const int16_t first_row = dungeon.player_row;
+    const int16_t first_col = dungeon.player_col;
 
     generate(31337u, 987654u, 7000); // another moment of the game, another time of day
     EXPECT_EQ(town_layout(), first);
-    EXPECT_FALSE(player_row == first_row && player_col == first_col) << "the arrival point changes";
+    EXPECT_FALSE(dungeon.player_row == first_row && dungeon.player_col == first_col) << "the arrival point changes";
 
     generate(31338u, 1u, 10);
     EXPECT_NE(town_layout(), first) << "another seed, another town";
@@ -135,24 +135,24 @@ TEST_F(TownGenerator, OrdinaryGeneratorResumesAfterTheLayout) {
 TEST_F(TownGenerator, DayLightsEverythingAndNightOnlyBuildings) {
     generate(8u, 9u, 4999);
     for (int y = 0; y < TOWN_HEIGHT; ++y)
-        for (int x = 0; x < TOWN_WIDTH; ++x) ASSERT_TRUE(dungeon_map[y][x].cell_flags & CELL_LIT) << "day, " << y << "," << x;
+        for (int x = 0; x < TOWN_WIDTH; ++x) ASSERT_TRUE(dungeon.map[y][x].cell_flags & CELL_LIT) << "day, " << y << "," << x;
 
     generate(8u, 9u, 5000);
     int dark_staircases = 0;
     for (int y = 0; y < TOWN_HEIGHT; ++y)
         for (int x = 0; x < TOWN_WIDTH; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
+            const map_cell& cell = dungeon.map[y][x];
             bool lit = (cell.cell_flags & CELL_LIT) != 0;
             EXPECT_EQ(lit, cell.floor_type != FLOOR_DARK_ROOM) << "night, " << y << "," << x;
-            if (cell.item_slot && item_pool[cell.item_slot].tval == TV_DOWN_STAIR && !lit) ++dark_staircases;
+            if (cell.item_slot && item_pool.records[cell.item_slot].tval == TV_DOWN_STAIR && !lit) ++dark_staircases;
         }
     EXPECT_EQ(dark_staircases, 1);
 
-    game_turn = 10000;
+    turn_state.game_turn = 10000;
     EXPECT_TRUE(town_is_daytime());
-    game_turn = 9999;
+    turn_state.game_turn = 9999;
     EXPECT_FALSE(town_is_daytime());
-    game_turn = 15000;
+    turn_state.game_turn = 15000;
     EXPECT_FALSE(town_is_daytime());
 }
 
@@ -180,11 +180,11 @@ TEST_F(TownGenerator, FirstBuildingFollowsTheTownSeedDrawsInOrder) {
         for (int y = 1; y <= 10; ++y)
             for (int x = 1; x <= 23; ++x) {
                 const bool building = y >= y1 && y <= y2 && x >= x1 && x <= x2;
-                const map_cell& cell = dungeon_map[y][x];
+                const map_cell& cell = dungeon.map[y][x];
                 if (y == ey && x == ex) {
                     ASSERT_NE(cell.item_slot, 0) << "seed " << seed;
-                    EXPECT_EQ(item_pool[cell.item_slot].tval, TV_STORE_DOOR);
-                    EXPECT_EQ(item_pool[cell.item_slot].tchar, '1' + shop) << "seed " << seed;
+                    EXPECT_EQ(item_pool.records[cell.item_slot].tval, TV_STORE_DOOR);
+                    EXPECT_EQ(item_pool.records[cell.item_slot].tchar, '1' + shop) << "seed " << seed;
                     EXPECT_EQ(cell.floor_type, FLOOR_CORRIDOR);
                 } else {
                     EXPECT_EQ(cell.floor_type == FLOOR_PERMANENT, building) << y << "," << x << " seed " << seed;

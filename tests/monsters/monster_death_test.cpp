@@ -30,14 +30,14 @@ struct monster_death_test : play_test {
         rng_set_seed(1234);
         enter_drawn_level(small_room);
         for (int y = 10; y <= 14; ++y)
-            for (int x = 10; x <= 18; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+            for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
     }
 
     // A monster of the kind east of the player, awake and seen; its index.
     int monster_east(int kind) {
-        EXPECT_TRUE(put_monster(player_row, player_col + 1, kind, false));
+        EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
         update_all_monsters();
-        return monster_free_index - 1;
+        return monster_pool.free_index - 1;
     }
 };
 
@@ -66,23 +66,23 @@ TEST_F(monster_death_test, ExperienceIsValueTimesLevelOverThePlayersLevel) {
 
 TEST_F(monster_death_test, TheDeadAreNotKilledTwice) {
     int i = monster_east(kind_named("Scruffy-Looking Hobbit"));
-    active_monster_index = i; // killed during its own turn: it is only marked
+    monster_pool.active_index = i; // killed during its own turn: it is only marked
     ASSERT_GE(damage_monster(i, 1000), 0);
     const int32_t experience = player.experience;
-    const int items = item_pool_count;
+    const int items = item_pool.count;
     EXPECT_EQ(damage_monster(i, 1000), -1);
     EXPECT_EQ(player.experience, experience);
-    EXPECT_EQ(item_pool_count, items) << "no second drop";
-    active_monster_index = -1;
+    EXPECT_EQ(item_pool.count, items) << "no second drop";
+    monster_pool.active_index = -1;
 }
 
 TEST_F(monster_death_test, DamageWakesAndLeavesTheLivingInPlace) {
     int i = monster_east(KOBOLD);
-    monster_pool[i].sleep = 50;
-    monster_pool[i].hp = 10;
+    monster_pool.records[i].sleep = 50;
+    monster_pool.records[i].hp = 10;
     EXPECT_EQ(damage_monster(i, 10), -1) << "at 0 hit points it still lives";
-    EXPECT_EQ(monster_pool[i].hp, 0);
-    EXPECT_EQ(monster_pool[i].sleep, 0);
+    EXPECT_EQ(monster_pool.records[i].hp, 0);
+    EXPECT_EQ(monster_pool.records[i].sleep, 0);
 }
 
 TEST_F(monster_death_test, TreasureFallsWhereThePlayerCanSeeIt) {
@@ -91,12 +91,12 @@ TEST_F(monster_death_test, TreasureFallsWhereThePlayerCanSeeIt) {
     EXPECT_EQ(item_pool_problem(), "");
     // out of sight the same drops are not seen
     for (int y = 10; y <= 14; ++y)
-        for (int x = 10; x <= 18; ++x) dungeon_map[y][x].cell_flags = 0;
+        for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags = 0;
     EXPECT_EQ(drop_treasure(12, 16, 2, 2), 0);
     // a cell walled in on every side has no room
-    const int before = item_pool_count;
+    const int before = item_pool.count;
     EXPECT_EQ(drop_treasure(5, 100, 4, 2), 0);
-    EXPECT_EQ(item_pool_count, before);
+    EXPECT_EQ(item_pool.count, before);
 }
 
 TEST_F(monster_death_test, DeathDropsFollowTheKindsFlags) {
@@ -113,16 +113,16 @@ TEST_F(monster_death_test, DeathDropsFollowTheKindsFlags) {
 TEST_F(monster_death_test, KillingTheBalrogWinsOnlyForTheLiving) {
     int i = monster_east(MONSTER_BALROG);
     damage_monster(i, 32000);
-    EXPECT_EQ(game_won, 1);
+    EXPECT_EQ(character.game_won, 1);
     EXPECT_TRUE(message_seen("*** CONGRATULATIONS *** You have won the game."));
     EXPECT_TRUE(message_seen("You cannot save this game, but you may retire when ready."));
     EXPECT_EQ(screen_row(22).substr(0, 8), "*Winner*");
 
     start_over();
     enter_drawn_level(small_room);
-    character_dead = 1;
+    character.dead = 1;
     on_monster_killed(12, 15, monster_kinds[MONSTER_BALROG].move_flags);
-    EXPECT_EQ(game_won, 0);
+    EXPECT_EQ(character.game_won, 0);
     EXPECT_FALSE(message_seen("CONGRATULATIONS"));
 }
 

@@ -32,8 +32,8 @@ const std::initializer_list<const char*> room = {
 struct monster_effects_test : play_test {
     int place(int y, int x, bool asleep = false) {
         EXPECT_TRUE(put_monster(y, x, KOBOLD, asleep));
-        const int i = monster_free_index - 1;
-        monster_pool[i].distance = distance_to_player(y, x);
+        const int i = monster_pool.free_index - 1;
+        monster_pool.records[i].distance = distance_to_player(y, x);
         return i;
     }
 };
@@ -46,16 +46,16 @@ TEST_F(monster_effects_test, ASentMonsterLandsOnFreeFloorWithinTheDistance) {
         const int other = place(17, 31);
         const int i = place(17, 30);
         teleport_monster_away(5, i);
-        const monster_record& m = monster_pool[i];
+        const monster_record& m = monster_pool.records[i];
         // the room all round is free floor, so the first cell drawn off the two monsters is
         // taken, before the search widens
         EXPECT_LE(std::abs(m.row - 17), 5);
         EXPECT_LE(std::abs(m.col - 30), 5);
         EXPECT_FALSE(m.row == 17 && (m.col == 30 || m.col == 31)) << "not where it was, nor onto another monster";
-        EXPECT_EQ(dungeon_map[17][30].creature_slot, 0);
-        EXPECT_EQ(dungeon_map[m.row][m.col].creature_slot, i);
+        EXPECT_EQ(dungeon.map[17][30].creature_slot, 0);
+        EXPECT_EQ(dungeon.map[m.row][m.col].creature_slot, i);
         EXPECT_EQ(m.distance, distance_to_player(m.row, m.col));
-        EXPECT_EQ(monster_pool[other].col, 31);
+        EXPECT_EQ(monster_pool.records[other].col, 31);
     }
 }
 
@@ -64,16 +64,16 @@ TEST_F(monster_effects_test, TheSearchWidensUntilItFindsFloor) {
     enter_drawn_level({"@##############################.#."});
     const int i = place(10, 43);
     teleport_monster_away(1, i);
-    EXPECT_EQ(monster_pool[i].row, 10);
-    EXPECT_EQ(monster_pool[i].col, 41);
+    EXPECT_EQ(monster_pool.records[i].row, 10);
+    EXPECT_EQ(monster_pool.records[i].col, 41);
 }
 
 TEST_F(monster_effects_test, AMonsterWithNowhereToGoStaysWhereItIs) {
     enter_drawn_level({"@."});
     const int i = place(10, 11);
     teleport_monster_away(20, i);
-    EXPECT_EQ(monster_pool[i].col, 11);
-    EXPECT_EQ(dungeon_map[10][11].creature_slot, i);
+    EXPECT_EQ(monster_pool.records[i].col, 11);
+    EXPECT_EQ(dungeon.map[10][11].creature_slot, i);
 }
 
 TEST_F(monster_effects_test, RousingWakesEveryoneAndHastensTheSlowNearOnes) {
@@ -81,15 +81,15 @@ TEST_F(monster_effects_test, RousingWakesEveryoneAndHastensTheSlowNearOnes) {
     const int near_slow = place(10, 15, true);
     const int near_fast = place(10, 16, true);
     const int far = place(10, 45, true);
-    monster_pool[near_slow].speed = 1;
-    monster_pool[near_fast].speed = 2;
-    monster_pool[far].speed = 1;
+    monster_pool.records[near_slow].speed = 1;
+    monster_pool.records[near_fast].speed = 2;
+    monster_pool.records[far].speed = 1;
     EXPECT_TRUE(rouse_all_monsters());
     EXPECT_TRUE(message_seen("You hear a sudden stirring in the distance!"));
-    for (int i : {near_slow, near_fast, far}) EXPECT_EQ(monster_pool[i].sleep, 0);
-    EXPECT_EQ(monster_pool[near_slow].speed, 2);
-    EXPECT_EQ(monster_pool[near_fast].speed, 2);
-    EXPECT_EQ(monster_pool[far].speed, 1) << "more than 20 squares off";
+    for (int i : {near_slow, near_fast, far}) EXPECT_EQ(monster_pool.records[i].sleep, 0);
+    EXPECT_EQ(monster_pool.records[near_slow].speed, 2);
+    EXPECT_EQ(monster_pool.records[near_fast].speed, 2);
+    EXPECT_EQ(monster_pool.records[far].speed, 1) << "more than 20 squares off";
 
     start_over();
     enter_drawn_level(corridor);

@@ -27,14 +27,14 @@ TEST_F(activity_test, SearchModeSlowsThePlayerAndDigestsFaster) {
 
 TEST_F(activity_test, InterruptStopsRepeatsRestAndRuns) {
     enter_drawn_level({"#####", "#@..#", "#####"});
-    repeat_count = 4;
+    command_state.repeat_count = 4;
     player.rest_turns = 9;
     player.status_flags |= STATUS_RESTING | STATUS_SEARCHING;
     player.digestion_rate = 1;
-    run_counter = 3;
+    run_state.counter = 3;
     type_keys("abc");
     interrupt_activity(false, false);
-    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(command_state.repeat_count, 0);
     EXPECT_EQ(player.rest_turns, 0);
     EXPECT_EQ(player.digestion_rate, 2);
     EXPECT_FALSE(run_active());

@@ -16,7 +16,7 @@ namespace {
 struct CharacterScreen : game_test {
     void SetUp() override {
         game_test::SetUp();
-        character_exists = 1;
+        character.exists = 1;
         std::strcpy(player.character_name, "Mirla");
         player.race_index = 3;  // Halfling
         player.class_index = 3; // Rogue

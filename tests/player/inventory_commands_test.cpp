@@ -32,28 +32,28 @@ item_record make(int kind, int number = 1) {
 }
 
 void wear(int slot, const item_record& item) {
-    inventory[slot] = item;
-    ++equipment_count;
-    pack_weight = static_cast<int16_t>(pack_weight + item.number * item.weight);
+    pack.slots[slot] = item;
+    ++pack.equipment_count;
+    pack.weight = static_cast<int16_t>(pack.weight + item.number * item.weight);
 }
 
 struct InventoryCommand : game_test {
     void SetUp() override {
         game_test::SetUp();
         for (int y = 1; y < 10; ++y)
-            for (int x = 1; x < 10; ++x) dungeon_map[y][x].floor_type = FLOOR_DARK_ROOM;
-        player_row = 5;
-        player_col = 5;
-        dungeon_map[5][5].creature_slot = 1;
+            for (int x = 1; x < 10; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
+        dungeon.player_row = 5;
+        dungeon.player_col = 5;
+        dungeon.map[5][5].creature_slot = 1;
         player.weight_pounds = 180;
         for (int stat = 0; stat < STAT_COUNT; ++stat)
             player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
     }
 
-    static std::string newest_message() { return message_history[last_message]; }
+    static std::string newest_message() { return message_line_state.message_history[message_line_state.last_message]; }
 
     static bool said(const char* text) {
-        for (const auto& line : message_history)
+        for (const auto& line : message_line_state.message_history)
             if (std::strstr(line, text)) return true;
         return false;
     }
@@ -66,8 +66,8 @@ TEST_F(InventoryCommand, TakeOffWithAFullPackRefusesBeforeAsking) {
     inventory_command('t');
     EXPECT_TRUE(said("You will have to drop something first."));
     EXPECT_FALSE(headless_text_was_shown("Take off which one?"));
-    EXPECT_EQ(inventory[SLOT_CLOAK].kind_index, KIND_CLOAK);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(pack.slots[SLOT_CLOAK].kind_index, KIND_CLOAK);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 TEST_F(InventoryCommand, AThirdRingAsksWhichHandAndReplacesTheChosenOne) {
@@ -79,12 +79,12 @@ TEST_F(InventoryCommand, AThirdRingAsksWhichHandAndReplacesTheChosenOne) {
     inventory_command('w');
     EXPECT_TRUE(headless_text_was_shown("Put ring on which hand (l/r/L/R)?"));
     EXPECT_TRUE(headless_text_was_shown("Replace a Ring of Strength?"));
-    EXPECT_EQ(inventory[SLOT_RIGHT_RING].kind_index, KIND_RING_OF_CONSTITUTION);
-    EXPECT_EQ(inventory[SLOT_LEFT_RING].kind_index, KIND_RING_OF_DEXTERITY);
-    ASSERT_EQ(pack_count, 1);
-    EXPECT_EQ(inventory[0].kind_index, KIND_RING_OF_STRENGTH);
-    EXPECT_EQ(equipment_count, 2);
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(pack.slots[SLOT_RIGHT_RING].kind_index, KIND_RING_OF_CONSTITUTION);
+    EXPECT_EQ(pack.slots[SLOT_LEFT_RING].kind_index, KIND_RING_OF_DEXTERITY);
+    ASSERT_EQ(pack.count, 1);
+    EXPECT_EQ(pack.slots[0].kind_index, KIND_RING_OF_STRENGTH);
+    EXPECT_EQ(pack.equipment_count, 2);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(said("Was wearing a Ring of Strength"));
     EXPECT_TRUE(said("You are wearing a Ring of Constitution"));
 }
@@ -95,9 +95,9 @@ TEST_F(InventoryCommand, RingHandQuestionEscapesWithoutTakingTime) {
     wear(SLOT_LEFT_RING, make(KIND_RING_OF_DEXTERITY));
     type_keys("ax\x1b\x1b");
     inventory_command('w');
-    EXPECT_EQ(inventory[SLOT_RIGHT_RING].kind_index, KIND_RING_OF_STRENGTH);
-    EXPECT_EQ(pack_count, 1);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(pack.slots[SLOT_RIGHT_RING].kind_index, KIND_RING_OF_STRENGTH);
+    EXPECT_EQ(pack.count, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_GT(headless_bell_count, 0) << "x is no hand";
 }
 
@@ -106,15 +106,15 @@ TEST_F(InventoryCommand, WearingOneTorchOfAStackLeavesTheRestAndPacksTheOldOne) 
     item_record old_torch = make(KIND_SHOP_TORCH);
     old_torch.p1 = 100;
     wear(SLOT_LIGHT, old_torch);
-    int weight = pack_weight;
+    int weight = pack.weight;
     type_keys("a    ");
     inventory_command('w');
-    EXPECT_EQ(inventory[SLOT_LIGHT].number, 1);
-    EXPECT_EQ(inventory[SLOT_LIGHT].p1, 4000);
-    ASSERT_EQ(pack_count, 2);
-    EXPECT_EQ(inventory[0].number + inventory[1].number, 5);
-    EXPECT_TRUE(inventory[0].p1 == 100 || inventory[1].p1 == 100) << "the old torch is in the pack";
-    EXPECT_EQ(pack_weight, weight) << "nothing was gained or lost";
+    EXPECT_EQ(pack.slots[SLOT_LIGHT].number, 1);
+    EXPECT_EQ(pack.slots[SLOT_LIGHT].p1, 4000);
+    ASSERT_EQ(pack.count, 2);
+    EXPECT_EQ(pack.slots[0].number + pack.slots[1].number, 5);
+    EXPECT_TRUE(pack.slots[0].p1 == 100 || pack.slots[1].p1 == 100) << "the old torch is in the pack";
+    EXPECT_EQ(pack.weight, weight) << "nothing was gained or lost";
     EXPECT_TRUE(said("Your light source is"));
 }
 
@@ -125,15 +125,15 @@ TEST_F(InventoryCommand, ATorchFromAStackNeedsRoomForTheOldOne) {
     old_torch.p1 = 100;
     wear(SLOT_LIGHT, old_torch);
     int torches = -1;
-    for (int i = 0; i < pack_count; ++i)
-        if (inventory[i].tval == TV_LIGHT) torches = i;
+    for (int i = 0; i < pack.count; ++i)
+        if (pack.slots[i].tval == TV_LIGHT) torches = i;
     ASSERT_GE(torches, 0);
     type_key('a' + torches);
     type_keys("\x1b\x1b"); // past the refusal's -more-, then out of the question
     inventory_command('w');
     EXPECT_TRUE(said("You will have to drop something first."));
-    EXPECT_EQ(inventory[SLOT_LIGHT].p1, 100);
-    EXPECT_EQ(inventory[torches].number, 5);
+    EXPECT_EQ(pack.slots[SLOT_LIGHT].p1, 100);
+    EXPECT_EQ(pack.slots[torches].number, 5);
 }
 
 TEST_F(InventoryCommand, DroppingFromAStackAsksAllOrOne) {
@@ -153,16 +153,16 @@ TEST_F(InventoryCommand, DroppingFromAStackAsksAllOrOne) {
     for (const auto& c : cases) {
         reset_inventory_state();
         reset_item_pool_state();
-        dungeon_map[5][5].item_slot = 0;
-        message_pending = 0;
+        dungeon.map[5][5].item_slot = 0;
+        screen_output_state.message_pending = 0;
         carry_item(make(KIND_CURE_LIGHT_WOUNDS, 3));
         type_keys(c.keys);
         type_keys("    ");
         inventory_command('d');
         EXPECT_TRUE(headless_text_was_shown("Drop all 3 Potions of Cure Light Wounds? [y/n]")) << c.keys;
-        EXPECT_EQ(pack_count ? inventory[0].number : 0, c.left_in_pack) << c.keys;
-        EXPECT_EQ(dungeon_map[5][5].item_slot != 0, c.on_floor) << c.keys;
-        EXPECT_EQ(no_time_taken, c.no_time) << c.keys;
+        EXPECT_EQ(pack.count ? pack.slots[0].number : 0, c.left_in_pack) << c.keys;
+        EXPECT_EQ(dungeon.map[5][5].item_slot != 0, c.on_floor) << c.keys;
+        EXPECT_EQ(command_state.no_time_taken, c.no_time) << c.keys;
         while (headless_keys_waiting()) read_key();
     }
 }
@@ -172,40 +172,40 @@ TEST_F(InventoryCommand, NoDroppingOntoAnOccupiedCell) {
     put_rubble(5, 5);
     inventory_command('d');
     EXPECT_TRUE(said("There's no room to drop anything here."));
-    EXPECT_EQ(pack_count, 1);
+    EXPECT_EQ(pack.count, 1);
 }
 
 TEST_F(InventoryCommand, ExchangeMakesTheSpareThePrimaryUnlessThePrimaryIsCursed) {
     wear(SLOT_SPARE_WEAPON, make(KIND_STILETTO));
     inventory_command('x');
-    EXPECT_EQ(inventory[SLOT_WEAPON].kind_index, KIND_STILETTO);
-    EXPECT_EQ(inventory[SLOT_SPARE_WEAPON].tval, TV_NOTHING);
+    EXPECT_EQ(pack.slots[SLOT_WEAPON].kind_index, KIND_STILETTO);
+    EXPECT_EQ(pack.slots[SLOT_SPARE_WEAPON].tval, TV_NOTHING);
     EXPECT_TRUE(said("Primary weapon   : a Dagger (Stiletto)"));
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
 
-    message_pending = 0;
-    inventory[SLOT_WEAPON].flags |= IF_CURSED;
+    screen_output_state.message_pending = 0;
+    pack.slots[SLOT_WEAPON].flags |= IF_CURSED;
     wear(SLOT_SPARE_WEAPON, make(KIND_MAIN_GAUCHE));
     inventory_command('x');
     EXPECT_TRUE(said("The Dagger (Stiletto) you are wielding appears to be cursed."));
-    EXPECT_EQ(inventory[SLOT_WEAPON].kind_index, KIND_STILETTO);
-    EXPECT_EQ(inventory[SLOT_SPARE_WEAPON].kind_index, KIND_MAIN_GAUCHE);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(pack.slots[SLOT_WEAPON].kind_index, KIND_STILETTO);
+    EXPECT_EQ(pack.slots[SLOT_SPARE_WEAPON].kind_index, KIND_MAIN_GAUCHE);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 TEST_F(InventoryCommand, ADigitPicksTheItemInscribedWithExactlyThatDigit) {
     carry_item(make(KIND_CURE_LIGHT_WOUNDS));
     carry_item(make(KIND_RATION));
     carry_item(make(KIND_STILETTO)); // pack: ration, potion, dagger
-    std::strcpy(inventory[1].inscription, "12");
-    std::strcpy(inventory[2].inscription, "1");
+    std::strcpy(pack.slots[1].inscription, "12");
+    std::strcpy(pack.slots[2].inscription, "1");
     int slot = -1;
     type_keys("1");
-    EXPECT_TRUE(choose_pack_item("Which one? ", nullptr, slot, 0, pack_count - 1, nullptr));
+    EXPECT_TRUE(choose_pack_item("Which one? ", nullptr, slot, 0, pack.count - 1, nullptr));
     EXPECT_EQ(slot, 2);
 
     type_keys("2\x1b");
-    EXPECT_FALSE(choose_pack_item("Which one? ", nullptr, slot, 0, pack_count - 1, nullptr));
+    EXPECT_FALSE(choose_pack_item("Which one? ", nullptr, slot, 0, pack.count - 1, nullptr));
     EXPECT_GT(headless_bell_count, 0) << "no item is inscribed just 2";
 }
 
@@ -230,7 +230,7 @@ TEST_F(InventoryCommand, ACapitalLetterAsksFirst) {
     type_keys("An");
     EXPECT_FALSE(choose_pack_item("Eat what? ", nullptr, slot, 0, 0, nullptr));
     EXPECT_TRUE(headless_text_was_shown("Try a Ration of Food?"));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     type_keys("Ay");
     EXPECT_TRUE(choose_pack_item("Eat what? ", nullptr, slot, 0, 0, nullptr));
     EXPECT_EQ(slot, 0);
@@ -262,18 +262,18 @@ TEST_F(InventoryCommand, InscriptionsAreAtMostTwelveAndAnEmptyAnswerClearsThem) 
     carry_item(make(KIND_RATION));
     type_keys("a abcdefghijklmnop\r");
     inscribe_item();
-    EXPECT_STREQ(inventory[0].inscription, "abcdefghijkl");
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_STREQ(pack.slots[0].inscription, "abcdefghijkl");
+    EXPECT_EQ(command_state.no_time_taken, 1);
 
     type_keys("a \r");
     inscribe_item();
     EXPECT_TRUE(headless_text_was_shown("Replace abcdefghijkl New inscription:"));
-    EXPECT_STREQ(inventory[0].inscription, "");
+    EXPECT_STREQ(pack.slots[0].inscription, "");
 
-    std::strcpy(inventory[0].inscription, "keep");
+    std::strcpy(pack.slots[0].inscription, "keep");
     type_keys("a xyz\x1b");
     inscribe_item();
-    EXPECT_STREQ(inventory[0].inscription, "keep") << "escape leaves it";
+    EXPECT_STREQ(pack.slots[0].inscription, "keep") << "escape leaves it";
 }
 
 TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
@@ -287,7 +287,7 @@ TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
     EXPECT_TRUE(headless_text_was_shown("You are using -"));
     EXPECT_TRUE(headless_text_was_shown("a) About body    : a Cloak [1,+0].")) << screen_text();
     EXPECT_TRUE(headless_text_was_shown("e/i/t/w/x/d/?/ESC:"));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_EQ(headless_keys_waiting(), 0);
 }
 
@@ -304,18 +304,18 @@ TEST_F(InventoryCommand, WeightsShowTheLoadAndTheCapacity) {
 TEST_F(InventoryCommand, AShorterListClearsWhatTheLongerOneLeft) {
     for (int kind : {KIND_RATION, KIND_CURE_LIGHT_WOUNDS, KIND_CLOAK, KIND_GLOVES, KIND_STILETTO}) carry_item(make(kind));
     wear(SLOT_WEAPON, make(KIND_MAIN_GAUCHE));
-    list_column = 50;
+    inventory_commands_state.list_column = 50;
     show_inventory_list(LIST_PACK);
-    EXPECT_EQ(list_bottom, 6);
+    EXPECT_EQ(inventory_commands_state.list_bottom, 6);
     EXPECT_NE(screen_row(5).find("e) "), std::string::npos);
     show_inventory_list(LIST_EQUIPMENT);
     EXPECT_NE(screen_row(1).find("a) Wielding      : a Dagger (Main Gauche)"), std::string::npos) << screen_row(1);
     for (int row = 2; row <= 5; ++row) EXPECT_EQ(screen_row(row), "") << row;
-    EXPECT_EQ(list_bottom, 6) << "the bottom stays where the longest list reached";
+    EXPECT_EQ(inventory_commands_state.list_bottom, 6) << "the bottom stays where the longest list reached";
     show_inventory_list(LIST_HELP);
-    EXPECT_LE(list_column, 52);
+    EXPECT_LE(inventory_commands_state.list_column, 52);
     EXPECT_NE(screen_row(7).find("e  : list used equipment"), std::string::npos);
-    EXPECT_EQ(list_bottom, 8);
+    EXPECT_EQ(inventory_commands_state.list_bottom, 8);
 }
 
 TEST_F(InventoryCommand, AnActionInsideAListPausesForTheTurnAndComesBack) {
@@ -323,23 +323,23 @@ TEST_F(InventoryCommand, AnActionInsideAListPausesForTheTurnAndComesBack) {
     carry_item(make(KIND_GLOVES));
     type_keys("wa ");
     inventory_command('i');
-    EXPECT_EQ(no_time_taken, 0);
-    EXPECT_EQ(inventory_follow_key, 'w') << "one more thing could be worn";
-    EXPECT_EQ(pack_count, 1);
+    EXPECT_EQ(command_state.no_time_taken, 0);
+    EXPECT_EQ(inventory_commands_state.inventory_follow_key, 'w') << "one more thing could be worn";
+    EXPECT_EQ(pack.count, 1);
 
     // Nothing was flushed meanwhile: the list comes back and the action goes on.
-    screen_changed = 0;
+    screen_output_state.screen_changed = 0;
     type_keys("a \x1b");
-    inventory_command(inventory_follow_key);
-    EXPECT_EQ(pack_count, 0);
-    EXPECT_EQ(equipment_count, 2);
-    EXPECT_EQ(inventory_follow_key, ' ') << "nothing left to wear";
+    inventory_command(inventory_commands_state.inventory_follow_key);
+    EXPECT_EQ(pack.count, 0);
+    EXPECT_EQ(pack.equipment_count, 2);
+    EXPECT_EQ(inventory_commands_state.inventory_follow_key, ' ') << "nothing left to wear";
 
     // Meanwhile the screen changed: a bare space just ends the command.
-    screen_changed = 1;
-    inventory_command(inventory_follow_key);
-    EXPECT_EQ(inventory_follow_key, 0);
-    EXPECT_EQ(no_time_taken, 1);
+    screen_output_state.screen_changed = 1;
+    inventory_command(inventory_commands_state.inventory_follow_key);
+    EXPECT_EQ(inventory_commands_state.inventory_follow_key, 0);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 TEST_F(InventoryCommand, ContinuingAfterTheScreenChangedAsksFirst) {
@@ -348,13 +348,13 @@ TEST_F(InventoryCommand, ContinuingAfterTheScreenChangedAsksFirst) {
     carry_item(make(KIND_GLOVES));
     type_keys("wa ");
     inventory_command('i');
-    ASSERT_EQ(inventory_follow_key, 'w');
-    screen_changed = 1;
+    ASSERT_EQ(inventory_commands_state.inventory_follow_key, 'w');
+    screen_output_state.screen_changed = 1;
     type_keys("n");
-    inventory_command(inventory_follow_key);
+    inventory_command(inventory_commands_state.inventory_follow_key);
     EXPECT_TRUE(headless_text_was_shown("Continuing with inventory command?")) << screen_text();
-    EXPECT_EQ(pack_count, 1) << "no was the end of it";
-    EXPECT_EQ(inventory_follow_key, 0);
+    EXPECT_EQ(pack.count, 1) << "no was the end of it";
+    EXPECT_EQ(inventory_commands_state.inventory_follow_key, 0);
 }
 
 TEST_F(InventoryCommand, RefusalsTakeNoTime) {
@@ -371,10 +371,10 @@ TEST_F(InventoryCommand, RefusalsTakeNoTime) {
         {'x', "But you are wielding no weapons."},
     };
     for (const auto& c : cases) {
-        message_pending = 0;
+        screen_output_state.message_pending = 0;
         inventory_command(c.key);
         EXPECT_TRUE(said(c.message)) << char(c.key);
-        EXPECT_EQ(no_time_taken, 1) << char(c.key);
+        EXPECT_EQ(command_state.no_time_taken, 1) << char(c.key);
     }
 }
 
@@ -385,23 +385,23 @@ TEST_F(InventoryCommand, PuttingOnACursedItemIsFeltAndItCannotComeOff) {
     type_keys("a   ");
     inventory_command('w');
     EXPECT_TRUE(said("Oops! It feels deathly cold!"));
-    EXPECT_TRUE(inventory[SLOT_HANDS].known_bits & KNOWN_DAMNED);
-    EXPECT_EQ(inventory[SLOT_HANDS].cost, -1);
+    EXPECT_TRUE(pack.slots[SLOT_HANDS].known_bits & KNOWN_DAMNED);
+    EXPECT_EQ(pack.slots[SLOT_HANDS].cost, -1);
 
     while (headless_keys_waiting()) read_key();
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys("a  \x1b");
     inventory_command('t');
     EXPECT_TRUE(said("Hmmm, it seems to be cursed."));
-    EXPECT_EQ(inventory[SLOT_HANDS].kind_index, KIND_GLOVES);
+    EXPECT_EQ(pack.slots[SLOT_HANDS].kind_index, KIND_GLOVES);
 }
 
 TEST_F(InventoryCommand, DroppingOneOfAStackLeavesTheRest) {
     carry_item(make(KIND_CURE_LIGHT_WOUNDS, 5));
     drop_item(0, false);
-    EXPECT_EQ(inventory[0].number, 4);
-    EXPECT_EQ(pack_weight, 16);
-    const item_record& floor = item_pool[dungeon_map[5][5].item_slot];
+    EXPECT_EQ(pack.slots[0].number, 4);
+    EXPECT_EQ(pack.weight, 16);
+    const item_record& floor = item_pool.records[dungeon.map[5][5].item_slot];
     EXPECT_EQ(floor.kind_index, KIND_CURE_LIGHT_WOUNDS);
     EXPECT_EQ(floor.number, 1);
     EXPECT_EQ(newest_message().rfind("Dropped ", 0), 0u) << newest_message();
@@ -410,14 +410,14 @@ TEST_F(InventoryCommand, DroppingOneOfAStackLeavesTheRest) {
 TEST_F(InventoryCommand, DroppingOntoAnItemDestroysWhatLayThere) {
     put_rubble(3, 3);
     int slot = new_item_slot();
-    copy_item_kind(item_pool[slot], KIND_STILETTO);
-    dungeon_map[5][5].item_slot = static_cast<uint8_t>(slot);
+    copy_item_kind(item_pool.records[slot], KIND_STILETTO);
+    dungeon.map[5][5].item_slot = static_cast<uint8_t>(slot);
     carry_item(make(KIND_RATION));
     drop_item(0, true);
-    EXPECT_EQ(pack_count, 0);
-    EXPECT_EQ(item_pool_count, 3) << "the dagger's slot was given back";
-    EXPECT_EQ(item_pool[dungeon_map[5][5].item_slot].kind_index, KIND_RATION);
-    EXPECT_EQ(item_pool[dungeon_map[3][3].item_slot].kind_index, KIND_RUBBLE);
+    EXPECT_EQ(pack.count, 0);
+    EXPECT_EQ(item_pool.count, 3) << "the dagger's slot was given back";
+    EXPECT_EQ(item_pool.records[dungeon.map[5][5].item_slot].kind_index, KIND_RATION);
+    EXPECT_EQ(item_pool.records[dungeon.map[3][3].item_slot].kind_index, KIND_RUBBLE);
 }
 
 TEST_F(InventoryCommand, TakingOffNamesTheSlotAndThePackLetter) {
@@ -434,17 +434,17 @@ TEST_F(InventoryCommand, TakingOffNamesTheSlotAndThePackLetter) {
         {SLOT_BODY, -1, "Was wearing ", "."},
     };
     for (const auto& c : cases) {
-        inventory[c.slot] = make(KIND_CLOAK);
-        equipment_count = 1;
-        pack_weight = 10;
-        message_pending = 0;
+        pack.slots[c.slot] = make(KIND_CLOAK);
+        pack.equipment_count = 1;
+        pack.weight = 10;
+        screen_output_state.message_pending = 0;
         take_off_slot(c.slot, c.pack_slot);
         std::string message = newest_message();
         EXPECT_EQ(message.rfind(c.prefix, 0), 0u) << message;
         EXPECT_EQ(message.substr(message.size() - std::strlen(c.ending)), c.ending) << message;
-        EXPECT_EQ(inventory[c.slot].tval, TV_NOTHING);
-        EXPECT_EQ(equipment_count, 0);
-        EXPECT_EQ(pack_weight, 0);
+        EXPECT_EQ(pack.slots[c.slot].tval, TV_NOTHING);
+        EXPECT_EQ(pack.equipment_count, 0);
+        EXPECT_EQ(pack.weight, 0);
     }
 }
 

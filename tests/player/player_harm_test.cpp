@@ -20,9 +20,9 @@ struct harm_test : play_test {
     }
     int taken() const { return 1000 - player.current_hit_points; }
     void wear_soft_leather(uint32_t flags = 0) {
-        copy_item_kind(inventory[SLOT_BODY], KIND_SOFT_LEATHER);
-        inventory[SLOT_BODY].flags = flags;
-        equipment_count = 1;
+        copy_item_kind(pack.slots[SLOT_BODY], KIND_SOFT_LEATHER);
+        pack.slots[SLOT_BODY].flags = flags;
+        pack.equipment_count = 1;
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(harm_test, AcidIsEasedByArmourThatTakesItAndByResistance) {
     wear_soft_leather();
     acid_damage(100, "acid");
     EXPECT_EQ(taken(), 50);
-    EXPECT_EQ(inventory[SLOT_BODY].to_ac, -1);
+    EXPECT_EQ(pack.slots[SLOT_BODY].to_ac, -1);
     EXPECT_TRUE(message_seen("Your Soft Leather Armor is damaged!"));
 
     player.current_hit_points = 1000;
@@ -66,7 +66,7 @@ TEST_F(harm_test, AcidIsEasedByArmourThatTakesItAndByResistance) {
     player.resists_acid = 1;
     acid_damage(100, "acid");
     EXPECT_EQ(taken(), 25); // divided by 1 + 1 + 2
-    EXPECT_EQ(inventory[SLOT_BODY].to_ac, 0);
+    EXPECT_EQ(pack.slots[SLOT_BODY].to_ac, 0);
     EXPECT_TRUE(message_seen("Your Soft Leather Armor resists damage!"));
 }
 
@@ -94,8 +94,8 @@ TEST_F(harm_test, FireBurnsScrollsInThePackNowAndThen) {
     scrolls.number = 200;
     carry_item(scrolls);
     for (int i = 0; i < 300; ++i) fire_damage(0, "fire");
-    EXPECT_LT(inventory[0].number, 200);
-    EXPECT_GT(inventory[0].number, 185); // 2 in 100
+    EXPECT_LT(pack.slots[0].number, 200);
+    EXPECT_GT(pack.slots[0].number, 185); // 2 in 100
     EXPECT_TRUE(message_seen("There is smoke coming from your pack!"));
 }
 

@@ -254,7 +254,7 @@ struct PackWeight : game_test {
         for (int stat = 0; stat < STAT_COUNT; ++stat) player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
     }
 
-    static std::string newest_message() { return message_history[last_message]; }
+    static std::string newest_message() { return message_line_state.message_history[message_line_state.last_message]; }
 };
 
 TEST_F(PackWeight, OverloadSlowsByWholeCapacitiesFromTheFirstTenthOver) {
@@ -272,11 +272,11 @@ TEST_F(PackWeight, OverloadSlowsByWholeCapacitiesFromTheFirstTenthOver) {
     };
     int speed = player.speed_class;
     for (const auto& c : cases) {
-        pack_weight = static_cast<int16_t>(c.weight);
-        message_pending = 0;
-        std::strcpy(message_history[last_message], "");
+        pack.weight = static_cast<int16_t>(c.weight);
+        screen_output_state.message_pending = 0;
+        std::strcpy(message_line_state.message_history[message_line_state.last_message], "");
         check_pack_weight();
-        EXPECT_EQ(pack_slowness, c.slowness) << c.weight;
+        EXPECT_EQ(pack.slowness, c.slowness) << c.weight;
         EXPECT_EQ(player.speed_class, speed + c.slowness) << c.weight;
         EXPECT_EQ(newest_message(), c.message ? c.message : "") << c.weight;
     }
@@ -284,17 +284,17 @@ TEST_F(PackWeight, OverloadSlowsByWholeCapacitiesFromTheFirstTenthOver) {
 }
 
 TEST_F(PackWeight, AWeaponTooHeavyForTheStrengthIsFlaggedUntilItIsNot) {
-    copy_item_kind(inventory[SLOT_WEAPON], KIND_STILETTO);
-    inventory[SLOT_WEAPON].weight = 250; // more than 15 x 16
-    equipment_count = 1;
+    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_STILETTO);
+    pack.slots[SLOT_WEAPON].weight = 250; // more than 15 x 16
+    pack.equipment_count = 1;
     check_pack_weight();
-    EXPECT_EQ(heavy_weapon_flag, 1);
+    EXPECT_EQ(pack.heavy_weapon_flag, 1);
     EXPECT_EQ(newest_message(), "You have trouble wielding such a heavy weapon.");
 
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     player.effective_stats[STAT_STR] = 18;
     check_pack_weight();
-    EXPECT_EQ(heavy_weapon_flag, 0);
+    EXPECT_EQ(pack.heavy_weapon_flag, 0);
     EXPECT_EQ(newest_message(), "You are strong enough to wield your weapon.");
 }
 

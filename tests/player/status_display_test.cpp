@@ -89,7 +89,7 @@ TEST_F(StatusDisplay, ConditionWordsOnTheStatusLine) {
     player.status_flags = STATUS_WEAK | STATUS_HUNGRY | STATUS_BLIND | STATUS_CONFUSED | STATUS_AFRAID |
                           STATUS_POISONED;
     player.learnable_spells = 2;
-    dungeon_level = 7;
+    dungeon.level = 7;
     show_status_area();
     show_depth();
     EXPECT_EQ(screen_row(23), "Weak   Blind Confused Afraid Poisoned                      Study 350 feet");
@@ -101,7 +101,7 @@ TEST_F(StatusDisplay, ConditionWordsOnTheStatusLine) {
     show_fear();
     show_poison();
     show_study();
-    dungeon_level = 0;
+    dungeon.level = 0;
     show_depth();
     EXPECT_EQ(screen_row(23), "Hungry                                                           Town level");
 }
@@ -125,7 +125,7 @@ TEST_F(StatusDisplay, StateFieldByPriority) {
         player.paralysis_turns = c.paralysis;
         player.status_flags = c.flags | STATUS_SHOWING_REPEAT;
         player.rest_turns = c.rest;
-        repeat_count = c.repeat;
+        command_state.repeat_count = c.repeat;
         player_options.display_rest_repeat_counts = c.counts;
         show_state();
         EXPECT_EQ(status_cells(38, 10), c.text) << c.text;
@@ -170,9 +170,9 @@ TEST_F(StatusDisplay, ModeFieldByPriority) {
     };
     for (auto c : cases) {
         clear_line_from(22, 0);
-        wizard_mode = c.wizard;
-        score_barred = c.barred;
-        game_won = c.won;
+        character.wizard_mode = c.wizard;
+        character.score_barred = c.barred;
+        character.game_won = c.won;
         show_mode();
         EXPECT_EQ(screen_row(22), c.text);
     }

@@ -282,7 +282,7 @@ TEST_F(StoreStock, RestockedShopsStayWellFormed) {
         reset_game_state();
         rng_set_seed(seed);
         init_stores();
-        const int16_t pool_before = item_pool_count;
+        const int16_t pool_before = item_pool.count;
         for (int round = 0; round < 12; ++round) {
             for (int s = 0; s < STORE_COUNT; ++s) stores[s].insult_count = 3;
             restock_stores();
@@ -290,7 +290,7 @@ TEST_F(StoreStock, RestockedShopsStayWellFormed) {
                 ASSERT_EQ(store_problem(s), "") << "shop " << s << " seed " << seed << " round " << round;
                 EXPECT_GE(stores[s].stock_count, 1);
             }
-            ASSERT_EQ(item_pool_count, pool_before) << "the scratch slot is given back";
+            ASSERT_EQ(item_pool.count, pool_before) << "the scratch slot is given back";
         }
     }
 }
@@ -316,7 +316,7 @@ TEST_F(StoreStock, TheTownRestocksTheShopsAsItIsGenerated) {
     rng_set_seed(77);
     init_stores();
     town_layout_seed = 12345;
-    dungeon_level = 0;
+    dungeon.level = 0;
     generate_level();
     for (int s = 0; s < STORE_COUNT; ++s) {
         EXPECT_GE(stores[s].stock_count, 1) << s;
@@ -334,8 +334,8 @@ TEST_F(StoreStock, TheDungeonRestocksEveryThousandTurns) {
     for (const auto& c : cases) {
         start_over();
         enter_drawn_level({"@...."});
-        dungeon_level = static_cast<int16_t>(c.depth);
-        game_turn = c.turn_before;
+        dungeon.level = static_cast<int16_t>(c.depth);
+        turn_state.game_turn = c.turn_before;
         stores[STORE_ALCHEMIST].insult_count = 2;
         type_key(KEY_CODE_ESCAPE); // the turn's command: nothing
         play_one_turn();

@@ -134,7 +134,7 @@ int equipment_choice(int s, bool weapons) {
 }
 
 int choose_purchase(int s) {
-    if (pack_count >= MAX_PACK_SLOTS - 1) return -1;
+    if (pack.count >= MAX_PACK_SLOTS - 1) return -1;
     switch (s) {
     case STORE_GENERAL: return general_store_choice(s);
     case STORE_WEAPONSMITH: return equipment_choice(s, true);
