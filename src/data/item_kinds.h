@@ -55,6 +55,18 @@ enum : uint32_t {
     CHEST_EXPLODE = 0x080, CHEST_SUMMON = 0x100, CHEST_TRAPS = 0x1f0,
 };
 
+// The treasure bits of a monster kind's movement flags (data/monster_kinds.h); a chest carries
+// the same bits for what it holds.
+inline constexpr uint32_t TREASURE_SMALL_OBJECTS = 0x00800000;
+inline constexpr uint32_t TREASURE_OBJECTS = 0x01000000;
+inline constexpr uint32_t TREASURE_GOLD = 0x02000000;
+inline constexpr uint32_t TREASURE_DROP_60 = 0x04000000; // one drop on a 1..100 roll below 60
+inline constexpr uint32_t TREASURE_DROP_90 = 0x08000000; // one drop on a roll below 90
+inline constexpr uint32_t TREASURE_DROP_1D2 = 0x10000000;
+inline constexpr uint32_t TREASURE_DROP_2D2 = 0x20000000;
+inline constexpr uint32_t TREASURE_DROP_4D2 = 0x40000000;
+inline constexpr uint32_t MONSTER_WINS_GAME = 0x80000000;
+
 // Fixed rows of item_kinds that code names.
 enum : uint16_t {
     KIND_OPEN_DOOR = 367, KIND_CLOSED_DOOR = 368, KIND_SECRET_DOOR = 369,

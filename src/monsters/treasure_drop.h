@@ -2,16 +2,7 @@
 // What a slain monster, or an opened chest, leaves on the floor around it.
 #include <cstdint>
 
-// The treasure bits of a monster kind's movement flags; a chest carries the same bits.
-inline constexpr uint32_t TREASURE_SMALL_OBJECTS = 0x00800000;
-inline constexpr uint32_t TREASURE_OBJECTS = 0x01000000;
-inline constexpr uint32_t TREASURE_GOLD = 0x02000000;
-inline constexpr uint32_t TREASURE_DROP_60 = 0x04000000; // one drop on a 1..100 roll below 60
-inline constexpr uint32_t TREASURE_DROP_90 = 0x08000000; // one drop on a roll below 90
-inline constexpr uint32_t TREASURE_DROP_1D2 = 0x10000000;
-inline constexpr uint32_t TREASURE_DROP_2D2 = 0x20000000;
-inline constexpr uint32_t TREASURE_DROP_4D2 = 0x40000000;
-inline constexpr uint32_t MONSTER_WINS_GAME = 0x80000000;
+#include "data/item_kinds.h" // the treasure bits a kind's movement flags and a chest share
 
 // Drops the treasure the flags describe around (row, column) and, for the winning kind,
 // announces the win. Returns what the player saw fall, in the same bits: the objects bit
