@@ -17,6 +17,17 @@ struct item_kind {
     uint8_t level;
 };
 
+// Stacking classes, by sub-kind. Below 64 an item never shares a pack slot; from 64 on, items of
+// one kind do, and from 192 on only those with the same p1 as well (the turns of a torch, the
+// batch of a stack of missiles). Above 192 a stack is ammunition or spikes, which are taken,
+// sold and valued as a whole; the Wooden Torch, at 192 itself, stacks by p1 and still goes
+// one at a time.
+constexpr bool subval_stacks(uint8_t subval) { return subval >= 64; }
+constexpr bool subval_stacks_by_kind(uint8_t subval) { return subval >= 64 && subval < 192; }
+constexpr bool subval_stacks_by_p1(uint8_t subval) { return subval >= 192; }
+constexpr bool subval_stack_moves_whole(uint8_t subval) { return subval > 192; }
+constexpr bool subval_stack_moves_singly(uint8_t subval) { return subval >= 64 && subval <= 192; }
+
 // Category codes.
 enum : uint8_t {
     TV_NOTHING = 0, TV_JUNK = 1, TV_CHEST = 2,

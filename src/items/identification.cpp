@@ -84,7 +84,7 @@ void learn_item_kind(int& pack_index) {
     if (item.flags & IF_CURSED) item.known_bits |= KNOWN_DAMNED;
     if (flavour_class(item) < 0 || (item.known_bits & KNOWN_STORE_BOUGHT) || kind_is_known(item)) return;
     learn_flavour(item);
-    if (item.subval < 64 || item.subval >= 192) return;
+    if (!subval_stacks_by_kind(item.subval)) return;
     // shop-bought stacks of this kind were kept apart from found ones until now
     for (int other = 0; other < pack.count; ++other) {
         if (other == pack_index) continue;

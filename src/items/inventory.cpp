@@ -40,9 +40,9 @@ bool weapon_too_heavy() {
 
 bool items_can_stack(const item_record& held, const item_record& item) {
     if (held.tval != item.tval || held.subval != item.subval) return false;
-    if (item.subval < 64) return false;
+    if (!subval_stacks(item.subval)) return false;
     if (held.number + item.number > 255) return false;
-    if (item.subval >= 192 && held.p1 != item.p1) return false;
+    if (subval_stacks_by_p1(item.subval) && held.p1 != item.p1) return false;
     return kind_is_known(held) == kind_is_known(item);
 }
 
@@ -97,7 +97,7 @@ bool find_inventory_range(int type1, int type2, int& first, int& last) {
 
 void remove_one_from_pack(int slot) {
     item_record& held = pack.slots[slot];
-    if (held.number <= 1 || held.subval > 192) {
+    if (held.number <= 1 || subval_stack_moves_whole(held.subval)) {
         remove_pack_slot(slot);
     } else {
         --held.number;

@@ -134,14 +134,14 @@ bool wear_item(int pack_slot) {
     }
     // One torch of a stack is taken and the rest stays, so the pack must still have room
     // for whatever comes off.
-    bool stack_stays = chosen.subval <= 192 && chosen.number > 1;
+    bool stack_stays = !subval_stack_moves_whole(chosen.subval) && chosen.number > 1;
     if (stack_stays && replaced.tval != TV_NOTHING && !pack_has_room_for(replaced)) {
         print_message("You will have to drop something first.");
         return false;
     }
 
     item_record worn = chosen;
-    if (worn.subval <= 192) worn.number = 1;
+    if (!subval_stack_moves_whole(worn.subval)) worn.number = 1;
     remove_one_from_pack(pack_slot);
     if (replaced.tval != TV_NOTHING) take_off_slot(target, carry_item(replaced));
 

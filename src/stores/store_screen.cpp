@@ -37,7 +37,7 @@ const char* const store_commands[4] = {
 };
 
 // Goods sold singly (the stacking kinds, torches included) are shown and bought one at a time.
-bool sold_singly(const item_record& item) { return item.subval >= 64 && item.subval <= 192; }
+bool sold_singly(const item_record& item) { return subval_stack_moves_singly(item.subval); }
 
 item_record one_for_sale(const item_record& item) {
     item_record copy = item;

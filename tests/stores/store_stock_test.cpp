@@ -39,7 +39,7 @@ std::string store_problem(int s) {
         const item_record& item = entry.item;
         if (!store_buys(s, item.tval)) return "a category the shop does not deal in" + at;
         if (item.number < 1) return "an empty stack" + at;
-        if (item.subval >= 64 && item.subval <= 192 && item.number > 24) return "a stack past 24" + at;
+        if (subval_stack_moves_singly(item.subval) && item.number > 24) return "a stack past 24" + at;
         if ((item.known_bits & (KNOWN_FULL | KNOWN_STORE_BOUGHT)) != (KNOWN_FULL | KNOWN_STORE_BOUGHT))
             return "not known as shop stock" + at;
         if (item.cost < 1 || item.cost >= owner_of(s).purse_limit) return "a cost the owner cannot pay" + at;
