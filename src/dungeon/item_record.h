@@ -1,6 +1,8 @@
 #pragma once
 // Items: everything that can lie in a cell or be carried, doors, stairs, traps,
-// rubble and shop entrances included, is an item_record made from a row of item_kinds.
+// rubble and shop entrances included, is an item_record made from a row of item_kinds. The
+// level's items are kept here as plain state that every part reads; the rules of the pool
+// (taking and freeing slots, compaction) are items/item_pool.h.
 #include <cstdint>
 
 #include "data/item_kinds.h"

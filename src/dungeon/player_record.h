@@ -1,6 +1,7 @@
 #pragma once
 // The player character: one global record that every subsystem reads and writes
-// directly. The field order below is the save file's order, and the widths are the
+// directly, kept with the level's records as plain state; the rules that change it are the
+// player's (player/). The field order below is the save file's order, and the widths are the
 // widths the file stores, so neither may change.
 #include <cstdint>
 
