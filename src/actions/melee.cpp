@@ -4,19 +4,15 @@
 
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
-#include "items/item_creation.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
-#include "player/character_state.h"
 #include "player/experience.h"
 #include "player/hit_roll.h"
 #include "player/player_stats.h"
-#include "player/status_display.h"
 
 namespace {
 

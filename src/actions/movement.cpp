@@ -7,7 +7,6 @@
 #include "actions/traps.h"
 #include "console/command_state.h"
 #include "console/message_line.h"
-#include "console/player_options.h"
 #include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "dungeon/item_record.h"
-#include "dungeon/map_view.h"
 
 dungeon_state_record dungeon;
 

@@ -1,6 +1,5 @@
 #include "game/game_state.h"
 
-#include "actions/running.h"
 #include "console/command_state.h"
 #include "console/console_hooks.h"
 #include "console/keyboard.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "actions/movement.h"
-#include "actions/running.h"
 #include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"

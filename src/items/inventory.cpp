@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
-#include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/identification.h"
-#include "items/item_names.h"
-#include "items/item_pool.h"
 
 pack_record pack;
 
