@@ -4,7 +4,7 @@
 // through `item_slot`, so moving a record inside the pool means fixing that cell too.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Next free pool index. Compacts the pool first when all 174 usable slots are taken, so it
 // never refuses.
@@ -30,6 +30,10 @@ void put_rubble(int y, int x);
 // the cell is forgotten and redrawn. True when the player could see the cell (remembered,
 // lit or lit by the carried light) before the change.
 bool remove_cell_item(int y, int x);
+
+// A hidden trap on the cell becomes a seen one, a secret door a closed door keeping its lock;
+// the cell is redrawn. Anything else is left as it is.
+void reveal_trap(int row, int column);
 
 // Category of the item lying on the cell; TV_NOTHING for a cell without one.
 uint8_t item_tval_at(int y, int x);

@@ -2,23 +2,23 @@
 
 #include <cstdio>
 
-#include "actions/melee.h"
-#include "actions/treasure_drop.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "items/item_pool.h"
 #include "magic/effect_rules.h"
 #include "magic/elements.h"
 #include "monsters/monster_attack.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
+#include "monsters/treasure_drop.h"
 #include "platform/platform.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void show_flight(int y, int x) {
 
 // A struck monster shows in the flash: its cell is lit while the player looks at it.
 void flash_on(int i) {
-    const monster_record& m = monster_pool[i];
-    map_cell& cell = dungeon_map[m.row][m.col];
+    const monster_record& m = monster_pool.records[i];
+    map_cell& cell = dungeon.map[m.row][m.col];
     const uint8_t lit_before = cell.cell_flags & CELL_LIT;
     cell.cell_flags |= CELL_LIT;
     update_monster(i);
@@ -69,8 +69,8 @@ bool burst_reaches(int centre_y, int centre_x, int y, int x) {
 
 // The floor item on the cell, if the element destroys it, is gone.
 void burn_floor_item(const element_flags& flags, int y, int x) {
-    const int slot = dungeon_map[y][x].item_slot;
-    if (slot != 0 && flags.destroys(item_pool[slot])) remove_cell_item(y, x);
+    const int slot = dungeon.map[y][x].item_slot;
+    if (slot != 0 && flags.destroys(item_pool.records[slot])) remove_cell_item(y, x);
 }
 
 void redraw_burst(int centre_y, int centre_x) {
@@ -105,7 +105,7 @@ void explode_ball(const element_flags& flags, int centre_y, int centre_x, int da
             if (!burst_reaches(centre_y, centre_x, y, x)) continue;
             burn_floor_item(flags, y, x);
             if (!is_open_cell(y, x)) continue;
-            const int slot = dungeon_map[y][x].creature_slot;
+            const int slot = dungeon.map[y][x].creature_slot;
             if (slot >= FIRST_MONSTER_INDEX) {
                 flash_on(slot);
                 ++affected;
@@ -133,7 +133,7 @@ void explode_ball(const element_flags& flags, int centre_y, int centre_x, int da
 
 // A monster caught in another's breath: no experience for the player, and no win either.
 void breath_hits_monster(const element_flags& flags, int i, int damage, int distance, int breather) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     const int hp = m.hp - element_damage_to_monster(flags, i, damage, false) / (distance + 1);
     m.hp = static_cast<int16_t>(hp < -32768 ? -32768 : hp);
     m.sleep = 0;
@@ -158,7 +158,7 @@ void launch_bolt(int element, int direction, int row, int column, int damage, co
     int x = column;
     int steps = 0;
     while (fly_one_step(direction, y, x, steps) && is_open_cell(y, x)) {
-        const int slot = dungeon_map[y][x].creature_slot;
+        const int slot = dungeon.map[y][x].creature_slot;
         if (slot >= FIRST_MONSTER_INDEX) {
             strike_with_bolt(flags, slot, damage, spell_name);
             return;
@@ -181,7 +181,7 @@ void launch_ball(int element, int direction, int row, int column, int damage, co
             explode_ball(flags, last_y, last_x, damage, spell_name);
             return;
         }
-        if (dungeon_map[y][x].creature_slot >= FIRST_MONSTER_INDEX) {
+        if (dungeon.map[y][x].creature_slot >= FIRST_MONSTER_INDEX) {
             explode_ball(flags, y, x, damage, spell_name);
             return;
         }
@@ -202,11 +202,11 @@ void breath_attack(int element, int row, int column, int damage, const char* cau
                 print_map_char(FLIGHT_SYMBOL, y, x);
                 drawn = true;
             }
-            const int slot = dungeon_map[y][x].creature_slot;
+            const int slot = dungeon.map[y][x].creature_slot;
             if (slot >= FIRST_MONSTER_INDEX) breath_hits_monster(flags, slot, damage, grid_distance(row, column, y, x), breather);
         }
-    if (burst_reaches(row, column, player_row, player_col)) {
-        int share = damage / (grid_distance(row, column, player_row, player_col) + 1);
+    if (burst_reaches(row, column, dungeon.player_row, dungeon.player_col)) {
+        int share = damage / (grid_distance(row, column, dungeon.player_row, dungeon.player_col) + 1);
         if (share < 1) share = 1;
         element_damage_to_player(element, share, cause);
     }

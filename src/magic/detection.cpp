@@ -1,6 +1,5 @@
 #include "magic/detection.h"
 
-#include "actions/searching.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
@@ -15,10 +14,10 @@ namespace {
 // Calls visit(y, x, item) for each cell of the panel holding an item.
 template <class Visit>
 void items_on_panel(Visit visit) {
-    for (int y = panel_top; y <= panel_bottom; ++y)
-        for (int x = panel_left; x <= panel_right; ++x) {
-            if (!inside_level(y, x) || dungeon_map[y][x].item_slot == 0) continue;
-            visit(y, x, item_pool[dungeon_map[y][x].item_slot]);
+    for (int y = map_view.panel_top; y <= map_view.panel_bottom; ++y)
+        for (int x = map_view.panel_left; x <= map_view.panel_right; ++x) {
+            if (!inside_level(y, x) || dungeon.map[y][x].item_slot == 0) continue;
+            visit(y, x, item_pool.records[dungeon.map[y][x].item_slot]);
         }
 }
 
@@ -27,7 +26,7 @@ template <class Test>
 bool mark_unseen_items(Test test) {
     bool found = false;
     items_on_panel([&](int y, int x, const item_record& item) {
-        map_cell& cell = dungeon_map[y][x];
+        map_cell& cell = dungeon.map[y][x];
         if (!test(item) || (cell.cell_flags & CELL_SEEN_BITS) != 0) return;
         cell.cell_flags |= CELL_REMEMBERED;
         redraw_cell(y, x);
@@ -41,8 +40,8 @@ bool mark_unseen_items(Test test) {
 template <class Test>
 bool show_monsters(Test test, const char* message) {
     bool found = false;
-    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
-        monster_record& m = monster_pool[i];
+    for (int i = monster_pool.free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
+        monster_record& m = monster_pool.records[i];
         if (m.hp < 0 || !on_panel(m.row, m.col) || !test(monster_kinds[m.kind])) continue;
         m.visible = 1;
         print_map_char(monster_kinds[m.kind].symbol, m.row, m.col);
@@ -72,7 +71,7 @@ bool sense_traps() {
     bool found = false;
     items_on_panel([&found](int y, int x, item_record& item) {
         if (item.tval == TV_INVIS_TRAP) {
-            dungeon_map[y][x].cell_flags |= CELL_REMEMBERED;
+            dungeon.map[y][x].cell_flags |= CELL_REMEMBERED;
             reveal_trap(y, x);
             found = true;
         } else if (item.tval == TV_CHEST) {
@@ -85,7 +84,7 @@ bool sense_traps() {
 bool sense_doors_and_stairs() {
     bool found = false;
     items_on_panel([&found](int y, int x, const item_record& item) {
-        map_cell& cell = dungeon_map[y][x];
+        map_cell& cell = dungeon.map[y][x];
         if (item.tval == TV_UP_STAIR || item.tval == TV_DOWN_STAIR) {
             if (cell.cell_flags & CELL_REMEMBERED) return;
             cell.cell_flags |= CELL_REMEMBERED;

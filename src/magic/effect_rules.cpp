@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "actions/melee.h"
 #include "console/message_line.h"
 #include "data/item_suffixes.h"
 #include "data/monster_kinds.h"
@@ -10,6 +9,7 @@
 #include "items/identification.h"
 #include "items/item_pool.h"
 #include "monsters/monster_attack.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
@@ -35,22 +35,22 @@ bool resists_sleep_check(int kind) { return rng_uniform(LEVEL_CHECK_SIDES) < mon
 bool resists_slow_check(int kind) { return rng_uniform(LEVEL_CHECK_SIDES) <= monster_kinds[kind].level; }
 
 void learn_defense(int i, uint16_t bits, bool even_unseen) {
-    const monster_record& m = monster_pool[i];
+    const monster_record& m = monster_pool.records[i];
     if (!m.visible && !even_unseen) return;
     monster_memory[m.kind].learnt_defense_flags |= static_cast<uint16_t>(monster_kinds[m.kind].defense_flags & bits);
 }
 
 void learn_spells(int i, uint32_t bits) {
-    const monster_record& m = monster_pool[i];
+    const monster_record& m = monster_pool.records[i];
     if (!m.visible) return;
     monster_memory[m.kind].learnt_spell_flags |= monster_kinds[m.kind].spell_flags & bits;
 }
 
-bool monster_near(int i) { return monster_pool[i].distance <= NEAR_DISTANCE; }
+bool monster_near(int i) { return monster_pool.records[i].distance <= NEAR_DISTANCE; }
 
 bool monster_in_view(int i) {
-    const monster_record& m = monster_pool[i];
-    return monster_near(i) && in_line_of_sight(player_row, player_col, m.row, m.col);
+    const monster_record& m = monster_pool.records[i];
+    return monster_near(i) && in_line_of_sight(dungeon.player_row, dungeon.player_col, m.row, m.col);
 }
 
 void say_of_monster(const char* format, int i, bool capital) {
@@ -73,19 +73,19 @@ bool harm_monster(int i, int damage, const char* death_text, const char* pain_te
 }
 
 int polymorph_in_place(int i) {
-    const int y = monster_pool[i].row;
-    const int x = monster_pool[i].col;
+    const int y = monster_pool.records[i].row;
+    const int x = monster_pool.records[i].col;
     const int first = monster_level_totals[0];
     const int kind = first + rng_uniform(monster_level_totals[MAX_MONSTER_LEVEL] - first) - 1;
     remove_monster(i);
     if (!put_monster(y, x, kind, false)) return 0;
-    const int changed = monster_free_index - 1;
+    const int changed = monster_pool.free_index - 1;
     update_monster(changed);
     return changed;
 }
 
 bool sleep_monster(int i) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     const monster_kind& k = monster_kinds[m.kind];
     if (resists_sleep_check(m.kind) || (k.defense_flags & DEFENSE_NO_SLEEP)) {
         learn_defense(i, DEFENSE_NO_SLEEP);
@@ -98,7 +98,7 @@ bool sleep_monster(int i) {
 }
 
 void rock_falls_on_monster(int i) {
-    const monster_kind& k = monster_kinds[monster_pool[i].kind];
+    const monster_kind& k = monster_kinds[monster_pool.records[i].kind];
     if (k.move_flags & MOVE_PASSES_WALLS) {
         // the creatures of the earth feed on it
         if (k.symbol == 'E' || k.symbol == 'X') heal_monster(i, rng_dice(4, 8));
@@ -119,9 +119,9 @@ bool is_trap_or_door(uint8_t tval) {
 }
 
 bool unlock_chest_at(int y, int x) {
-    const int slot = dungeon_map[y][x].item_slot;
+    const int slot = dungeon.map[y][x].item_slot;
     if (slot == 0) return false;
-    item_record& chest = item_pool[slot];
+    item_record& chest = item_pool.records[slot];
     if (chest.tval != TV_CHEST || (chest.flags & (CHEST_LOCKED | CHEST_TRAPS)) == 0) return false;
     chest.flags &= ~(CHEST_LOCKED | CHEST_TRAPS);
     chest.special_name = SN_UNLOCKED;

@@ -16,7 +16,7 @@ inline constexpr int NEAR_DISTANCE = 20;
 inline constexpr int16_t MAGIC_SLEEP = 500;
 
 // Floor, corridor and open doors: lines, bolts and beams go on over it.
-inline bool is_open_cell(int y, int x) { return dungeon_map[y][x].floor_type <= MAX_OPEN_FLOOR; }
+inline bool is_open_cell(int y, int x) { return dungeon.map[y][x].floor_type <= MAX_OPEN_FLOOR; }
 
 // Sleeping and confusing: resisted when 1..40 falls below the kind's level.
 bool resists_sleep_check(int kind);

@@ -1,10 +1,10 @@
 #include "magic/elements.h"
 
-#include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "magic/effect_rules.h"
 #include "monsters/monster_pool.h"
+#include "player/player_harm.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool get_flags(int element, element_flags& flags) {
 }
 
 int element_damage_to_monster(const element_flags& flags, int i, int damage, bool learn) {
-    const monster_kind& k = monster_kinds[monster_pool[i].kind];
+    const monster_kind& k = monster_kinds[monster_pool.records[i].kind];
     if (k.defense_flags & flags.weakness) {
         if (learn) learn_defense(i, flags.weakness);
         return damage * 2;

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
@@ -18,7 +18,7 @@ constexpr int SURE_FAILURE_CHANCE = 19;
 
 void show_identified(int slot) {
     char description[DESCRIPTION_SIZE];
-    objdes(description, inventory[slot], true);
+    objdes(description, pack.slots[slot], true);
     char text[DESCRIPTION_SIZE + 40];
     if (slot < MAX_PACK_SLOTS)
         std::snprintf(text, sizeof text, "%c %s", 'a' + slot, description);
@@ -32,11 +32,11 @@ void show_identified(int slot) {
 bool identify_item() {
     int slot = 0;
     if (!choose_pack_item("Item you wish identified?", nullptr, slot, 0, INVENTORY_SIZE - 1, nullptr)) {
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return false;
     }
     learn_item_kind(slot);
-    mark_fully_known(inventory[slot]);
+    mark_fully_known(pack.slots[slot]);
     if (slot >= MAX_PACK_SLOTS) recalculate_bonuses();
     show_identified(slot);
     return true;
@@ -50,7 +50,7 @@ bool recharge_item(int strength) {
     }
     int slot = 0;
     if (!choose_pack_item("Recharge which item?", nullptr, slot, first, last, nullptr)) return false;
-    item_record& device = inventory[slot];
+    item_record& device = pack.slots[slot];
     const int chance = strength - device.p1 - device.level + 50;
     if (chance < SURE_FAILURE_CHANCE || rng_uniform(chance / 10) == 1) {
         print_message("There is a bright flash of light.");
@@ -78,7 +78,7 @@ bool enchant_item(int16_t& plus, int limit) {
 bool lift_curses() {
     bool lifted = false;
     for (int slot = SLOT_WEAPON; slot <= SLOT_CLOAK; ++slot) {
-        item_record& item = inventory[slot];
+        item_record& item = pack.slots[slot];
         if ((item.flags & IF_CURSED) == 0) continue;
         item.flags &= ~IF_CURSED;
         recalculate_bonuses();

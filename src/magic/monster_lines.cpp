@@ -5,7 +5,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 #include "magic/effect_rules.h"
-#include "magic/monster_effects.h"
+#include "monsters/monster_effects.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 
@@ -25,7 +25,7 @@ void walk_line(int direction, int y, int x, Act act) {
     for (int steps = 1; steps <= EFFECT_RANGE; ++steps) {
         move_in_direction(direction, y, x); // at the level's edge the step is taken in place
         if (!is_open_cell(y, x)) return;
-        const int slot = dungeon_map[y][x].creature_slot;
+        const int slot = dungeon.map[y][x].creature_slot;
         if (slot >= FIRST_MONSTER_INDEX && act(slot)) return;
     }
 }
@@ -40,7 +40,7 @@ int first_monster_on_line(int direction, int y, int x) {
     return found;
 }
 
-const monster_kind& kind_of(int i) { return monster_kinds[monster_pool[i].kind]; }
+const monster_kind& kind_of(int i) { return monster_kinds[monster_pool.records[i].kind]; }
 
 bool never_sleeps(int i) { return (kind_of(i).defense_flags & DEFENSE_NO_SLEEP) != 0; }
 
@@ -67,7 +67,7 @@ bool drain_life_line(int direction, int row, int column) {
 bool change_monster_speed(int direction, int row, int column, int amount) {
     const int i = first_monster_on_line(direction, row, column);
     if (i == 0) return false;
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     if (amount <= 0 && resists_slow_check(m.kind)) {
         m.sleep = 0;
         say_of_monster("%s is unaffected.", i);
@@ -82,7 +82,7 @@ bool change_monster_speed(int direction, int row, int column, int amount) {
 bool confuse_monster_line(int direction, int row, int column) {
     const int i = first_monster_on_line(direction, row, column);
     if (i == 0) return false;
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     if (resists_sleep_check(m.kind) || never_sleeps(i)) {
         if (never_sleeps(i))
             learn_defense(i, DEFENSE_NO_SLEEP);
@@ -106,14 +106,14 @@ bool sleep_monster_line(int direction, int row, int column) {
 bool polymorph_monster(int direction, int row, int column) {
     bool seen = false;
     walk_line(direction, row, column, [&seen](int i) {
-        if (resists_slow_check(monster_pool[i].kind)) {
+        if (resists_slow_check(monster_pool.records[i].kind)) {
             say_of_monster("%s is unaffected.", i);
             return false;
         }
         const int changed = polymorph_in_place(i);
         if (changed != 0) {
-            const monster_record& m = monster_pool[changed];
-            seen = on_panel(m.row, m.col) && (dungeon_map[m.row][m.col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) != 0;
+            const monster_record& m = monster_pool.records[changed];
+            seen = on_panel(m.row, m.col) && (dungeon.map[m.row][m.col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) != 0;
         }
         return true;
     });
@@ -123,7 +123,7 @@ bool polymorph_monster(int direction, int row, int column) {
 bool duplicate_monster_line(int direction, int row, int column) {
     const int i = first_monster_on_line(direction, row, column);
     if (i == 0) return false;
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     m.sleep = 0;
     return multiply_monster(m.row, m.col, m.kind, i);
 }
@@ -131,7 +131,7 @@ bool duplicate_monster_line(int direction, int row, int column) {
 bool teleport_monster_line(int direction, int row, int column) {
     bool moved = false;
     walk_line(direction, row, column, [&moved](int i) {
-        monster_pool[i].sleep = 0;
+        monster_pool.records[i].sleep = 0;
         teleport_monster_away(TELEPORT_OTHER_DISTANCE, i);
         moved = true;
         return false;

@@ -2,22 +2,22 @@
 
 #include <cstdio>
 
-#include "actions/activity.h"
-#include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "magic/bolts_and_balls.h"
 #include "magic/elements.h"
-#include "magic/monster_effects.h"
 #include "magic/player_teleport.h"
 #include "monsters/monster_attack.h"
+#include "monsters/monster_effects.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
+#include "player/activity.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/player_harm.h"
 #include "player/status_display.h"
 
 namespace {
@@ -114,21 +114,21 @@ void afflict(int16_t& turns, int more_when_on, int sides, int base) {
 }
 
 void summon(const caster& c, bool undead) {
-    int y = player_row;
-    int x = player_col;
+    int y = dungeon.player_row;
+    int x = dungeon.player_col;
     // the new monster is placed as the caster's own act
-    const int saved_active = active_monster_index;
-    active_monster_index = c.i;
+    const int saved_active = monster_pool.active_index;
+    monster_pool.active_index = c.i;
     const bool placed = undead ? summon_undead_near(y, x) : summon_near(y, x, false);
-    active_monster_index = saved_active;
-    if (placed) update_monster(dungeon_map[y][x].creature_slot);
+    monster_pool.active_index = saved_active;
+    if (placed) update_monster(dungeon.map[y][x].creature_slot);
 }
 
 void drain_mana(const caster& c) {
     if (player.current_mana < 1) return;
     interrupt_activity(true, false);
     say(c, "draws psychic energy from you!");
-    if (monster_pool[c.i].visible) say(c, "appears healthier.");
+    if (monster_pool.records[c.i].visible) say(c, "appears healthier.");
     int drained = rng_uniform(c.kind.level) / 2 + 1;
     if (drained > player.current_mana) {
         drained = player.current_mana;
@@ -143,11 +143,11 @@ void drain_mana(const caster& c) {
 
 void breathe(const caster& c, const breath_row& breath) {
     say(c, breath.text);
-    breath_attack(breath.element, player_row, player_col, monster_pool[c.i].hp / breath.hit_point_divisor, c.cause, c.i);
+    breath_attack(breath.element, dungeon.player_row, dungeon.player_col, monster_pool.records[c.i].hp / breath.hit_point_divisor, c.cause, c.i);
 }
 
 void cast(const caster& c, int bit) {
-    monster_record& m = monster_pool[c.i];
+    monster_record& m = monster_pool.records[c.i];
     switch (bit) {
     case BIT_TELEPORT_SHORT: teleport_monster_away(BLINK_DISTANCE, c.i); return;
     case BIT_TELEPORT_LONG: teleport_monster_away(TELEPORT_DISTANCE, c.i); return;
@@ -202,22 +202,22 @@ bool announced_as_spell(int bit) { return (bit >= BIT_TELEPORT_TO && bit <= BIT_
 
 // What the player saw it cast goes into its kind's memory.
 void remember_spell(const caster& c, int bit) {
-    const monster_record& m = monster_pool[c.i];
+    const monster_record& m = monster_pool.records[c.i];
     if (m.visible) {
         monster_memory[m.kind].learnt_spell_flags |= 1u << bit;
         remember_cast(m.kind);
     }
-    if (character_dead) remember_death(m.kind);
+    if (character.dead) remember_death(m.kind);
 }
 
 } // namespace
 
 bool monster_cast_spell(int i) {
-    if (character_dead) return false;
-    const monster_record& m = monster_pool[i];
+    if (character.dead) return false;
+    const monster_record& m = monster_pool.records[i];
     const monster_kind& k = monster_kinds[m.kind];
     if (rng_uniform(k.spell_flags & SPELL_FREQUENCY_MASK) != 1) return false;
-    if (m.distance > SPELL_RANGE || !in_line_of_sight(m.row, m.col, player_row, player_col)) return false;
+    if (m.distance > SPELL_RANGE || !in_line_of_sight(m.row, m.col, dungeon.player_row, dungeon.player_col)) return false;
 
     update_monster(i);
     caster c{i, k, {}, {}};

@@ -4,11 +4,12 @@
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "magic/effect_rules.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ namespace {
 // monster removed meanwhile leaves its place to one already visited.
 template <class Test, class Act>
 void each_monster(Test test, Act act) {
-    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i)
-        if (monster_pool[i].hp >= 0 && test(i)) act(i);
+    for (int i = monster_pool.free_index - 1; i >= FIRST_MONSTER_INDEX; --i)
+        if (monster_pool.records[i].hp >= 0 && test(i)) act(i);
 }
 
-const monster_kind& kind_of(int i) { return monster_kinds[monster_pool[i].kind]; }
+const monster_kind& kind_of(int i) { return monster_kinds[monster_pool.records[i].kind]; }
 
 bool wins_game(int i) { return (kind_of(i).move_flags & MOVE_WINS_GAME) != 0; }
 
@@ -32,7 +33,7 @@ constexpr int MAX_CONFUSION = 255;
 bool sleep_monsters_in_view() {
     bool slept = false;
     each_monster(monster_in_view, [&slept](int i) {
-        monster_record& m = monster_pool[i];
+        monster_record& m = monster_pool.records[i];
         if (resists_sleep_check(m.kind) || (kind_of(i).defense_flags & DEFENSE_NO_SLEEP)) {
             if (!m.visible) return;
             learn_defense(i, DEFENSE_NO_SLEEP);
@@ -50,7 +51,7 @@ bool sleep_monsters_in_view() {
 bool speed_monsters_in_view(int amount) {
     bool changed = false;
     each_monster(monster_in_view, [&changed, amount](int i) {
-        monster_record& m = monster_pool[i];
+        monster_record& m = monster_pool.records[i];
         if (amount <= 0 && resists_slow_check(m.kind)) {
             if (!m.visible) return; // an unseen one is left alone
             m.sleep = 0;
@@ -81,7 +82,7 @@ bool dispel_in_view(uint16_t defense_bits, int maximum) {
 bool turn_undead_effect() {
     bool turned = false;
     each_monster(monster_in_view, [&turned](int i) {
-        monster_record& m = monster_pool[i];
+        monster_record& m = monster_pool.records[i];
         if ((kind_of(i).defense_flags & DEFENSE_UNDEAD) == 0) return;
         if (kind_of(i).level > player.level && rng_uniform(5) != 1) {
             if (m.visible) say_of_monster("%s is unaffected.", i);

@@ -1,14 +1,14 @@
 #include "magic/player_effects.h"
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -111,16 +111,16 @@ bool restore_experience() {
 }
 
 void conjure_food() {
-    if (dungeon_map[player_row][player_col].item_slot != 0) {
+    if (dungeon.map[dungeon.player_row][dungeon.player_col].item_slot != 0) {
         print_message("There is already an object under you.");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return;
     }
-    put_random_item(player_row, player_col, false);
-    copy_item_kind(item_pool[dungeon_map[player_row][player_col].item_slot], KIND_FINE_GRADE_MUSH);
+    put_random_item(dungeon.player_row, dungeon.player_col, false);
+    copy_item_kind(item_pool.records[dungeon.map[dungeon.player_row][dungeon.player_col].item_slot], KIND_FINE_GRADE_MUSH);
 }
 
 void place_ward_glyph() {
-    if (dungeon_map[player_row][player_col].item_slot != 0) return;
-    place_new_item(player_row, player_col, KIND_RUNE_OF_PROTECTION);
+    if (dungeon.map[dungeon.player_row][dungeon.player_col].item_slot != 0) return;
+    place_new_item(dungeon.player_row, dungeon.player_col, KIND_RUNE_OF_PROTECTION);
 }

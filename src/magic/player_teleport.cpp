@@ -12,24 +12,24 @@ namespace {
 constexpr int TELEPORT_DRAWS = 5000;
 
 bool free_floor(int y, int x) {
-    const map_cell& cell = dungeon_map[y][x];
+    const map_cell& cell = dungeon.map[y][x];
     return is_passable_floor(cell.floor_type) && cell.creature_slot < FIRST_MONSTER_INDEX;
 }
 
 } // namespace
 
 void land_player(int row, int column) {
-    const int old_y = player_row;
-    const int old_x = player_col;
+    const int old_y = dungeon.player_row;
+    const int old_x = dungeon.player_col;
     if (old_y != row || old_x != column) move_creature_slot(old_y, old_x, row, column);
     for (int y = old_y - 1; y <= old_y + 1; ++y)
         for (int x = old_x - 1; x <= old_x + 1; ++x) {
             if (!inside_level(y, x)) continue;
-            dungeon_map[y][x].cell_flags &= static_cast<uint8_t>(~CELL_TEMP_LIT);
+            dungeon.map[y][x].cell_flags &= static_cast<uint8_t>(~CELL_TEMP_LIT);
             redraw_cell(y, x);
         }
-    player_row = static_cast<int16_t>(row);
-    player_col = static_cast<int16_t>(column);
+    dungeon.player_row = static_cast<int16_t>(row);
+    dungeon.player_col = static_cast<int16_t>(column);
     refresh_view();
     update_all_monsters();
 }

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 
-#include "actions/searching.h"
-#include "actions/tunnelling.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
@@ -15,7 +14,6 @@
 #include "magic/effect_rules.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -24,15 +22,15 @@ constexpr int ROCK_REMOVER_DAMAGE = 100;
 // Disarming reaches the start cell and this many beyond it.
 constexpr int DISARM_REACH = 19;
 
-const monster_kind& kind_at(int y, int x) { return monster_kinds[monster_pool[dungeon_map[y][x].creature_slot].kind]; }
+const monster_kind& kind_at(int y, int x) { return monster_kinds[monster_pool.records[dungeon.map[y][x].creature_slot].kind]; }
 
-bool holds_monster(int y, int x) { return dungeon_map[y][x].creature_slot >= FIRST_MONSTER_INDEX; }
+bool holds_monster(int y, int x) { return dungeon.map[y][x].creature_slot >= FIRST_MONSTER_INDEX; }
 
 bool known_cell(const map_cell& cell) { return (cell.cell_flags & (CELL_REMEMBERED | CELL_LIT)) != 0; }
 
 // A wall of the beam's way turns to mud; true when the player knew it was there.
 bool melt_wall(int y, int x) {
-    const bool known = known_cell(dungeon_map[y][x]);
+    const bool known = known_cell(dungeon.map[y][x]);
     wall_to_floor(y, x);
     if (known) print_message("The wall turns into mud.");
     return known;
@@ -40,8 +38,8 @@ bool melt_wall(int y, int x) {
 
 // The door or rubble in the beam's way melts; true when the player saw it.
 bool melt_feature(int y, int x) {
-    const map_cell& cell = dungeon_map[y][x];
-    item_record& item = item_pool[cell.item_slot];
+    const map_cell& cell = dungeon.map[y][x];
+    item_record& item = item_pool.records[cell.item_slot];
     bool seen = false;
     if (on_panel(y, x) && known_cell(cell)) {
         char name[DESCRIPTION_SIZE];
@@ -56,7 +54,7 @@ bool melt_feature(int y, int x) {
         // rubble sometimes hid something
         if (rng_uniform(10) == 1) {
             put_random_item(y, x, false);
-            if (dungeon_map[y][x].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) print_message("You have found something!");
+            if (dungeon.map[y][x].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) print_message("You have found something!");
         }
         redraw_cell(y, x);
     } else {
@@ -68,7 +66,7 @@ bool melt_feature(int y, int x) {
 // A monster of rock in the beam's way; true when the beam ends on it.
 bool melt_monster(int y, int x) {
     if (!holds_monster(y, x) || (kind_at(y, x).defense_flags & DEFENSE_HURT_BY_ROCK_REMOVER) == 0) return false;
-    const int i = dungeon_map[y][x].creature_slot;
+    const int i = dungeon.map[y][x].creature_slot;
     learn_defense(i, DEFENSE_HURT_BY_ROCK_REMOVER);
     harm_monster(i, ROCK_REMOVER_DAMAGE, "%s dissolves!", "%s grunts in pain!");
     return true;
@@ -77,9 +75,9 @@ bool melt_monster(int y, int x) {
 // A trap or door on the cell is destroyed, a trapped or locked chest opened. Returns whether
 // anything was, and says the seen destruction.
 bool destroy_trap_or_door(int y, int x) {
-    const int slot = dungeon_map[y][x].item_slot;
+    const int slot = dungeon.map[y][x].item_slot;
     if (slot == 0) return false;
-    if (is_trap_or_door(item_pool[slot].tval)) {
+    if (is_trap_or_door(item_pool.records[slot].tval)) {
         if (!remove_cell_item(y, x)) return false;
         print_message("There is a bright flash of light!");
         return true;
@@ -91,13 +89,13 @@ bool destroy_trap_or_door(int y, int x) {
 
 // What disarming does to the cell; true when it counts for the result.
 bool disarm_cell(int y, int x) {
-    const int slot = dungeon_map[y][x].item_slot;
+    const int slot = dungeon.map[y][x].item_slot;
     if (slot == 0) return false;
     if (unlock_chest_at(y, x)) {
         print_message("Click!");
         return true;
     }
-    item_record& item = item_pool[slot];
+    item_record& item = item_pool.records[slot];
     switch (item.tval) {
     case TV_INVIS_TRAP:
     case TV_VIS_TRAP: return remove_cell_item(y, x);
@@ -105,7 +103,7 @@ bool disarm_cell(int y, int x) {
         item.p1 = 0; // neither locked nor stuck any more
         return false;
     case TV_SECRET_DOOR:
-        dungeon_map[y][x].cell_flags |= CELL_REMEMBERED;
+        dungeon.map[y][x].cell_flags |= CELL_REMEMBERED;
         reveal_trap(y, x);
         return true;
     default: return false;
@@ -113,7 +111,7 @@ bool disarm_cell(int y, int x) {
 }
 
 void light_cell(int y, int x) {
-    map_cell& cell = dungeon_map[y][x];
+    map_cell& cell = dungeon.map[y][x];
     if ((cell.cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0) {
         cell.cell_flags |= CELL_LIT;
         if (cell.floor_type == FLOOR_LIT_ROOM && on_panel(y, x)) illuminate_room_block(y, x);
@@ -136,7 +134,7 @@ bool wall_to_mud_line(int direction, int row, int column) {
     bool seen = false;
     for (int steps = 1; steps <= EFFECT_RANGE; ++steps) {
         move_in_direction(direction, y, x); // at the level's edge the step is taken in place
-        const map_cell& cell = dungeon_map[y][x];
+        const map_cell& cell = dungeon.map[y][x];
         bool stopped = false;
         if (is_wall(cell.floor_type) && cell.floor_type != FLOOR_PERMANENT) {
             seen = melt_wall(y, x) || seen;
@@ -163,10 +161,10 @@ bool wall_building_line(int direction, int row, int column) {
         if (!is_open_cell(next_y, next_x)) break;
         y = next_y;
         x = next_x;
-        if (dungeon_map[y][x].item_slot != 0) remove_cell_item(y, x);
+        if (dungeon.map[y][x].item_slot != 0) remove_cell_item(y, x);
         const bool last = holds_monster(y, x);
-        if (last) rock_falls_on_monster(dungeon_map[y][x].creature_slot);
-        map_cell& cell = dungeon_map[y][x];
+        if (last) rock_falls_on_monster(dungeon.map[y][x].creature_slot);
+        map_cell& cell = dungeon.map[y][x];
         const bool lit = (cell.cell_flags & (CELL_LIT | CELL_TEMP_LIT)) != 0;
         cell.floor_type = FLOOR_MAGMA;
         cell.cell_flags &= static_cast<uint8_t>(~(CELL_REMEMBERED | CELL_LIT));

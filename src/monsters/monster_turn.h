@@ -11,18 +11,14 @@ struct move_list {
     int count;
 };
 
-// A monster's spells are magic, which builds on the monsters: the game installs the caster
-// at start-up. It reports whether monster i's try at a spell used the monster's turn. Unset,
-// monsters never cast.
-using monster_spell_caster = bool (*)(int i);
-extern monster_spell_caster cast_monster_spell;
-
 // Every monster from the highest index down: distances are refreshed, and with take_turns
 // each one moves as often as its speed allows; without, only what the player sees is brought
 // up to date (entering a level, a teleport, a change of light or sight).
 void process_monsters(bool take_turns);
 // What the player sees of the monsters, after a change of the player's place or sight.
 void update_all_monsters();
+// Hands the player's rules what they need of the monsters (player/player_hooks.h).
+void install_monster_hooks();
 
 // One move of monster i; `learnt` collects the movement flags it showed (MOVE_ bits).
 void monster_turn(int i, uint32_t& learnt);

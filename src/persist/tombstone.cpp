@@ -6,8 +6,12 @@
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"
@@ -15,7 +19,6 @@
 #include "platform/platform.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 void centre_on_stone(const char* text, char* out) {
@@ -57,12 +60,12 @@ void stone_number(int row, const char* format, long value, const char* right) {
 }
 
 const char* stone_title() {
-    if (game_won) return "Magnificent";
+    if (character.game_won) return "Magnificent";
     return level_title();
 }
 
 const char* stone_class() {
-    if (game_won) return player.is_male ? "*King*" : "*Queen*";
+    if (character.game_won) return player.is_male ? "*King*" : "*Queen*";
     return class_name();
 }
 
@@ -86,11 +89,11 @@ void draw_tombstone() {
     stone_number(11, "Level : %ld", player.level, " |          /    \\");
     stone_number(12, "%ld Exp", player.experience, " |          :    :");
     stone_number(13, "%ld Au", player.gold, " |          :    :");
-    stone_number(14, "Died on Level : %ld", dungeon_level, " |         _;,,,,;_");
+    stone_number(14, "Died on Level : %ld", dungeon.level, " |         _;,,,,;_");
     put_buffer("|            killed by            |", 15, 9);
     // the full stop goes on a copy: the cause itself is never lengthened
     char cause[DEATH_CAUSE_LENGTH + 1];
-    std::snprintf(cause, sizeof cause, "%s.", death_cause);
+    std::snprintf(cause, sizeof cause, "%s.", character.death_cause);
     stone_line(16, 9, "| ", cause, " |");
     char date[16];
     tombstone_date(date, sizeof date);
@@ -101,7 +104,7 @@ void draw_tombstone() {
 
 // Everything carried and worn is known for what it is from now on.
 void know_everything_carried() {
-    for (item_record& item : inventory) {
+    for (item_record& item : pack.slots) {
         if (item.tval == TV_NOTHING) continue;
         learn_flavour(item);
         mark_fully_known(item);
@@ -120,11 +123,11 @@ void record_on_screen() {
     if (read_key() == KEY_CODE_ESCAPE) return;
     clear_screen_all();
     print_message("You are using:");
-    list_equipment(option_show_weights, SCREEN_WIDTH);
+    list_equipment(player_options.show_weights, SCREEN_WIDTH);
     print_message(nullptr);
     print_message("You are carrying:");
     clear_from_row(1);
-    list_pack_items(0, pack_count - 1, option_show_weights, SCREEN_WIDTH, nullptr);
+    list_pack_items(0, pack.count - 1, player_options.show_weights, SCREEN_WIDTH, nullptr);
     print_message(nullptr);
 }
 
@@ -155,7 +158,7 @@ void show_tombstone() {
 
 void show_winner() {
     set_death_cause("Ripe Old Age");
-    dungeon_level = 0;
+    dungeon.level = 0;
     restore_experience();
     player.level = static_cast<uint16_t>(player.level + 40);
     player.gold += 250000;

@@ -2,6 +2,7 @@
 // share of the damage, each element against the kinds weak to it and those that resist it,
 // the floor items it destroys, what the player sees fly, and what a breath does to the
 // player and to the monsters around.
+#include "console/screen_output.h"
 #include "magic/bolts_and_balls.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,8 @@ TEST_F(bolts_and_balls_test, ABoltStrikesTheFirstMonsterOnlyAndNamesIt) {
     const int first = place(14, 30, JACKAL);
     const int second = place(16, 30, JACKAL);
     launch_bolt(ELEMENT_PLAIN, 2, PLAYER_Y, PLAYER_X, 12, "Magic Missile");
-    EXPECT_EQ(1000 - monster_pool[first].hp, 12);
-    EXPECT_EQ(monster_pool[second].hp, 1000);
+    EXPECT_EQ(1000 - monster_pool.records[first].hp, 12);
+    EXPECT_EQ(monster_pool.records[second].hp, 1000);
     EXPECT_TRUE(message_seen("The Magic Missile strikes the Jackal."));
     EXPECT_TRUE(message_seen("The Jackal screams in agony."));
 }
@@ -53,7 +54,7 @@ TEST_F(bolts_and_balls_test, ABoltGoesEighteenCellsAndNoFarther) {
         const int i = place(10, 10 + c.distance, JACKAL);
         const uint32_t ticks = headless_ticks;
         launch_bolt(ELEMENT_PLAIN, 6, 10, 10, 5, "Magic Missile");
-        EXPECT_EQ(monster_pool[i].hp < 1000, c.struck) << c.distance;
+        EXPECT_EQ(monster_pool.records[i].hp < 1000, c.struck) << c.distance;
         // the '*' was shown on each empty cell it crossed, a moment each
         EXPECT_EQ(headless_ticks - ticks, 10u * static_cast<uint32_t>(c.distance - 1)) << c.distance;
     }
@@ -62,8 +63,8 @@ TEST_F(bolts_and_balls_test, ABoltGoesEighteenCellsAndNoFarther) {
 TEST_F(bolts_and_balls_test, ABoltIntoTheWallBesideThePlayerDoesNothing) {
     const int i = place(11, 30, JACKAL);
     launch_bolt(ELEMENT_FIRE, 8, PLAYER_Y, PLAYER_X, 50, "Fire Bolt"); // north is rock
-    EXPECT_EQ(monster_pool[i].hp, 1000);
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(monster_pool.records[i].hp, 1000);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(bolts_and_balls_test, TheFlightIsShownOnlyWhereThePlayerCanSee) {
@@ -71,7 +72,7 @@ TEST_F(bolts_and_balls_test, TheFlightIsShownOnlyWhereThePlayerCanSee) {
     const uint32_t ticks = headless_ticks;
     launch_bolt(ELEMENT_PLAIN, 2, PLAYER_Y, PLAYER_X, 5, "Magic Missile");
     EXPECT_EQ(headless_ticks - ticks, 40u); // four empty cells, then the Jackal
-    EXPECT_LT(monster_pool[i].hp, 1000);
+    EXPECT_LT(monster_pool.records[i].hp, 1000);
     // the flight leaves nothing behind
     for (int y = 11; y <= 14; ++y) EXPECT_NE(screen_row(panel_screen_row(y))[static_cast<size_t>(panel_screen_col(30))], '*');
 
@@ -81,7 +82,7 @@ TEST_F(bolts_and_balls_test, TheFlightIsShownOnlyWhereThePlayerCanSee) {
     const uint32_t blind_ticks = headless_ticks;
     launch_bolt(ELEMENT_PLAIN, 2, PLAYER_Y, PLAYER_X, 5, "Magic Missile");
     EXPECT_EQ(headless_ticks, blind_ticks) << "no pause for what the player cannot see";
-    EXPECT_LT(monster_pool[unseen].hp, 1000);
+    EXPECT_LT(monster_pool.records[unseen].hp, 1000);
     EXPECT_TRUE(message_seen("The Magic Missile strikes it."));
 }
 
@@ -101,25 +102,25 @@ TEST_F(bolts_and_balls_test, EachElementAgainstTheWeakAndTheResistant) {
         start_again();
         const int i = place(12, 30, c.kind);
         launch_bolt(c.element, 2, PLAYER_Y, PLAYER_X, 40, "Bolt");
-        EXPECT_EQ(1000 - monster_pool[i].hp, c.loss) << monster_kinds[c.kind].name << " element " << c.element;
+        EXPECT_EQ(1000 - monster_pool.records[i].hp, c.loss) << monster_kinds[c.kind].name << " element " << c.element;
     }
 }
 
 TEST_F(bolts_and_balls_test, AWeaknessOrResistanceIsLearntOnlyWhenSeen) {
     const int weak = place(12, 30, WHITE_DRAGON_BAT);
     launch_bolt(ELEMENT_FIRE, 2, PLAYER_Y, PLAYER_X, 10, "Fire Bolt");
-    EXPECT_EQ(1000 - monster_pool[weak].hp, 20);
+    EXPECT_EQ(1000 - monster_pool.records[weak].hp, 20);
     EXPECT_TRUE(monster_memory[WHITE_DRAGON_BAT].learnt_defense_flags & DEFENSE_HURT_BY_FIRE);
     const int resistant = place(12, 31, RED_DRAGON_BAT);
     launch_bolt(ELEMENT_FIRE, 3, PLAYER_Y, PLAYER_X - 1, 40, "Fire Bolt");
-    EXPECT_EQ(1000 - monster_pool[resistant].hp, 10);
+    EXPECT_EQ(1000 - monster_pool.records[resistant].hp, 10);
     EXPECT_TRUE(monster_memory[RED_DRAGON_BAT].learnt_spell_flags & SPELL_BREATHE_FIRE);
 
     start_again();
     blind_the_player();
     const int unseen = place(12, 30, WHITE_DRAGON_BAT);
     launch_bolt(ELEMENT_FIRE, 2, PLAYER_Y, PLAYER_X, 10, "Fire Bolt");
-    EXPECT_EQ(1000 - monster_pool[unseen].hp, 20) << "doubled all the same";
+    EXPECT_EQ(1000 - monster_pool.records[unseen].hp, 20) << "doubled all the same";
     EXPECT_EQ(monster_memory[WHITE_DRAGON_BAT].learnt_defense_flags, 0);
 }
 
@@ -128,12 +129,12 @@ TEST_F(bolts_and_balls_test, AnElementOfNoRowShowsTheErrorAndDoesNothing) {
     launch_bolt(7, 2, PLAYER_Y, PLAYER_X, 40, "Bolt");
     launch_ball(-1, 2, PLAYER_Y, PLAYER_X, 40, "Ball");
     breath_attack(9, PLAYER_Y, PLAYER_X, 40, "a Jackal", i);
-    EXPECT_EQ(monster_pool[i].hp, 1000);
+    EXPECT_EQ(monster_pool.records[i].hp, 1000);
     EXPECT_EQ(player.current_hit_points, 20);
     EXPECT_TRUE(message_seen("ERROR in get_flags()"));
     // the message ends where its text ends: no line feed reaches the screen or the history
     EXPECT_EQ(screen_row(0).find('\n'), std::string::npos);
-    for (const auto& slot : message_history) EXPECT_EQ(std::strchr(slot, '\n'), nullptr);
+    for (const auto& slot : message_line_state.message_history) EXPECT_EQ(std::strchr(slot, '\n'), nullptr);
 }
 
 TEST_F(bolts_and_balls_test, ABallBurstsOnTheFirstMonsterAndSharesTheDamageByDistance) {
@@ -161,14 +162,14 @@ TEST_F(bolts_and_balls_test, WallsHideCellsFromTheBurst) {
     const int centre = place(10, 14, JACKAL);
     const int behind_rock = place(12, 14, JACKAL);
     launch_ball(ELEMENT_FIRE, 6, 10, 10, 30, "Fire Ball");
-    EXPECT_EQ(1000 - monster_pool[centre].hp, 30);
-    EXPECT_EQ(monster_pool[behind_rock].hp, 1000);
+    EXPECT_EQ(1000 - monster_pool.records[centre].hp, 30);
+    EXPECT_EQ(monster_pool.records[behind_rock].hp, 1000);
 }
 
 TEST_F(bolts_and_balls_test, ABallIntoTheWallBurstsOnTheLastOpenCell) {
     const int beside = place(11, 31, JACKAL);
     launch_ball(ELEMENT_FIRE, 8, PLAYER_Y, PLAYER_X, 30, "Fire Ball"); // rock to the north
-    EXPECT_EQ(1000 - monster_pool[beside].hp, 15);
+    EXPECT_EQ(1000 - monster_pool.records[beside].hp, 15);
     EXPECT_TRUE(message_seen("The Fire Ball envelops a creature!"));
 }
 
@@ -176,8 +177,8 @@ TEST_F(bolts_and_balls_test, ABallThatMeetsNothingInRangeFizzlesOut) {
     // past the eighteenth cell east of the player, and beside the line at the eighteenth
     const int below_last = place(11, 48, JACKAL);
     launch_ball(ELEMENT_FIRE, 6, PLAYER_Y, PLAYER_X, 30, "Fire Ball");
-    EXPECT_EQ(monster_pool[below_last].hp, 1000);
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(monster_pool.records[below_last].hp, 1000);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(bolts_and_balls_test, SlainMonstersScreamAndGiveTheirExperience) {
@@ -190,7 +191,7 @@ TEST_F(bolts_and_balls_test, SlainMonstersScreamAndGiveTheirExperience) {
     place(15, 30, JACKAL, 5);
     launch_ball(ELEMENT_PLAIN, 2, PLAYER_Y, PLAYER_X, 60, "Ball");
     EXPECT_TRUE(message_seen("There are several screams of agony!"));
-    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX);
+    EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX);
 }
 
 // The burst of each element on the player's own cell (a ball into the rock to the north)
@@ -219,21 +220,21 @@ TEST_F(bolts_and_balls_test, EachElementDestroysItsOwnThingsOnTheFloor) {
         start_again();
         place_item(11, 30, c.kind, FLOOR_LIT_ROOM);
         launch_ball(c.element, 8, PLAYER_Y, PLAYER_X, 30, "Ball");
-        EXPECT_EQ(dungeon_map[11][30].item_slot == 0, c.destroyed) << item_kinds[c.kind].name << " element " << c.element;
+        EXPECT_EQ(dungeon.map[11][30].item_slot == 0, c.destroyed) << item_kinds[c.kind].name << " element " << c.element;
     }
     // a door melts in fire and acid, and the way through it is open after
     start_again();
     place_item(11, 31, KIND_CLOSED_DOOR, FLOOR_BLOCKED);
     launch_ball(ELEMENT_ACID, 8, PLAYER_Y, PLAYER_X, 30, "Acid Ball");
-    EXPECT_EQ(dungeon_map[11][31].item_slot, 0);
-    EXPECT_EQ(dungeon_map[11][31].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[11][31].item_slot, 0);
+    EXPECT_EQ(dungeon.map[11][31].floor_type, FLOOR_CORRIDOR);
 }
 
 TEST_F(bolts_and_balls_test, ArmourMadeToResistTheElementLiesUnharmed) {
     const int slot = place_item(11, 30, KIND_SOFT_LEATHER, FLOOR_LIT_ROOM);
-    item_pool[slot].flags |= IF_RES_ACID;
+    item_pool.records[slot].flags |= IF_RES_ACID;
     launch_ball(ELEMENT_ACID, 8, PLAYER_Y, PLAYER_X, 30, "Acid Ball");
-    EXPECT_NE(dungeon_map[11][30].item_slot, 0);
+    EXPECT_NE(dungeon.map[11][30].item_slot, 0);
 }
 
 TEST_F(bolts_and_balls_test, ABreathHurtsThePlayerThroughTheElementsHarm) {
@@ -254,14 +255,14 @@ TEST_F(bolts_and_balls_test, ABreathHurtsThePlayerThroughTheElementsHarm) {
         breath_attack(c.element, PLAYER_Y, PLAYER_X, 12, "a Red Dragon Bat", breather);
         EXPECT_EQ(20 - player.current_hit_points, c.loss) << c.element;
         EXPECT_EQ(player.poison_turns > 0, c.poisoned) << c.element;
-        EXPECT_EQ(monster_pool[breather].hp, 1000) << "out of its own breath's reach";
+        EXPECT_EQ(monster_pool.records[breather].hp, 1000) << "out of its own breath's reach";
     }
     // a breath that kills names the breather
     start_again();
     const int breather = place(15, 30, RED_DRAGON_BAT);
     breath_attack(ELEMENT_FIRE, PLAYER_Y, PLAYER_X, 60, "a Red Dragon Bat", breather);
-    EXPECT_TRUE(character_dead);
-    EXPECT_STREQ(death_cause, "a Red Dragon Bat");
+    EXPECT_TRUE(character.dead);
+    EXPECT_STREQ(character.death_cause, "a Red Dragon Bat");
 }
 
 TEST_F(bolts_and_balls_test, ABreathTakesPartOfTheMonstersAroundWithoutLearning) {
@@ -269,11 +270,11 @@ TEST_F(bolts_and_balls_test, ABreathTakesPartOfTheMonstersAroundWithoutLearning)
     const int breather = place(15, 30, RED_DRAGON_BAT);
     const int beside = place(11, 30, WHITE_DRAGON_BAT); // weak to fire, one away: 30 x 2 / 2
     const int further = place(12, 31, JACKAL);         // two away: 30 / 3
-    monster_pool[beside].sleep = 40;
+    monster_pool.records[beside].sleep = 40;
     breath_attack(ELEMENT_FIRE, PLAYER_Y, PLAYER_X, 30, "a Red Dragon Bat", breather);
-    EXPECT_EQ(1000 - monster_pool[beside].hp, 30);
-    EXPECT_EQ(monster_pool[beside].sleep, 0);
-    EXPECT_EQ(1000 - monster_pool[further].hp, 10);
+    EXPECT_EQ(1000 - monster_pool.records[beside].hp, 30);
+    EXPECT_EQ(monster_pool.records[beside].sleep, 0);
+    EXPECT_EQ(1000 - monster_pool.records[further].hp, 10);
     EXPECT_EQ(monster_memory[WHITE_DRAGON_BAT].learnt_defense_flags, 0);
     EXPECT_EQ(player.current_hit_points, 500 - 30);
 }
@@ -283,12 +284,12 @@ TEST_F(bolts_and_balls_test, MonstersSlainByABreathGiveNoExperienceAndLeaveAsThe
     const int below = place(11, 29, JACKAL, 1);         // index 2: its turn is still to come
     const int breather = place(15, 30, RED_DRAGON_BAT); // index 3
     place(11, 31, JACKAL, 1);                           // index 4: it has had its turn
-    active_monster_index = breather;
+    monster_pool.active_index = breather;
     breath_attack(ELEMENT_FIRE, PLAYER_Y, PLAYER_X, 30, "a Red Dragon Bat", breather);
-    active_monster_index = -1;
+    monster_pool.active_index = -1;
     EXPECT_EQ(player.experience, 0);
-    EXPECT_EQ(monster_free_index, 4) << "the one above the breather is gone at once";
-    EXPECT_LT(monster_pool[below].hp, 0) << "the one below is marked dead for the turn loop";
+    EXPECT_EQ(monster_pool.free_index, 4) << "the one above the breather is gone at once";
+    EXPECT_LT(monster_pool.records[below].hp, 0) << "the one below is marked dead for the turn loop";
     EXPECT_EQ(monster_at(11, 29), 0);
     EXPECT_EQ(monster_at(11, 31), 0);
 }
@@ -299,7 +300,7 @@ TEST_F(bolts_and_balls_test, APlayerDoesNotWinByAnotherMonstersBreath) {
     place(11, 30, MONSTER_BALROG, 1);
     breath_attack(ELEMENT_LIGHTNING, PLAYER_Y, PLAYER_X, 30, "a Red Dragon Bat", breather);
     EXPECT_EQ(monster_at(11, 30), 0) << "it dies all the same";
-    EXPECT_EQ(game_won, 0);
+    EXPECT_EQ(character.game_won, 0);
     EXPECT_FALSE(message_seen("You have won the game."));
 }
 

@@ -28,12 +28,12 @@ struct detection_test : play_test {
         const std::string below(100, 'r');
         enter_drawn_level({top.c_str(), below.c_str()}, 10, 1);
         ASSERT_TRUE(on_panel(11, 20));
-        ASSERT_LT(panel_right, 99);
+        ASSERT_LT(map_view.panel_right, 99);
     }
 };
 
 // Where the panel ends to the east: the first column it does not show.
-int past_panel() { return panel_right + 1; }
+int past_panel() { return map_view.panel_right + 1; }
 
 TEST_F(detection_test, TreasureAndObjectsAreMarkedOnlyWhenUnseen) {
     const int gold = KIND_FIRST_TREASURE;
@@ -43,25 +43,25 @@ TEST_F(detection_test, TreasureAndObjectsAreMarkedOnlyWhenUnseen) {
     place_item(11, 41, gold, FLOOR_DARK_ROOM); // in the light of the player's torch: seen already
     place_item(11, past_panel(), gold, FLOOR_DARK_ROOM);
     EXPECT_TRUE(sense_treasure());
-    EXPECT_TRUE(dungeon_map[11][45].cell_flags & CELL_REMEMBERED);
-    EXPECT_FALSE(dungeon_map[11][41].cell_flags & CELL_REMEMBERED) << "it needs no marking";
-    EXPECT_FALSE(dungeon_map[11][46].cell_flags & CELL_REMEMBERED) << "gold only";
-    EXPECT_FALSE(dungeon_map[11][past_panel()].cell_flags & CELL_REMEMBERED) << "off the panel";
+    EXPECT_TRUE(dungeon.map[11][45].cell_flags & CELL_REMEMBERED);
+    EXPECT_FALSE(dungeon.map[11][41].cell_flags & CELL_REMEMBERED) << "it needs no marking";
+    EXPECT_FALSE(dungeon.map[11][46].cell_flags & CELL_REMEMBERED) << "gold only";
+    EXPECT_FALSE(dungeon.map[11][past_panel()].cell_flags & CELL_REMEMBERED) << "off the panel";
     EXPECT_FALSE(sense_treasure()) << "nothing new the second time";
 
     EXPECT_TRUE(sense_objects());
-    EXPECT_TRUE(dungeon_map[11][46].cell_flags & CELL_REMEMBERED);
-    EXPECT_FALSE(dungeon_map[11][47].cell_flags & CELL_REMEMBERED) << "a trap is no object";
+    EXPECT_TRUE(dungeon.map[11][46].cell_flags & CELL_REMEMBERED);
+    EXPECT_FALSE(dungeon.map[11][47].cell_flags & CELL_REMEMBERED) << "a trap is no object";
 }
 
 TEST_F(detection_test, TrapsAreFoundAndChestsShowTheirs) {
     const int chest = place_item(11, 30, KIND_SMALL_WOODEN_CHEST, FLOOR_DARK_ROOM);
     EXPECT_FALSE(sense_traps()) << "a chest alone finds no trap";
-    EXPECT_TRUE(item_pool[chest].known_bits & KNOWN_FULL);
+    EXPECT_TRUE(item_pool.records[chest].known_bits & KNOWN_FULL);
     place_item(11, 31, HIDDEN_TRAP, FLOOR_DARK_ROOM);
     EXPECT_TRUE(sense_traps());
     EXPECT_EQ(item_tval_at(11, 31), TV_VIS_TRAP);
-    EXPECT_TRUE(dungeon_map[11][31].cell_flags & CELL_REMEMBERED);
+    EXPECT_TRUE(dungeon.map[11][31].cell_flags & CELL_REMEMBERED);
 }
 
 TEST_F(detection_test, StairsAndSecretDoorsAreShown) {
@@ -69,10 +69,10 @@ TEST_F(detection_test, StairsAndSecretDoorsAreShown) {
     place_item(11, 32, KIND_SECRET_DOOR, FLOOR_BLOCKED);
     place_item(11, 34, KIND_CLOSED_DOOR, FLOOR_BLOCKED);
     EXPECT_TRUE(sense_doors_and_stairs());
-    EXPECT_TRUE(dungeon_map[11][30].cell_flags & CELL_REMEMBERED);
+    EXPECT_TRUE(dungeon.map[11][30].cell_flags & CELL_REMEMBERED);
     EXPECT_EQ(item_tval_at(11, 32), TV_CLOSED_DOOR);
-    EXPECT_TRUE(dungeon_map[11][32].cell_flags & CELL_REMEMBERED);
-    EXPECT_FALSE(dungeon_map[11][34].cell_flags & CELL_REMEMBERED) << "an ordinary door is not looked for";
+    EXPECT_TRUE(dungeon.map[11][32].cell_flags & CELL_REMEMBERED);
+    EXPECT_FALSE(dungeon.map[11][34].cell_flags & CELL_REMEMBERED) << "an ordinary door is not looked for";
     EXPECT_FALSE(sense_doors_and_stairs());
 }
 
@@ -97,9 +97,9 @@ TEST_F(detection_test, SensedMonstersShowUntilTheMoreIsAnswered) {
     };
     for (const sense_case& c : cases) {
         SetUp();
-        const int i = put_monster(11, 20, c.kind, true) ? monster_free_index - 1 : 0;
+        const int i = put_monster(11, 20, c.kind, true) ? monster_pool.free_index - 1 : 0;
         update_monster(i);
-        ASSERT_EQ(monster_pool[i].visible, 0) << "in the dark";
+        ASSERT_EQ(monster_pool.records[i].visible, 0) << "in the dark";
         more_row = 11;
         more_col = 20;
         shown_at_more.clear();
@@ -108,7 +108,7 @@ TEST_F(detection_test, SensedMonstersShowUntilTheMoreIsAnswered) {
         headless_key_source = nullptr;
         EXPECT_TRUE(message_seen(c.text));
         EXPECT_EQ(shown_at_more, std::string(1, monster_kinds[c.kind].symbol)) << c.text;
-        EXPECT_EQ(monster_pool[i].visible, 0) << "hidden again after the -more-";
+        EXPECT_EQ(monster_pool.records[i].visible, 0) << "hidden again after the -more-";
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(detection_test, EachSenseFindsOnlyItsOwnMonsters) {
     EXPECT_FALSE(sense_evil()) << "off the panel";
     put_monster(11, 22, POLTERGEIST, true);
     EXPECT_TRUE(sense_monsters());
-    EXPECT_EQ(monster_pool[FIRST_MONSTER_INDEX + 2].visible, 0);
+    EXPECT_EQ(monster_pool.records[FIRST_MONSTER_INDEX + 2].visible, 0);
 }
 
 } // namespace

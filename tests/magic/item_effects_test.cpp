@@ -1,4 +1,5 @@
 // Magic on what the player carries: identification, recharging, enchantment and curses.
+#include "console/command_state.h"
 #include "magic/item_effects.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,9 @@ struct item_effects_test : play_test {
     static int carry(int kind, int number = 1) { return carry_item(make(kind, number)); }
 
     static void wield(int kind) {
-        inventory[SLOT_WEAPON] = make(kind);
-        equipment_count += 1;
-        pack_weight = static_cast<int16_t>(pack_weight + inventory[SLOT_WEAPON].weight);
+        pack.slots[SLOT_WEAPON] = make(kind);
+        pack.equipment_count += 1;
+        pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight);
     }
 
 };
@@ -31,11 +32,11 @@ struct item_effects_test : play_test {
 TEST_F(item_effects_test, IdentifyingAPackItemMakesItsKindAndItselfKnown) {
     carry(KIND_RATION, 2);
     const int slot = carry(KIND_CURE_LIGHT_WOUNDS);
-    ASSERT_FALSE(kind_is_known(inventory[slot]));
+    ASSERT_FALSE(kind_is_known(pack.slots[slot]));
     type_keys(std::string(1, static_cast<char>('a' + slot)));
     EXPECT_TRUE(identify_item());
-    EXPECT_TRUE(kind_is_known(inventory[slot]));
-    EXPECT_TRUE(inventory[slot].known_bits & KNOWN_FULL);
+    EXPECT_TRUE(kind_is_known(pack.slots[slot]));
+    EXPECT_TRUE(pack.slots[slot].known_bits & KNOWN_FULL);
     const std::string expected = std::string(1, static_cast<char>('a' + slot)) + " a Potion of Cure Light Wounds.";
     EXPECT_TRUE(message_seen(expected)) << expected;
 }
@@ -46,17 +47,17 @@ TEST_F(item_effects_test, IdentifyingAWornItemNamesHowItIsWorn) {
     wield(KIND_LONGSWORD);
     type_keys("/a");
     EXPECT_TRUE(identify_item());
-    EXPECT_TRUE(inventory[SLOT_WEAPON].known_bits & KNOWN_FULL);
+    EXPECT_TRUE(pack.slots[SLOT_WEAPON].known_bits & KNOWN_FULL);
     EXPECT_TRUE(message_seen("wielding: a Longsword (1d10).")) << "as the slot is described";
-    EXPECT_TRUE(kind_is_known(inventory[SLOT_WEAPON]));
+    EXPECT_TRUE(kind_is_known(pack.slots[SLOT_WEAPON]));
 }
 
 TEST_F(item_effects_test, BackingOutOfIdentifyTakesNoTime) {
     carry(KIND_CURE_LIGHT_WOUNDS);
     type_key(KEY_CODE_ESCAPE);
     EXPECT_FALSE(identify_item());
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_FALSE(inventory[0].known_bits & KNOWN_FULL);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_FALSE(pack.slots[0].known_bits & KNOWN_FULL);
 }
 
 TEST_F(item_effects_test, RechargingNeedsAWandOrStaff) {
@@ -68,12 +69,12 @@ TEST_F(item_effects_test, RechargingNeedsAWandOrStaff) {
 TEST_F(item_effects_test, RechargingADeepFullDeviceAlwaysDestroysIt) {
     // chance 20 - 20 charges - level 40 + 50 = 10, below 19
     const int slot = carry(KIND_STAFF_OF_LIGHT);
-    inventory[slot].p1 = 20;
-    inventory[slot].level = 40;
+    pack.slots[slot].p1 = 20;
+    pack.slots[slot].level = 40;
     type_keys(std::string(1, static_cast<char>('a' + slot)));
     EXPECT_TRUE(recharge_item(20));
     EXPECT_TRUE(message_seen("There is a bright flash of light."));
-    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(pack.count, 0);
 }
 
 TEST_F(item_effects_test, RechargingAnEmptyShallowDeviceFailsOneTimeInSix) {
@@ -82,19 +83,19 @@ TEST_F(item_effects_test, RechargingAnEmptyShallowDeviceFailsOneTimeInSix) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         start_over();
         const int slot = carry(KIND_WAND_OF_MAGIC_MISSILE);
-        inventory[slot].p1 = 0;
-        inventory[slot].level = 10;
-        inventory[slot].known_bits |= KNOWN_FULL | KNOWN_EMPTY;
+        pack.slots[slot].p1 = 0;
+        pack.slots[slot].level = 10;
+        pack.slots[slot].known_bits |= KNOWN_FULL | KNOWN_EMPTY;
         rng_set_seed(seed);
         type_keys("a");
         EXPECT_TRUE(recharge_item(20));
-        if (pack_count == 0) {
+        if (pack.count == 0) {
             ++destroyed;
             continue;
         }
-        EXPECT_GE(inventory[slot].p1, 3);
-        EXPECT_LE(inventory[slot].p1, 4);
-        EXPECT_EQ(inventory[slot].known_bits & (KNOWN_FULL | KNOWN_EMPTY), 0) << "the charges are unknown again";
+        EXPECT_GE(pack.slots[slot].p1, 3);
+        EXPECT_LE(pack.slots[slot].p1, 4);
+        EXPECT_EQ(pack.slots[slot].known_bits & (KNOWN_FULL | KNOWN_EMPTY), 0) << "the charges are unknown again";
     }
     EXPECT_GT(destroyed, 30);
     EXPECT_LT(destroyed, 75);
@@ -122,14 +123,14 @@ TEST_F(item_effects_test, EnchantmentGrowsHarderTowardsItsLimit) {
 
 TEST_F(item_effects_test, CursesLiftFromWhatIsWornOnTheBody) {
     wield(KIND_LONGSWORD);
-    inventory[SLOT_WEAPON].flags |= IF_CURSED;
-    inventory[SLOT_LIGHT].flags |= IF_CURSED;
-    const int pack = carry(KIND_MACE);
-    inventory[pack].flags |= IF_CURSED;
+    pack.slots[SLOT_WEAPON].flags |= IF_CURSED;
+    pack.slots[SLOT_LIGHT].flags |= IF_CURSED;
+    const int carried = carry(KIND_MACE);
+    pack.slots[carried].flags |= IF_CURSED;
     EXPECT_TRUE(lift_curses());
-    EXPECT_FALSE(inventory[SLOT_WEAPON].flags & IF_CURSED);
-    EXPECT_TRUE(inventory[SLOT_LIGHT].flags & IF_CURSED) << "the light is not worn on the body";
-    EXPECT_TRUE(inventory[pack].flags & IF_CURSED) << "nor is the pack";
+    EXPECT_FALSE(pack.slots[SLOT_WEAPON].flags & IF_CURSED);
+    EXPECT_TRUE(pack.slots[SLOT_LIGHT].flags & IF_CURSED) << "the light is not worn on the body";
+    EXPECT_TRUE(pack.slots[carried].flags & IF_CURSED) << "nor is the pack";
     EXPECT_FALSE(lift_curses());
 }
 

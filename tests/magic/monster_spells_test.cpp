@@ -1,6 +1,7 @@
 // Monsters casting spells and breathing: each spell and breath cast by a monster put by hand
 // in the lit room, with its message and its effect; when no spell is cast; what is told of an
 // unseen caster; what the memory learns; and the turn a cast takes.
+#include "console/screen_output.h"
 #include "magic/monster_spells.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,9 @@ struct monster_spells_test : effect_test {
             const int i = new_caster(kind);
             if (prepare != nullptr) prepare();
             rng_set_seed(seed);
-            active_monster_index = i;
+            monster_pool.active_index = i;
             const bool cast = monster_cast_spell(i);
-            active_monster_index = -1;
+            monster_pool.active_index = -1;
             if (cast && (monster_memory[kind].learnt_spell_flags & (1u << bit))) return i;
         }
         ADD_FAILURE() << monster_kinds[kind].name << " never cast bit " << bit;
@@ -70,10 +71,10 @@ bool within(int value, int low, int high) { return value >= low && value <= high
 // What a case expects the spell to have done; "" when it did.
 using effect_check = std::string (*)(int caster);
 
-std::string no_message(int) { return message_pending == 0 ? "" : "a message was shown"; }
+std::string no_message(int) { return screen_output_state.message_pending == 0 ? "" : "a message was shown"; }
 
 std::string moved_within(int caster, int reach) {
-    const monster_record& m = monster_pool[caster];
+    const monster_record& m = monster_pool.records[caster];
     if (m.row == CASTER_Y && m.col == CASTER_X) return "it did not move";
     if (std::abs(m.row - CASTER_Y) > reach || std::abs(m.col - CASTER_X) > reach) return "it went too far";
     return no_message(caster);
@@ -89,9 +90,9 @@ std::string counter_between(int16_t counter, int low, int high) {
 
 // A new monster next to the player, of any kind or an undead one.
 std::string summoned(bool undead) {
-    if (monster_free_index != FIRST_MONSTER_INDEX + 2) return "no monster summoned";
-    const monster_record& m = monster_pool[FIRST_MONSTER_INDEX + 1];
-    if (grid_distance(m.row, m.col, player_row, player_col) != 1) return "not next to the player";
+    if (monster_pool.free_index != FIRST_MONSTER_INDEX + 2) return "no monster summoned";
+    const monster_record& m = monster_pool.records[FIRST_MONSTER_INDEX + 1];
+    if (grid_distance(m.row, m.col, dungeon.player_row, dungeon.player_col) != 1) return "not next to the player";
     if (undead && !(monster_kinds[m.kind].defense_flags & DEFENSE_UNDEAD)) return "not undead";
     return "";
 }
@@ -109,8 +110,8 @@ TEST_F(monster_spells_test, EachSpellAndBreathWithItsMessageAndEffect) {
         {"Mage", 5, nullptr, [](int i) { return moved_within(i, 20); }},
         {"Mage", 6, "The Mage casts a spell.",
          [](int i) {
-             const monster_record& m = monster_pool[i];
-             return grid_distance(m.row, m.col, player_row, player_col) == 1 ? "" : std::string("not pulled next to it");
+             const monster_record& m = monster_pool.records[i];
+             return grid_distance(m.row, m.col, dungeon.player_row, dungeon.player_col) == 1 ? "" : std::string("not pulled next to it");
          }},
         {"Novice Priest", 7, "The Novice Priest casts a spell.", [](int) { return hurt_between(3, 24); }},
         {"Black Knight", 8, "The Black Knight casts a spell.", [](int) { return hurt_between(8, 64); }},
@@ -126,7 +127,7 @@ TEST_F(monster_spells_test, EachSpellAndBreathWithItsMessageAndEffect) {
          [](int i) {
              // a level-1 eye drains one point and gains six hit points
              if (player.current_mana != PLAYER_MANA - 1) return "mana " + std::to_string(player.current_mana);
-             if (monster_pool[i].hp != CASTER_HP + 6) return "hp " + std::to_string(monster_pool[i].hp);
+             if (monster_pool.records[i].hp != CASTER_HP + 6) return "hp " + std::to_string(monster_pool.records[i].hp);
              return message_seen("The Floating Eye appears healthier.") ? "" : std::string("not healthier");
          }},
         // breaths of a quarter (lightning) or a third of the caster's 12 hit points
@@ -145,7 +146,7 @@ TEST_F(monster_spells_test, EachSpellAndBreathWithItsMessageAndEffect) {
         }
         EXPECT_EQ(c.effect(i), "") << c.kind << " bit " << c.bit;
         EXPECT_EQ(map_problem() + monster_pool_problem(), "") << c.kind << " bit " << c.bit;
-        EXPECT_FALSE(character_dead) << c.kind;
+        EXPECT_FALSE(character.dead) << c.kind;
     }
 }
 
@@ -188,8 +189,8 @@ TEST_F(monster_spells_test, DrainingAPlayerWithoutManaUsesTheTurnAndShowsNothing
         rng_set_seed(seed);
         cast = monster_cast_spell(i);
         if (!cast) continue;
-        EXPECT_EQ(message_pending, 0);
-        EXPECT_EQ(monster_pool[i].hp, CASTER_HP);
+        EXPECT_EQ(screen_output_state.message_pending, 0);
+        EXPECT_EQ(monster_pool.records[i].hp, CASTER_HP);
     }
     EXPECT_TRUE(cast);
 }
@@ -199,17 +200,17 @@ TEST_F(monster_spells_test, ADrainTakesNoMoreManaThanThereIs) {
     const int i = cast_until(kind("King Lich"), 16, [] { player.current_mana = 1; });
     ASSERT_NE(i, 0);
     EXPECT_EQ(player.current_mana, 0);
-    EXPECT_EQ(monster_pool[i].hp, CASTER_HP + 6);
+    EXPECT_EQ(monster_pool.records[i].hp, CASTER_HP + 6);
 
     // what it drains heals it no further than a record holds
-    const int j = cast_until(kind("King Lich"), 16, [] { monster_pool[FIRST_MONSTER_INDEX].hp = MAX_MONSTER_HP - 2; });
+    const int j = cast_until(kind("King Lich"), 16, [] { monster_pool.records[FIRST_MONSTER_INDEX].hp = MAX_MONSTER_HP - 2; });
     ASSERT_NE(j, 0);
-    EXPECT_EQ(monster_pool[j].hp, MAX_MONSTER_HP);
+    EXPECT_EQ(monster_pool.records[j].hp, MAX_MONSTER_HP);
 }
 
 TEST_F(monster_spells_test, AWoundedBreatherBreathesWeaker) {
     // a third of what it has left, not of what it had
-    const int i = cast_until(kind("Red Dragon Bat"), 23, [] { monster_pool[FIRST_MONSTER_INDEX].hp = 6; });
+    const int i = cast_until(kind("Red Dragon Bat"), 23, [] { monster_pool.records[FIRST_MONSTER_INDEX].hp = 6; });
     ASSERT_NE(i, 0);
     EXPECT_EQ(lost_hit_points(), 2);
 }
@@ -219,7 +220,7 @@ TEST_F(monster_spells_test, NoSpellOutOfSightOrRange) {
     int cast = 0;
     for (uint32_t seed = 1; seed <= 100; ++seed) {
         start_again();
-        for (int x = ROOM_LEFT; x <= ROOM_RIGHT; ++x) dungeon_map[14][x].floor_type = FLOOR_GRANITE;
+        for (int x = ROOM_LEFT; x <= ROOM_RIGHT; ++x) dungeon.map[14][x].floor_type = FLOOR_GRANITE;
         const int behind = place(16, 30, sorcerer);
         const int far = place(20, 50, sorcerer); // in sight, 25 away
         rng_set_seed(seed);
@@ -257,8 +258,8 @@ TEST_F(monster_spells_test, ADeadlySpellNamesTheCasterAndIsRemembered) {
     const int priest = kind("Novice Priest");
     const int i = cast_until(priest, 7, [] { player.current_hit_points = 2; });
     ASSERT_NE(i, 0);
-    ASSERT_TRUE(character_dead) << "3d8 against 2 hit points";
-    EXPECT_STREQ(death_cause, "a Novice Priest");
+    ASSERT_TRUE(character.dead) << "3d8 against 2 hit points";
+    EXPECT_STREQ(character.death_cause, "a Novice Priest");
     EXPECT_EQ(monster_memory[priest].death_count, 1);
 }
 
@@ -268,13 +269,13 @@ TEST_F(monster_spells_test, ACastTakesTheMonstersTurn) {
     int casts = 0, walks = 0;
     for (uint32_t seed = 1; seed <= 200; ++seed) {
         const int i = new_caster(priest);
-        monster_pool[i].speed = 1; // one move a game turn
+        monster_pool.records[i].speed = 1; // one move a game turn
         rng_set_seed(seed);
         const uint32_t seen_casts = monster_memory[priest].learnt_spell_flags & MEMORY_CAST_MASK;
-        game_turn += 1;
+        turn_state.game_turn += 1;
         process_monsters(true);
         const bool cast = (monster_memory[priest].learnt_spell_flags & MEMORY_CAST_MASK) > seen_casts;
-        const bool moved = monster_pool[i].row != CASTER_Y || monster_pool[i].col != CASTER_X;
+        const bool moved = monster_pool.records[i].row != CASTER_Y || monster_pool.records[i].col != CASTER_X;
         if (cast) {
             EXPECT_FALSE(moved) << seed;
         }

@@ -1,5 +1,6 @@
 // Magic on the monsters near the player or in view: who is reached, what is told of the
 // unseen, and the extermination of kinds.
+#include "console/screen_output.h"
 #include "magic/monsters_in_view.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ struct monsters_in_view_test : effect_test {
     // The big room with a wall across its lower half, and a monster behind it: near but
     // out of sight.
     static int place_behind_wall(int kind) {
-        for (int x = ROOM_LEFT; x <= ROOM_RIGHT; ++x) dungeon_map[15][x].floor_type = FLOOR_GRANITE;
+        for (int x = ROOM_LEFT; x <= ROOM_RIGHT; ++x) dungeon.map[15][x].floor_type = FLOOR_GRANITE;
         return place(17, 30, kind);
     }
 };
@@ -31,8 +32,8 @@ TEST_F(monsters_in_view_test, SleepReachesOnlyWhatThePlayerCouldSee) {
     const int seen = place(12, 30, URCHIN);
     const int behind = place_behind_wall(URCHIN);
     EXPECT_TRUE(sleep_monsters_in_view());
-    EXPECT_EQ(monster_pool[seen].sleep, 500);
-    EXPECT_EQ(monster_pool[behind].sleep, 0);
+    EXPECT_EQ(monster_pool.records[seen].sleep, 500);
+    EXPECT_EQ(monster_pool.records[behind].sleep, 0);
     EXPECT_TRUE(message_seen("The Filthy Street Urchin falls asleep."));
 
     // one in the dark sleeps too, but nothing is told, and that reports nothing
@@ -40,8 +41,8 @@ TEST_F(monsters_in_view_test, SleepReachesOnlyWhatThePlayerCouldSee) {
     blind_the_player();
     const int unseen = place(12, 30, URCHIN);
     EXPECT_FALSE(sleep_monsters_in_view());
-    EXPECT_EQ(monster_pool[unseen].sleep, 500);
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(monster_pool.records[unseen].sleep, 500);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(monsters_in_view_test, TheUndeadNeverSleepAndThatIsLearnt) {
@@ -54,23 +55,23 @@ TEST_F(monsters_in_view_test, TheUndeadNeverSleepAndThatIsLearnt) {
 TEST_F(monsters_in_view_test, SpeedChangesForTheMonstersInView) {
     const int near = place(12, 30, URCHIN);
     const int far = place(20, 50, URCHIN); // in sight, but more than 20 away
-    ASSERT_GT(monster_pool[far].distance, 20);
-    monster_pool[near].sleep = 40;
-    const int speed = monster_pool[near].speed;
+    ASSERT_GT(monster_pool.records[far].distance, 20);
+    monster_pool.records[near].sleep = 40;
+    const int speed = monster_pool.records[near].speed;
     EXPECT_TRUE(speed_monsters_in_view(-1));
-    EXPECT_EQ(monster_pool[near].speed, speed - 1);
-    EXPECT_EQ(monster_pool[near].sleep, 0);
-    EXPECT_EQ(monster_pool[far].speed, speed);
+    EXPECT_EQ(monster_pool.records[near].speed, speed - 1);
+    EXPECT_EQ(monster_pool.records[near].sleep, 0);
+    EXPECT_EQ(monster_pool.records[far].speed, speed);
     EXPECT_TRUE(message_seen("The Filthy Street Urchin starts moving slower."));
     EXPECT_TRUE(speed_monsters_in_view(2));
-    EXPECT_EQ(monster_pool[near].speed, speed + 1);
+    EXPECT_EQ(monster_pool.records[near].speed, speed + 1);
 
     // a slowing the dragon resists
     start_again();
     const int dragon = place(12, 30, ANCIENT_DRAGON);
     EXPECT_FALSE(speed_monsters_in_view(-1));
     EXPECT_TRUE(message_seen("The Ancient Red Dragon is unaffected."));
-    EXPECT_EQ(monster_pool[dragon].speed, monster_kinds[ANCIENT_DRAGON].speed - 10);
+    EXPECT_EQ(monster_pool.records[dragon].speed, monster_kinds[ANCIENT_DRAGON].speed - 10);
 }
 
 TEST_F(monsters_in_view_test, DispelHurtsOnlyTheClassAndTeachesItEvenUnseen) {
@@ -78,9 +79,9 @@ TEST_F(monsters_in_view_test, DispelHurtsOnlyTheClassAndTeachesItEvenUnseen) {
     const int undead = place(12, 30, SKELETON_KOBOLD);
     const int living = place(12, 31, JACKAL);
     EXPECT_TRUE(dispel_in_view(DEFENSE_UNDEAD, 30));
-    EXPECT_GE(1000 - monster_pool[undead].hp, 1);
-    EXPECT_LE(1000 - monster_pool[undead].hp, 30);
-    EXPECT_EQ(monster_pool[living].hp, 1000);
+    EXPECT_GE(1000 - monster_pool.records[undead].hp, 1);
+    EXPECT_LE(1000 - monster_pool.records[undead].hp, 30);
+    EXPECT_EQ(monster_pool.records[living].hp, 1000);
     EXPECT_TRUE(message_seen("It shudders."));
     EXPECT_TRUE(monster_memory[SKELETON_KOBOLD].learnt_defense_flags & DEFENSE_UNDEAD);
 
@@ -96,8 +97,8 @@ TEST_F(monsters_in_view_test, TheUndeadAreTurnedUnlessTooDeep) {
     const int shallow = place(12, 30, SKELETON_KOBOLD);
     const int jackal = place(12, 32, JACKAL);
     EXPECT_TRUE(turn_undead_effect());
-    EXPECT_EQ(monster_pool[shallow].confused, 5);
-    EXPECT_EQ(monster_pool[jackal].confused, 0);
+    EXPECT_EQ(monster_pool.records[shallow].confused, 5);
+    EXPECT_EQ(monster_pool.records[jackal].confused, 0);
     EXPECT_TRUE(message_seen("The Skeleton Kobold runs frantically!"));
 
     // a lich stands its ground four times in five
@@ -108,7 +109,7 @@ TEST_F(monsters_in_view_test, TheUndeadAreTurnedUnlessTooDeep) {
         player.level = 5;
         const int lich = place(12, 30, LICH);
         if (turn_undead_effect()) ++turned;
-        EXPECT_EQ(monster_pool[lich].confused != 0, message_seen("The Lich runs frantically!"));
+        EXPECT_EQ(monster_pool.records[lich].confused != 0, message_seen("The Lich runs frantically!"));
     }
     EXPECT_GT(turned, 5);
     EXPECT_LT(turned, 40);
@@ -119,10 +120,10 @@ TEST_F(monsters_in_view_test, MassPolymorphChangesTheNearOnesButNotTheWinner) {
     place(13, 30, JACKAL, 3);
     place(14, 30, MONSTER_BALROG);
     EXPECT_TRUE(mass_polymorph());
-    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX + 3);
-    EXPECT_EQ(monster_pool[monster_at(14, 30)].kind, MONSTER_BALROG);
+    EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX + 3);
+    EXPECT_EQ(monster_pool.records[monster_at(14, 30)].kind, MONSTER_BALROG);
     for (int y : {12, 13}) {
-        const int kind = monster_pool[monster_at(y, 30)].kind;
+        const int kind = monster_pool.records[monster_at(y, 30)].kind;
         EXPECT_GE(monster_kinds[kind].level, 1) << y;
         EXPECT_LT(kind, LEVELLED_MONSTER_KIND_COUNT) << y;
     }
@@ -134,9 +135,9 @@ TEST_F(monsters_in_view_test, GenocideNearbyTakesAllButTheWinnerAndTheFar) {
     place(14, 30, MONSTER_BALROG);
     place(20, 50, JACKAL); // 25 away
     EXPECT_TRUE(genocide_nearby());
-    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX + 2);
-    EXPECT_EQ(monster_pool[monster_at(14, 30)].kind, MONSTER_BALROG);
-    EXPECT_EQ(monster_pool[monster_at(20, 50)].kind, JACKAL);
+    EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX + 2);
+    EXPECT_EQ(monster_pool.records[monster_at(14, 30)].kind, MONSTER_BALROG);
+    EXPECT_EQ(monster_pool.records[monster_at(20, 50)].kind, JACKAL);
 }
 
 TEST_F(monsters_in_view_test, GenocideOfASymbolTakesEveryKindOfItOnTheLevel) {
@@ -153,13 +154,13 @@ TEST_F(monsters_in_view_test, GenocideOfASymbolTakesEveryKindOfItOnTheLevel) {
     place(12, 30, URCHIN);
     type_key(symbol);
     EXPECT_TRUE(genocide_kind());
-    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX + 1);
-    EXPECT_EQ(monster_pool[monster_at(12, 30)].kind, URCHIN);
+    EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX + 1);
+    EXPECT_EQ(monster_pool.records[monster_at(12, 30)].kind, URCHIN);
 
     // escape changes nothing
     type_key(KEY_CODE_ESCAPE);
     EXPECT_FALSE(genocide_kind());
-    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX + 1);
+    EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX + 1);
 }
 
 TEST_F(monsters_in_view_test, TheFinalMonsterOutlivesTheGenocideOfItsKind) {
@@ -167,7 +168,7 @@ TEST_F(monsters_in_view_test, TheFinalMonsterOutlivesTheGenocideOfItsKind) {
     type_key(monster_kinds[MONSTER_BALROG].symbol);
     EXPECT_FALSE(genocide_kind());
     EXPECT_TRUE(message_seen("The Balrog is unaffected."));
-    EXPECT_EQ(monster_pool[monster_at(14, 30)].kind, MONSTER_BALROG);
+    EXPECT_EQ(monster_pool.records[monster_at(14, 30)].kind, MONSTER_BALROG);
 }
 
 } // namespace

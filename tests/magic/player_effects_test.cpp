@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "items/item_pool.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -32,9 +34,9 @@ TEST_F(play_test, HealingSaysHowMuchBetterByFivesAndNeverPassesTheMaximum) {
         EXPECT_EQ(player.current_hit_points, c.amount + 1 > 30 ? 30 : c.amount + 1);
         EXPECT_EQ(player.hit_point_fraction, c.amount + 1 >= 30 ? 0 : 999) << c.amount;
     }
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     EXPECT_FALSE(heal_player(10)); // already whole
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(play_test, CuresLeaveOneTurnForTheTurnLoopToEnd) {
@@ -93,9 +95,9 @@ TEST_F(play_test, RestoredExperienceBringsBackItsLevels) {
         while (level < MAX_PLAYER_LEVEL && 1000 >= experience_to_advance(level)) ++level;
         return level;
     }());
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     EXPECT_FALSE(restore_experience()) << "nothing lost";
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(play_test, AMaximumPastTheLimitOfExperienceIsRestoredToTheLimit) {
@@ -111,29 +113,29 @@ TEST_F(play_test, AMaximumPastTheLimitOfExperienceIsRestoredToTheLimit) {
 TEST_F(play_test, FoodIsConjuredOnlyOnABareFloor) {
     enter_drawn_level({"@."});
     conjure_food();
-    const uint8_t slot = dungeon_map[10][10].item_slot;
+    const uint8_t slot = dungeon.map[10][10].item_slot;
     ASSERT_NE(slot, 0);
-    EXPECT_EQ(item_pool[slot].kind_index, KIND_FINE_GRADE_MUSH);
+    EXPECT_EQ(item_pool.records[slot].kind_index, KIND_FINE_GRADE_MUSH);
     EXPECT_TRUE(message_seen("You feel something roll beneath your feet."));
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
 
     conjure_food();
     EXPECT_TRUE(message_seen("There is already an object under you."));
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(item_pool_count, 2) << "nothing more was made";
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(item_pool.count, 2) << "nothing more was made";
 }
 
 TEST_F(play_test, AWardGlyphGoesOnlyWhereNothingLies) {
     enter_drawn_level({"@."});
     place_ward_glyph();
-    EXPECT_EQ(item_pool[dungeon_map[10][10].item_slot].kind_index, KIND_RUNE_OF_PROTECTION);
+    EXPECT_EQ(item_pool.records[dungeon.map[10][10].item_slot].kind_index, KIND_RUNE_OF_PROTECTION);
 
     start_over();
     enter_drawn_level({"@."});
     place_item(10, 10, KIND_IRON_SPIKE, FLOOR_CORRIDOR);
     place_ward_glyph();
-    EXPECT_EQ(item_pool[dungeon_map[10][10].item_slot].kind_index, KIND_IRON_SPIKE);
-    EXPECT_EQ(item_pool_count, 2);
+    EXPECT_EQ(item_pool.records[dungeon.map[10][10].item_slot].kind_index, KIND_IRON_SPIKE);
+    EXPECT_EQ(item_pool.count, 2);
 }
 
 } // namespace

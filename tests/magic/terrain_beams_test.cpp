@@ -23,34 +23,34 @@ struct terrain_beams_test : effect_test {};
 
 TEST_F(terrain_beams_test, StoneToMudMeltsTheFirstWall) {
     enter_drawn_level({"@....#%#"});
-    dungeon_map[10][15].cell_flags |= CELL_REMEMBERED;
+    dungeon.map[10][15].cell_flags |= CELL_REMEMBERED;
     EXPECT_TRUE(wall_to_mud_line(6, 10, 10));
-    EXPECT_EQ(dungeon_map[10][15].floor_type, FLOOR_CORRIDOR);
-    EXPECT_EQ(dungeon_map[10][16].floor_type, FLOOR_MAGMA) << "one wall a beam";
+    EXPECT_EQ(dungeon.map[10][15].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[10][16].floor_type, FLOOR_MAGMA) << "one wall a beam";
     EXPECT_TRUE(message_seen("The wall turns into mud."));
 
     // a wall the player never saw melts unnoticed
     start_over();
     enter_drawn_level({"@....#"});
     EXPECT_FALSE(wall_to_mud_line(6, 10, 10));
-    EXPECT_EQ(dungeon_map[10][15].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[10][15].floor_type, FLOOR_CORRIDOR);
     EXPECT_FALSE(message_seen("turns into mud"));
 }
 
 TEST_F(terrain_beams_test, StoneToMudStopsUnchangedAtThePermanentRock) {
     enter_drawn_level({"@..X#"});
-    dungeon_map[10][13].cell_flags |= CELL_LIT;
+    dungeon.map[10][13].cell_flags |= CELL_LIT;
     EXPECT_FALSE(wall_to_mud_line(6, 10, 10));
-    EXPECT_EQ(dungeon_map[10][13].floor_type, FLOOR_PERMANENT);
-    EXPECT_EQ(dungeon_map[10][14].floor_type, FLOOR_GRANITE);
+    EXPECT_EQ(dungeon.map[10][13].floor_type, FLOOR_PERMANENT);
+    EXPECT_EQ(dungeon.map[10][14].floor_type, FLOOR_GRANITE);
 }
 
 TEST_F(terrain_beams_test, StoneToMudMeltsDoorsAndRubble) {
     enter_drawn_level({"@.+"});
-    dungeon_map[10][12].cell_flags |= CELL_REMEMBERED;
+    dungeon.map[10][12].cell_flags |= CELL_REMEMBERED;
     EXPECT_TRUE(wall_to_mud_line(6, 10, 10));
-    EXPECT_EQ(dungeon_map[10][12].item_slot, 0);
-    EXPECT_EQ(dungeon_map[10][12].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[10][12].item_slot, 0);
+    EXPECT_EQ(dungeon.map[10][12].floor_type, FLOOR_CORRIDOR);
     EXPECT_TRUE(message_seen("The closed door turns into mud."));
 
     // rubble now and then hid something, which is left where it lay
@@ -60,7 +60,7 @@ TEST_F(terrain_beams_test, StoneToMudMeltsDoorsAndRubble) {
         enter_drawn_level({"@.:"});
         rng_set_seed(seed);
         wall_to_mud_line(6, 10, 10);
-        EXPECT_EQ(dungeon_map[10][12].floor_type, FLOOR_CORRIDOR);
+        EXPECT_EQ(dungeon.map[10][12].floor_type, FLOOR_CORRIDOR);
         const uint8_t left = item_tval_at(10, 12);
         EXPECT_NE(left, TV_RUBBLE);
         if (left != TV_NOTHING) ++found;
@@ -75,16 +75,16 @@ TEST_F(terrain_beams_test, StoneToMudDissolvesCreaturesOfTheRockAndPassesOthers)
     const int jackal = place(10, 12, JACKAL);
     const int xorn = place(10, 15, XORN);
     EXPECT_FALSE(wall_to_mud_line(6, 10, 10));
-    EXPECT_EQ(monster_pool[jackal].hp, 1000);
-    EXPECT_EQ(monster_pool[xorn].hp, 900);
-    EXPECT_EQ(dungeon_map[10][15].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(monster_pool.records[jackal].hp, 1000);
+    EXPECT_EQ(monster_pool.records[xorn].hp, 900);
+    EXPECT_EQ(dungeon.map[10][15].floor_type, FLOOR_CORRIDOR);
 
     // a golem on open floor ends the beam before the wall behind it
     start_over();
     enter_drawn_level({"@....#"});
     place(10, 13, CLAY_GOLEM, 50);
     wall_to_mud_line(6, 10, 10);
-    EXPECT_EQ(dungeon_map[10][15].floor_type, FLOOR_GRANITE);
+    EXPECT_EQ(dungeon.map[10][15].floor_type, FLOOR_GRANITE);
     EXPECT_EQ(monster_at(10, 13), 0) << "dissolved";
 }
 
@@ -93,20 +93,20 @@ TEST_F(terrain_beams_test, AWallIsBuiltUpToTheFirstMonster) {
     place_item(12, 30, KIND_IRON_SPIKE, FLOOR_LIT_ROOM);
     EXPECT_TRUE(wall_building_line(2, PLAYER_Y, PLAYER_X));
     for (int y = 11; y <= 14; ++y) {
-        EXPECT_EQ(dungeon_map[y][30].floor_type, FLOOR_MAGMA) << y;
-        EXPECT_TRUE(dungeon_map[y][30].cell_flags & CELL_LIT) << "a lit cell stays lit";
+        EXPECT_EQ(dungeon.map[y][30].floor_type, FLOOR_MAGMA) << y;
+        EXPECT_TRUE(dungeon.map[y][30].cell_flags & CELL_LIT) << "a lit cell stays lit";
     }
-    EXPECT_EQ(dungeon_map[12][30].item_slot, 0);
-    EXPECT_EQ(dungeon_map[15][30].floor_type, FLOOR_LIT_ROOM);
-    EXPECT_GE(1000 - monster_pool[jackal].hp, 4);
-    EXPECT_LE(1000 - monster_pool[jackal].hp, 32);
+    EXPECT_EQ(dungeon.map[12][30].item_slot, 0);
+    EXPECT_EQ(dungeon.map[15][30].floor_type, FLOOR_LIT_ROOM);
+    EXPECT_GE(1000 - monster_pool.records[jackal].hp, 4);
+    EXPECT_LE(1000 - monster_pool.records[jackal].hp, 32);
     EXPECT_TRUE(message_seen("The Jackal wails out in pain!"));
 }
 
 TEST_F(terrain_beams_test, TheRockFeedsItsOwnCreaturesAndCrushesWhatCannotMove) {
     const int xorn = place(12, 30, XORN);
     wall_building_line(2, PLAYER_Y, PLAYER_X);
-    EXPECT_GE(monster_pool[xorn].hp, 1004) << "fed 4d8";
+    EXPECT_GE(monster_pool.records[xorn].hp, 1004) << "fed 4d8";
     EXPECT_FALSE(message_seen("wails"));
 
     start_again();
@@ -121,14 +121,14 @@ TEST_F(terrain_beams_test, DoorAndTrapDestructionGoesThroughRock) {
     // the door lies beyond a wall, the trap beyond that
     enter_drawn_level({"@.#+.^"});
     const int chest = place_item(10, 11, KIND_SMALL_WOODEN_CHEST, FLOOR_CORRIDOR);
-    item_pool[chest].flags |= CHEST_LOCKED | CHEST_POISON;
-    for (int x = 11; x <= 15; ++x) dungeon_map[10][x].cell_flags |= CELL_LIT;
+    item_pool.records[chest].flags |= CHEST_LOCKED | CHEST_POISON;
+    for (int x = 11; x <= 15; ++x) dungeon.map[10][x].cell_flags |= CELL_LIT;
     EXPECT_TRUE(destroy_doors_and_traps_line(6, 10, 10));
-    EXPECT_EQ(dungeon_map[10][13].item_slot, 0);
-    EXPECT_EQ(dungeon_map[10][13].floor_type, FLOOR_CORRIDOR);
-    EXPECT_EQ(dungeon_map[10][15].item_slot, 0);
-    EXPECT_EQ(dungeon_map[10][12].floor_type, FLOOR_GRANITE) << "the rock itself stays";
-    const item_record& opened = item_pool[dungeon_map[10][11].item_slot]; // the pool closed up meanwhile
+    EXPECT_EQ(dungeon.map[10][13].item_slot, 0);
+    EXPECT_EQ(dungeon.map[10][13].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[10][15].item_slot, 0);
+    EXPECT_EQ(dungeon.map[10][12].floor_type, FLOOR_GRANITE) << "the rock itself stays";
+    const item_record& opened = item_pool.records[dungeon.map[10][11].item_slot]; // the pool closed up meanwhile
     EXPECT_EQ(opened.tval, TV_CHEST);
     EXPECT_EQ(opened.flags & (CHEST_LOCKED | CHEST_TRAPS), 0u);
     EXPECT_EQ(opened.special_name, SN_UNLOCKED);
@@ -141,26 +141,26 @@ TEST_F(terrain_beams_test, DoorAndTrapDestructionStopsPastItsReachAtTheFirstRock
     // a corridor 25 long: past the eighteenth cell it goes on over open floor to the end
     enter_drawn_level({"@........................#+"});
     place_item(10, 32, KIND_FIRST_TRAP, FLOOR_CORRIDOR);
-    dungeon_map[10][32].cell_flags |= CELL_LIT;
+    dungeon.map[10][32].cell_flags |= CELL_LIT;
     EXPECT_TRUE(destroy_doors_and_traps_line(6, 10, 10));
-    EXPECT_EQ(dungeon_map[10][32].item_slot, 0) << "22 cells on, over open floor";
-    EXPECT_NE(dungeon_map[10][36].item_slot, 0) << "behind the rock that stopped it";
+    EXPECT_EQ(dungeon.map[10][32].item_slot, 0) << "22 cells on, over open floor";
+    EXPECT_NE(dungeon.map[10][36].item_slot, 0) << "behind the rock that stopped it";
 }
 
 TEST_F(terrain_beams_test, DisarmingReachesTrapsLocksAndSecretDoors) {
     enter_drawn_level({"@^.S."});
-    dungeon_map[10][11].cell_flags |= CELL_LIT;
+    dungeon.map[10][11].cell_flags |= CELL_LIT;
     EXPECT_TRUE(disarm_line(6, 10, 10));
-    EXPECT_EQ(dungeon_map[10][11].item_slot, 0);
+    EXPECT_EQ(dungeon.map[10][11].item_slot, 0);
     EXPECT_EQ(item_tval_at(10, 13), TV_CLOSED_DOOR) << "found, and the beam stops there";
-    EXPECT_TRUE(dungeon_map[10][13].cell_flags & CELL_REMEMBERED);
+    EXPECT_TRUE(dungeon.map[10][13].cell_flags & CELL_REMEMBERED);
 
     start_over();
     enter_drawn_level({"@.+.^"});
-    const int door = dungeon_map[10][12].item_slot;
-    item_pool[door].p1 = 12; // locked
+    const int door = dungeon.map[10][12].item_slot;
+    item_pool.records[door].p1 = 12; // locked
     EXPECT_FALSE(disarm_line(6, 10, 10)) << "a lock opened counts for nothing";
-    EXPECT_EQ(item_pool[door].p1, 0);
+    EXPECT_EQ(item_pool.records[door].p1, 0);
     EXPECT_EQ(item_tval_at(10, 14), TV_VIS_TRAP) << "beyond the closed door";
 }
 
@@ -168,10 +168,10 @@ TEST_F(terrain_beams_test, ABeamOfLightLightsTheWayAndBurnsWhatHatesIt) {
     enter_drawn_level({"@......#...."});
     const int eye = place(10, 14, FLOATING_EYE);
     light_beam(6, 10, 10);
-    for (int x = 10; x <= 16; ++x) EXPECT_TRUE(dungeon_map[10][x].cell_flags & CELL_LIT) << x;
-    EXPECT_FALSE(dungeon_map[10][18].cell_flags & CELL_LIT) << "the rock stops it";
-    EXPECT_GE(1000 - monster_pool[eye].hp, 2);
-    EXPECT_LE(1000 - monster_pool[eye].hp, 16);
+    for (int x = 10; x <= 16; ++x) EXPECT_TRUE(dungeon.map[10][x].cell_flags & CELL_LIT) << x;
+    EXPECT_FALSE(dungeon.map[10][18].cell_flags & CELL_LIT) << "the rock stops it";
+    EXPECT_GE(1000 - monster_pool.records[eye].hp, 2);
+    EXPECT_LE(1000 - monster_pool.records[eye].hp, 16);
     EXPECT_TRUE(message_seen("The Floating Eye cringes from the light!"));
     EXPECT_TRUE(monster_memory[FLOATING_EYE].learnt_defense_flags & DEFENSE_HURT_BY_LIGHT);
 }
@@ -181,7 +181,7 @@ TEST_F(terrain_beams_test, StarlightShinesEveryWay) {
     starlight(13, 13);
     EXPECT_TRUE(message_seen("The end of the staff bursts into a blue shimmering light."));
     for (int y = 12; y <= 14; ++y)
-        for (int x = 12; x <= 14; ++x) EXPECT_TRUE(dungeon_map[y][x].cell_flags & CELL_LIT) << y << "," << x;
+        for (int x = 12; x <= 14; ++x) EXPECT_TRUE(dungeon.map[y][x].cell_flags & CELL_LIT) << y << "," << x;
 }
 
 } // namespace
