@@ -163,7 +163,7 @@ void save_command(int) {
         print_message(rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
         return;
     }
-    set_death_cause("(saved)");
+    set_death_cause(SAVED_CAUSE);
     print_message("Saving game...");
     if (save_game()) shut_down(); // records the "(saved)" score entry
     set_death_cause("(alive and well)");

@@ -83,6 +83,20 @@ void record_starting_files() {
     key_log_file("scores", score_file_name);
 }
 
+// -s with standard output sent to a pipe or a file, and no unknown switch before it: the list
+// as plain lines, for a pager or a file, and no screen at all.
+bool plain_score_list_wanted(int argc, char** argv) {
+    if (platform_stdout_is_terminal()) return false;
+    for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
+        switch (std::tolower(static_cast<unsigned char>(argv[i][1]))) {
+        case 'n': case 'o': case 'r': case 'w': break;
+        case 's': return true;
+        default: return false; // the usage line comes first
+        }
+    }
+    return false;
+}
+
 // Wizard mode asked for with -w.
 void confirm_wizard_mode() {
     if (!wizard_requested) return;
@@ -93,7 +107,7 @@ void confirm_wizard_mode() {
             if (character_exists) {
                 game_saved = 1;
                 game_turn = -1;
-                set_death_cause("(saved)");
+                set_death_cause(SAVED_CAUSE);
             }
             shut_down();
         }
@@ -210,7 +224,7 @@ void run_outer_loop() {
     while (!character_dead) {
         run_turn_loop();
         if (end_of_input_count != 0) {
-            set_death_cause("(end of input: saved)");
+            set_death_cause(END_OF_INPUT_SAVED_CAUSE);
             if (!save_game()) set_death_cause("unexpected eof");
             character_dead = 1;
             break;
@@ -226,6 +240,7 @@ void run_game(int argc, char** argv) {
     install_game_hooks();
     read_configuration();
     check_score_file(); // before anything is shown
+    if (plain_score_list_wanted(argc, argv)) platform_exit(write_score_list(score_file_name) ? 0 : 1);
     record_starting_files();
     screen_setup();
     install_interrupt_handler();
@@ -272,7 +287,8 @@ void shut_down() {
     window_move(23, 0);
     window_clear_to_eol();
     restore_console();
-    platform_exit(0);
+    // a save that could not be restored is a start that failed, whose reason is on stderr now
+    platform_exit(restore_refused ? 1 : 0);
 }
 
 void install_game_hooks() {

@@ -21,6 +21,10 @@ extern uint32_t restore_time;
 // A save is under way: its own questions neither start another save nor end the program.
 extern int save_in_progress;
 
+// The save file was refused at the restore: the program ends with status 1, and a line on
+// standard error, shown once the terminal is given back, says why.
+extern int restore_refused;
+
 // The interactive save of the save command, the end of input and the shut-down: writes the
 // file, and when that fails offers to replace an existing file or to give another name until
 // the player gives up with escape. Never saves without a character.

@@ -156,7 +156,7 @@ void show_winner() {
     set_death_cause("Ripe Old Age");
     dungeon_level = 0;
     // LATER(magic): restore_experience(), which brings lost experience back with its message
-    player.level = static_cast<uint16_t>(player.level + 40);
+    player.level = static_cast<uint16_t>(player.level + WINNER_LEVEL_BONUS);
     player.gold += 250000;
     player.max_experience += 5000000;
     player.experience = player.max_experience;
