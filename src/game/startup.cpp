@@ -23,6 +23,8 @@
 #include "items/item_names.h"
 #include "items/starting_kit.h"
 #include "monsters/monster_pool.h"
+#include "persist/character_sheet.h"
+#include "persist/help_file.h"
 #include "persist/interrupt_hold.h"
 #include "persist/news_file.h"
 #include "persist/save_file.h"
@@ -80,6 +82,7 @@ void choose_save_file(int argc, char** argv, int first_name) {
 void record_starting_files() {
     key_log_file(CONFIGURATION_FILE_NAME, configuration_path);
     key_log_file(NEWS_FILE_NAME, NEWS_FILE_NAME);
+    for (const char* help_file : HELP_FILE_NAMES) key_log_file(help_file, help_file);
     key_log_file("scores", score_file_name);
 }
 
@@ -294,6 +297,8 @@ void shut_down() {
 void install_game_hooks() {
     on_end_of_input = end_of_input_reached;
     on_program_end = shut_down;
+    character_sheet_writer = write_character_sheet;
+    creation_help = [] { show_help_file(WELCOME_HELP_FILE); };
 }
 
 void reset_startup_state() {

@@ -11,6 +11,7 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"
+#include "persist/character_sheet.h"
 #include "platform/platform.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
@@ -139,9 +140,7 @@ bool character_record_dialogue() {
         record_on_screen();
         return true;
     }
-    // LATER(character sheet): write_character_sheet(answer); written, the tombstone ends
-    print_message("Character records can't be written to files yet.");
-    return false;
+    return write_character_sheet(answer);
 }
 
 } // namespace

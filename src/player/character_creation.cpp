@@ -15,6 +15,8 @@
 #include "player/player_record.h"
 #include "player/player_stats.h"
 
+void (*creation_help)();
+
 namespace {
 
 void place_cursor(int row, int column) { window_move(row, column); }
@@ -36,7 +38,7 @@ void show_choices(const char* const* names, int count) {
 }
 
 void show_menu_help() {
-    // LATER(help files): show "welcome.hlp"; the menu then waits again as it does now
+    if (creation_help != nullptr) creation_help();
 }
 
 const race_entry& race() { return race_table[player.race_index]; }

@@ -7,6 +7,9 @@
 // closing prompt ends the program through the normal shut-down.
 void run_character_creation();
 
+// What "?" shows in the menus: the welcome help file, which the layer above installs.
+extern void (*creation_help)();
+
 // The menus: each prints its choices from row 20 down and waits for a valid key.
 void race_menu();
 void choose_sex();

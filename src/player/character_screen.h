@@ -16,6 +16,18 @@ void show_character_abilities();
 // The rating of a skill x against the step y that one rating is worth.
 const char* ability_word(int x, int y);
 
+// The eight abilities rated in words on the character screen and the character sheet.
+enum character_ability {
+    ABILITY_FIGHTING, ABILITY_BOWS, ABILITY_SAVING_THROW, ABILITY_STEALTH,
+    ABILITY_DISARMING, ABILITY_MAGIC_DEVICE, ABILITY_PERCEPTION, ABILITY_SEARCHING,
+};
+// The character's rating of the ability, as ability_word gives it.
+const char* ability_rating(character_ability ability);
+
+// Writes the character sheet to the named file, true when it was written: the file option of
+// the character screen. The sheet is written by the layer above, which installs this.
+extern bool (*character_sheet_writer)(const char* file_name);
+
 // The character command (also shown after a saved game is restored): the whole screen, then
 // the choice to file a character sheet or to change the name, until the player leaves.
 void character_screen_command();
