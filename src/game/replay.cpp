@@ -13,6 +13,7 @@
 #include "game/configuration.h"
 #include "game/game_state.h"
 #include "game/startup.h"
+#include "persist/help_file.h"
 #include "persist/news_file.h"
 #include "platform/headless.h"
 #include "platform/key_log.h"
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 
 // The only files a log may bring: a log is outside input and names no path of its own.
 bool known_file(const std::string& name) {
+    for (const char* help_file : HELP_FILE_NAMES)
+        if (name == help_file) return true;
     return name == CONFIGURATION_FILE_NAME || name == NEWS_FILE_NAME || name == "scores" || name == "VORDA.SAV";
 }
 

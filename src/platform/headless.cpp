@@ -18,6 +18,7 @@ bool headless_echo_on = true;
 uint32_t headless_ticks;
 int64_t headless_clock_seconds = 1000000000;
 std::string headless_stdout, headless_stderr;
+bool headless_stdout_is_terminal = true;
 bool headless_last_key_shifted;
 
 namespace {
@@ -114,6 +115,7 @@ void reset_headless_state() {
     headless_ticks = 0;
     headless_clock_seconds = 1000000000;
     headless_stdout.clear();
+    headless_stdout_is_terminal = true;
     headless_stderr.clear();
     headless_last_key_shifted = false;
     key_queue.clear();

@@ -29,6 +29,8 @@ extern bool headless_echo_on;
 extern uint32_t headless_ticks;   // milliseconds; advanced only by platform_sleep_ms
 extern int64_t headless_clock_seconds;
 extern std::string headless_stdout, headless_stderr;
+// What platform_stdout_is_terminal reports (true unless a test says otherwise).
+extern bool headless_stdout_is_terminal;
 
 void headless_push_key(int key, bool shifted = false);
 void headless_push_end_of_input();

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int new_level_needed = 1;
         if (restore_game(new_level_needed) && new_level_needed == 0) look_at_the_restored_game();
     } catch (const platform_exit_event& end) {
-        if (end.status != 0) std::abort(); // a refused file ends the program as any other ending
+        if (end.status != 1) std::abort(); // a refused file ends the program as a failed start
     }
     return 0;
 }
