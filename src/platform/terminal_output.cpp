@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cwchar>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -30,17 +32,28 @@ constexpr int NO_WAY = 1 << 20;
 constexpr uint8_t NOT_WORKED_OUT = 0;
 constexpr uint8_t NOT_OFFERED = 255;
 
+// A capability that takes numbers. Nearly every terminal writes its moves in the common form
+// (ESC [, the numbers in decimal, counted from 1 where the description says %i, and a final
+// letter); those are written here directly, the others through the terminfo interpreter.
+struct numbered_capability {
+    const char* text = nullptr;
+    bool common_form = false;
+    bool counts_from_one = false;
+    int numbers = 1;
+    char final_byte = 0;
+};
+
 // The terminal's capabilities the picture is drawn with; nullptr where the terminal lacks one.
 struct drawing_capabilities {
-    const char* move_to = nullptr;        // cup: row and column
-    const char* to_column = nullptr;      // hpa
-    const char* to_row = nullptr;         // vpa
+    numbered_capability move_to;   // cup: row and column
+    numbered_capability to_column; // hpa
+    numbered_capability to_row;    // vpa
+    numbered_capability right_by;  // cuf
+    numbered_capability left_by;   // cub
+    numbered_capability down_by;   // cud
+    numbered_capability up_by;     // cuu
     const char* right = nullptr;          // cuf1
     const char* left = nullptr;           // cub1
-    const char* right_by = nullptr;       // cuf
-    const char* left_by = nullptr;        // cub
-    const char* down_by = nullptr;        // cud
-    const char* up_by = nullptr;          // cuu
     const char* line_start = nullptr;     // cr
     const char* down = nullptr;           // cud1
     const char* erase_line_end = nullptr; // el
@@ -156,6 +169,12 @@ int encode(wchar_t glyph, char* bytes) {
 
 void note_byte_glyphs() {
     for (int c = 0; c < 256; ++c) {
+        if (c >= ' ' && c < 127) { // printable ASCII is itself in every locale
+            out.byte_glyphs[c] = static_cast<wchar_t>(c);
+            out.byte_encodings[c][0] = static_cast<char>(c);
+            out.byte_encoding_lengths[c] = 1;
+            continue;
+        }
         wchar_t glyph = shown_alone(static_cast<wint_t>(c)) ? static_cast<wchar_t>(c) : L' ';
         int n = encode(glyph, out.byte_encodings[c]);
         if (n == 0) {
@@ -185,23 +204,60 @@ void send_glyph(wchar_t glyph) {
 
 // --- what each move costs -------------------------------------------------------------------
 
-int worked_out(uint8_t& slot, const char* text) {
+int decimal_length(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
+
+// What the capability sends with these numbers, in the buffer or counted.
+void send_decimal(int n) {
+    if (n >= 10) send_decimal(n / 10);
+    add_byte('0' + n % 10);
+}
+
+void send_numbered(const numbered_capability& cap, int first, int second = 0) {
+    if (!cap.common_form) {
+        send(tiparm(cap.text, first, second));
+        return;
+    }
+    add_byte('\033');
+    add_byte('[');
+    send_decimal(first + cap.counts_from_one);
+    if (cap.numbers == 2) {
+        add_byte(';');
+        send_decimal(second + cap.counts_from_one);
+    }
+    add_byte(cap.final_byte);
+}
+
+int numbered_length(const numbered_capability& cap, int first, int second = 0) {
+    if (cap.text == nullptr) return NO_WAY;
+    if (!cap.common_form) return sent_length(tiparm(cap.text, first, second));
+    int n = 3 + decimal_length(first + cap.counts_from_one);
+    if (cap.numbers == 2) n += 1 + decimal_length(second + cap.counts_from_one);
+    return n;
+}
+
+int worked_out(uint8_t& slot, const numbered_capability& cap, int first, int second = 0) {
     if (slot == NOT_WORKED_OUT) {
-        const int n = sent_length(text);
+        const int n = numbered_length(cap, first, second);
         slot = n >= NOT_OFFERED ? NOT_OFFERED : static_cast<uint8_t>(std::max(n, 1));
     }
     return slot == NOT_OFFERED ? NO_WAY : slot;
 }
 
-int cost_move_to(int row, int col) {
-    uint8_t& slot = out.costs.move_to[row][col];
-    if (slot == NOT_WORKED_OUT && out.can.move_to == nullptr) slot = NOT_OFFERED;
-    return worked_out(slot, slot == NOT_WORKED_OUT ? tiparm(out.can.move_to, row, col) : nullptr);
-}
-
-int cost_of(uint8_t& slot, const char* parameterized, int value) {
-    if (slot == NOT_WORKED_OUT && parameterized == nullptr) slot = NOT_OFFERED;
-    return worked_out(slot, slot == NOT_WORKED_OUT ? tiparm(parameterized, value) : nullptr);
+numbered_capability numbered(const char* name, int numbers, char final_byte) {
+    numbered_capability cap;
+    cap.text = capability(name);
+    cap.numbers = numbers;
+    cap.final_byte = final_byte;
+    if (cap.text == nullptr) return cap;
+    const std::string_view text = cap.text;
+    for (bool from_one : {false, true}) {
+        char common[32];
+        std::snprintf(common, sizeof common, numbers == 2 ? "\033[%s%%p1%%d;%%p2%%d%c" : "\033[%s%%p1%%d%c", from_one ? "%i" : "", final_byte);
+        if (text != common) continue;
+        cap.common_form = true;
+        cap.counts_from_one = from_one;
+    }
+    return cap;
 }
 
 // --- moving the cursor ----------------------------------------------------------------------
@@ -233,9 +289,9 @@ bool resendable(int row, int from, int to) {
 sideways cheapest_right(int row, int from, int to) {
     const int n = to - from;
     if (n == 0) return {};
-    sideways best{cost_of(out.costs.right_by[n], out.can.right_by, n), across::right_by};
+    sideways best{worked_out(out.costs.right_by[n], out.can.right_by, n), across::right_by};
     if (n == 1 && out.costs.right < best.cost) best = {out.costs.right, across::right};
-    const int by_column = cost_of(out.costs.to_column[to], out.can.to_column, to);
+    const int by_column = worked_out(out.costs.to_column[to], out.can.to_column, to);
     if (by_column < best.cost) best = {by_column, across::to_column};
     // sending cells again only pays for a few of them
     if (n < best.cost && resendable(row, from, to)) {
@@ -248,9 +304,9 @@ sideways cheapest_right(int row, int from, int to) {
 
 sideways cheapest_left(int from, int to) {
     const int n = from - to;
-    sideways best{cost_of(out.costs.left_by[n], out.can.left_by, n), across::left_by};
+    sideways best{worked_out(out.costs.left_by[n], out.can.left_by, n), across::left_by};
     if (n == 1 && out.costs.left < best.cost) best = {out.costs.left, across::left};
-    const int by_column = cost_of(out.costs.to_column[to], out.can.to_column, to);
+    const int by_column = worked_out(out.costs.to_column[to], out.can.to_column, to);
     if (by_column < best.cost) best = {by_column, across::to_column};
     return best;
 }
@@ -261,7 +317,7 @@ void consider(move_plan& best, int cost, vertical first, sideways then) {
 
 move_plan cheapest_move(int row, int col) {
     const terminal_picture& p = out.picture;
-    move_plan best{cost_move_to(row, col), vertical::move_to, {}};
+    move_plan best{worked_out(out.costs.move_to[row][col], out.can.move_to, row, col), vertical::move_to, {}};
     if (p.row < 0) return best;
     if (row == p.row) {
         if (col >= p.col) consider(best, 0, vertical::stay, cheapest_right(row, p.col, col));
@@ -270,9 +326,9 @@ move_plan cheapest_move(int row, int col) {
         return best;
     }
     if (col == p.col) {
-        consider(best, cost_of(out.costs.to_row[row], out.can.to_row, row), vertical::to_row, {});
-        if (row > p.row) consider(best, cost_of(out.costs.down_by[row - p.row], out.can.down_by, row - p.row), vertical::down_by, {});
-        else consider(best, cost_of(out.costs.up_by[p.row - row], out.can.up_by, p.row - row), vertical::up_by, {});
+        consider(best, worked_out(out.costs.to_row[row], out.can.to_row, row), vertical::to_row, {});
+        if (row > p.row) consider(best, worked_out(out.costs.down_by[row - p.row], out.can.down_by, row - p.row), vertical::down_by, {});
+        else consider(best, worked_out(out.costs.up_by[p.row - row], out.can.up_by, p.row - row), vertical::up_by, {});
     }
     // a carriage return and a line feed: the start of the next line, however the terminal
     // treats the line feed, and never from the bottom line, where it would scroll
@@ -288,10 +344,10 @@ void move_across(int row, int col, sideways how) {
         for (int c = p.col; c < col; ++c) send_glyph(p.shown[row * SCREEN_COLUMNS + c]);
         break;
     case across::right: send(out.can.right); break;
-    case across::right_by: send(tiparm(out.can.right_by, col - p.col)); break;
-    case across::to_column: send(tiparm(out.can.to_column, col)); break;
+    case across::right_by: send_numbered(out.can.right_by, col - p.col); break;
+    case across::to_column: send_numbered(out.can.to_column, col); break;
     case across::left: send(out.can.left); break;
-    case across::left_by: send(tiparm(out.can.left_by, p.col - col)); break;
+    case across::left_by: send_numbered(out.can.left_by, p.col - col); break;
     }
 }
 
@@ -301,10 +357,10 @@ void move_cursor(int row, int col) {
     const move_plan plan = cheapest_move(row, col);
     switch (plan.first) {
     case vertical::stay: break;
-    case vertical::move_to: send(tiparm(out.can.move_to, row, col)); break;
-    case vertical::to_row: send(tiparm(out.can.to_row, row)); break;
-    case vertical::down_by: send(tiparm(out.can.down_by, row - p.row)); break;
-    case vertical::up_by: send(tiparm(out.can.up_by, p.row - row)); break;
+    case vertical::move_to: send_numbered(out.can.move_to, row, col); break;
+    case vertical::to_row: send_numbered(out.can.to_row, row); break;
+    case vertical::down_by: send_numbered(out.can.down_by, row - p.row); break;
+    case vertical::up_by: send_numbered(out.can.up_by, p.row - row); break;
     case vertical::next_line:
         send(out.can.line_start);
         send(out.can.down);
@@ -392,15 +448,15 @@ void output_open(int fd) {
     out = {};
     out.fd = fd;
     drawing_capabilities& can = out.can;
-    can.move_to = capability("cup");
-    can.to_column = capability("hpa");
-    can.to_row = capability("vpa");
+    can.move_to = numbered("cup", 2, 'H');
+    can.to_column = numbered("hpa", 1, 'G');
+    can.to_row = numbered("vpa", 1, 'd');
     can.right = capability("cuf1");
     can.left = capability("cub1");
-    can.right_by = capability("cuf");
-    can.left_by = capability("cub");
-    can.down_by = capability("cud");
-    can.up_by = capability("cuu");
+    can.right_by = numbered("cuf", 1, 'C');
+    can.left_by = numbered("cub", 1, 'D');
+    can.down_by = numbered("cud", 1, 'B');
+    can.up_by = numbered("cuu", 1, 'A');
     can.line_start = capability("cr");
     can.down = capability("cud1");
     can.erase_line_end = capability("el");
