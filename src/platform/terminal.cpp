@@ -56,6 +56,7 @@ bool too_small;
 // the terminal is what terminal_output sent.
 WINDOW* key_pad;
 bool echo_on;
+bool after_extended_prefix;
 
 void show_presented_screen() {
     if (presented_row >= 0) output_present(presented, presented_row, presented_col, LINES, COLS);
@@ -185,7 +186,9 @@ int take_queued_key() {
     for (int i = 1; i < queued_count; ++i) queued_keys[i - 1] = queued_keys[i];
     --queued_count;
     last_key_shifted = k.shifted;
-    if (echo_on) output_echo(k.key);
+    // the scan code after an extended key's 0 is no character typed
+    if (echo_on && !after_extended_prefix) output_echo(k.key);
+    after_extended_prefix = k.key == 0;
     return k.key;
 }
 
@@ -291,6 +294,7 @@ open_result terminal_open_on(std::FILE* output, std::FILE* input, const char* te
     input_ended = false;
     too_small = false;
     echo_on = false;
+    after_extended_prefix = false;
     queued_count = 0;
     presented_row = presented_col = -1;
     if (!exit_handler_registered) {

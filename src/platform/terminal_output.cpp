@@ -206,12 +206,12 @@ void send_glyph(wchar_t glyph) {
 
 int decimal_length(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
-// What the capability sends with these numbers, in the buffer or counted.
 void send_decimal(int n) {
     if (n >= 10) send_decimal(n / 10);
     add_byte('0' + n % 10);
 }
 
+// The capability with these numbers, into the bytes to send; and how many bytes that is.
 void send_numbered(const numbered_capability& cap, int first, int second = 0) {
     if (!cap.common_form) {
         send(tiparm(cap.text, first, second));
@@ -276,8 +276,8 @@ struct move_plan {
     sideways then;
 };
 
-// The cells of the row from `from` up to `to` cannot all be sent again as they are: one of
-// them is not known, or is the cell that would scroll the screen.
+// Whether the cells of the row from `from` up to `to` can be sent again as they are shown:
+// none of them is unknown, and none is the cell that would scroll the screen.
 bool resendable(int row, int from, int to) {
     for (int col = from; col < to; ++col)
         if (out.picture.shown[row * SCREEN_COLUMNS + col] == UNKNOWN_GLYPH) return false;

@@ -238,6 +238,10 @@ TEST_F(CursesTerminal, KeysTypedWhileEchoIsOnAppearAtTheCursor) {
     EXPECT_EQ(keys_waiting(), (std::vector<int>{'d', 'i', 'r'}));
     sent();
     EXPECT_EQ(terminal.text(0).substr(0, 10), "M:\\> dir  ");
+    type("\x1b[A"); // an arrow key is no character typed
+    EXPECT_EQ(keys_waiting(), (std::vector<int>{0, SCAN_UP}));
+    sent();
+    EXPECT_EQ(terminal.text(0).substr(0, 10), "M:\\> dir  ");
     terminal_set_echo(false);
     type("x");
     EXPECT_EQ(keys_waiting(), std::vector<int>{'x'});

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/activity.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "fuzz_support.h"
@@ -22,6 +23,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "dungeon/turn_state.h"
+#include "player/player_record.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 
@@ -49,11 +51,18 @@ std::vector<std::string> messages_newest_first() {
     return said;
 }
 
+// The requests to redraw parts of the screen or weigh the pack again, which the turn loop serves.
+constexpr uint32_t REQUESTS = STATUS_REDRAW_STUDY | STATUS_REDRAW_SPEED | STATUS_RECHECK_WEIGHT |
+                              STATUS_SHOWING_PARALYSIS | STATUS_SHOWING_REPEAT | STATUS_REDRAW_ARMOUR |
+                              STATUS_REDRAW_STATS | STATUS_REDRAW_HIT_POINTS | STATUS_REDRAW_MANA;
+
 // The game as its save would hold it, but for the moment of the save and the points, which the
-// save works out anew, and the messages, which a restore adds to (it weighs the pack again).
+// save works out anew, the messages, which a restore adds to (it weighs the pack again), and
+// the screen's pending requests.
 std::vector<uint8_t> game_as_saved() {
     auto image = std::make_unique<saved_game>();
     gather_saved_game(*image);
+    image->player.status_flags &= ~REQUESTS;
     image->save_time = 0;
     image->total_points = 0;
     image->last_message = 0;
@@ -90,6 +99,9 @@ void look_at_the_restored_game() {
 // file, the game restores to the same game.
 void save_and_restore_again() {
     static const std::string again = fuzz_path("again.sav");
+    // a save ends what the character was doing (a rest, a search, a repeat): the game is
+    // compared as it stands once that is over
+    interrupt_activity(true, false);
     const std::vector<uint8_t> first = game_as_saved();
     const std::vector<std::string> said = messages_newest_first();
     std::remove(again.c_str());
