@@ -305,7 +305,8 @@ sideways cheapest_right(int row, int from, int to) {
 sideways cheapest_left(int from, int to) {
     const int n = from - to;
     sideways best{worked_out(out.costs.left_by[n], out.can.left_by, n), across::left_by};
-    if (n == 1 && out.costs.left < best.cost) best = {out.costs.left, across::left};
+    // a backspace or two is often the shortest way back
+    if (out.costs.left < NO_WAY && n * out.costs.left < best.cost) best = {n * out.costs.left, across::left};
     const int by_column = worked_out(out.costs.to_column[to], out.can.to_column, to);
     if (by_column < best.cost) best = {by_column, across::to_column};
     return best;
@@ -346,7 +347,9 @@ void move_across(int row, int col, sideways how) {
     case across::right: send(out.can.right); break;
     case across::right_by: send_numbered(out.can.right_by, col - p.col); break;
     case across::to_column: send_numbered(out.can.to_column, col); break;
-    case across::left: send(out.can.left); break;
+    case across::left:
+        for (int c = p.col; c > col; --c) send(out.can.left);
+        break;
     case across::left_by: send_numbered(out.can.left_by, p.col - col); break;
     }
 }
