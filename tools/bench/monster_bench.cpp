@@ -108,7 +108,7 @@ struct monster_activity {
     void report(benchmark::State& state, int64_t turns) const {
         state.counters["moves"] = benchmark::Counter(static_cast<double>(moves) / static_cast<double>(turns));
         state.counters["blows"] = benchmark::Counter(static_cast<double>(blows) / static_cast<double>(turns));
-        if (moves == 0 || blows == 0) state.SkipWithError("the monsters neither moved nor struck: nothing was measured");
+        if (moves == 0 || blows == 0) state.SkipWithError("the monsters made no move or struck no blow: half of what is measured is missing");
     }
 };
 
