@@ -236,7 +236,7 @@ void run_outer_loop() {
     }
 }
 
-void run_game(int argc, char** argv) {
+void start_game(int argc, char** argv) {
     player_options.rogue_key_set = 1; // unless the configuration or a switch says otherwise
     install_game_hooks();
     read_configuration();
@@ -263,6 +263,10 @@ void run_game(int argc, char** argv) {
     apply_key_set_switch();
     shuffle_flavours();
     show_panel_and_first_level();
+}
+
+void run_game(int argc, char** argv) {
+    start_game(argc, argv);
     run_outer_loop();
     shut_down();
 }
