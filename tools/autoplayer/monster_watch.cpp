@@ -389,6 +389,8 @@ bool too_dangerous(int kind) {
     return cost > 0.7 * self().max_hp;
 }
 
+bool kind_measured(int kind) { return lore[kind].kills > 0 || recall_of(kind).life_known; }
+
 void reset_monster_watch() {
     state = watch_state{};
     for (kind_lore& l : lore) l = kind_lore{};

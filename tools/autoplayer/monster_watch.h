@@ -58,5 +58,8 @@ double damage_taken_per_turn(int kind);
 double cost_of_fight(int s);
 // Too strong to take on even at full hit points.
 bool too_dangerous(int kind);
+// The player has killed one of the kind, or the recall tells its life rating: what it
+// reckons of the kind is more than a rule of thumb.
+bool kind_measured(int kind);
 
 void reset_monster_watch();

@@ -645,9 +645,14 @@ int monster_beside_key(bool swarming) {
     }
     const int hp = me.hp;
     const bool going_badly = hp < me.max_hp / 2 && hp - fight_cost < me.max_hp * 3 / 10;
-    // in the town a fight is not picked with anyone who could win it
-    const bool not_worth_it = me.depth == 0 && fight_cost > hp / 3;
-    if (going_badly || not_worth_it || me.fear_turns > 0) {
+    // in the town a fight is not picked with anyone who could win it, nor with those the
+    // player knows only by the look of them: it walks on, and they follow rather than strike
+    if (me.depth == 0) {
+        bool all_measured = true;
+        for (int n = 0; n < count; ++n) all_measured = all_measured && kind_measured(sighting_of(adjacent[n]).kind);
+        if (!all_measured || fight_cost > hp / 3) return 0;
+    }
+    if (going_badly || me.fear_turns > 0) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
     }
@@ -722,8 +727,26 @@ int town_key() {
     reason = "town";
     if (int key = upkeep_key()) return key;
     bool awake_danger = false;
-    const bool danger_in_sight = mark_dangerous_monsters(awake_danger);
-    for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
+    bool danger_in_sight = mark_dangerous_monsters(awake_danger);
+    // the town's people who are up and about, and not known to be harmless, are given a wide
+    // berth; hurt while they follow it, the player goes down rather than on to the shops
+    bool followed = false;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    for (int n = 0; n < count; ++n) {
+        const sighting& m = sighting_of(in_view[n]);
+        if (!m.awake || kind_measured(m.kind)) continue;
+        followed = true;
+        if (!danger_in_sight) {
+            for (bool& cell : shunned) cell = false;
+            danger_in_sight = true;
+        }
+        for (int y = m.y - 1; y <= m.y + 1; ++y)
+            for (int x = m.x - 1; x <= m.x + 1; ++x)
+                if (inside_map(y, x)) shunned[y * MOST_MAP_WIDTH + x] = true;
+    }
+    const bool driven_off = followed && me.hp < me.max_hp;
+    for (int s = driven_off ? -1 : next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
         if (s != shop_walked_to) {
             shop_walked_to = s;
             shop_walk_began = me.turn;
