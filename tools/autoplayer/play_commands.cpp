@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autoplay_player.h"
+#include "circles.h"
 #include "judgement.h"
 #include "key_plan.h"
 #include "level_memory.h"
@@ -36,10 +37,7 @@ constexpr int TOWN_MONSTER_COST = 60;
 constexpr int LONGEST_WALK_TO_A_SHOP = 150;
 // Searches at a spot where a secret door may be.
 constexpr const char* SEARCH_COUNT = "15";
-// Going round in circles: this many commands without a new depth, experience, gold or item,
-// all given on so few cells.
-constexpr int CIRCLE_COMMANDS = 150;
-constexpr int CIRCLE_CELLS = 6;
+
 
 // what the command just chosen is for, for the trace
 const char* reason = "";
@@ -87,15 +85,6 @@ int32_t food_loss_turn = -1;
 // the rock the last command dug into
 int tunnel_y = -1, tunnel_x = -1;
 
-// The commands since the player last got anything, and the few cells they were given on.
-struct circle_watch {
-    int cells[CIRCLE_CELLS] = {};
-    int cell_count = 0;
-    int commands = 0;
-    int32_t max_experience = 0, gold = 0;
-    int deepest = 0, items = 0;
-};
-circle_watch circles;
 // times the player found itself going round in circles on this level, and where
 int circles_here = 0;
 bool circled[MOST_MAP_CELLS];
@@ -786,30 +775,13 @@ int items_carried() {
     return items;
 }
 
-// Whether the commands given since the player last got anything have all stood on a few
-// cells for long: whatever it is after, it is not getting it.
+// Whether the player has been going round in circles: it notes where the circle was.
 bool going_round_in_circles() {
-    const int items = items_carried();
-    const int here = me.row * MOST_MAP_WIDTH + me.col;
-    const bool progress = me.max_experience > circles.max_experience || me.deepest > circles.deepest ||
-                          me.gold > circles.gold || items > circles.items;
-    circles.max_experience = me.max_experience;
-    circles.deepest = me.deepest;
-    circles.gold = me.gold;
-    circles.items = items;
-    int n = 0;
-    while (n < circles.cell_count && circles.cells[n] != here) ++n;
-    if (progress || (n == circles.cell_count && n == CIRCLE_CELLS)) {
-        // something got, or new ground: a new count from here
-        circles.cells[0] = here;
-        circles.cell_count = 1;
-        circles.commands = 0;
-        return false;
-    }
-    if (n == circles.cell_count) circles.cells[circles.cell_count++] = here;
-    if (++circles.commands < CIRCLE_COMMANDS) return false;
-    for (int c = 0; c < circles.cell_count; ++c) circled[circles.cells[c]] = true;
-    circles.commands = 0;
+    const circle_progress now{me.max_experience, me.gold, me.deepest, items_carried()};
+    if (!circle_closed(me.row * MOST_MAP_WIDTH + me.col, now)) return false;
+    int cells[CIRCLE_CELLS];
+    const int count = circle_cells(cells);
+    for (int c = 0; c < count; ++c) circled[cells[c]] = true;
     return true;
 }
 
@@ -905,7 +877,7 @@ void commands_enter_level() {
     arrival_turn = me.turn;
     autoplay_notes_to_write().sealed = false; // a way was found after all
     level_dangerous = false;
-    circles = circle_watch{};
+    start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
     unseen_attacks = 0;
@@ -983,7 +955,7 @@ void reset_commands() {
     for (int& kind : cursed_in_slot) kind = 0;
     food_loss_turn = -1;
     tunnel_y = tunnel_x = -1;
-    circles = circle_watch{};
+    start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
 }
