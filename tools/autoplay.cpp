@@ -234,10 +234,11 @@ int main(int argc, char** argv) {
 
     if (o.list) {
         for (const auto& r : results)
-            std::printf("seed %u  %-10s %-8s depth %2d  level %2d  turns %7d  %s%s%s%s%s\n", r.seed,
+            std::printf("seed %u  %-10s %-8s depth %2d  level %2d  turns %7d  %s%s%s%s%s%s\n", r.seed,
                         race_table[r.race].name, class_table[r.class_index].name, r.deepest, r.level, r.turns,
                         r.died ? "killed by " : "", r.death_cause.c_str(),
                         r.notes.longest_without_progress >= STUCK_TURNS ? "  stuck" : "",
+                        r.notes.loops_broken > 0 ? ("  circles " + std::to_string(r.notes.loops_broken)).c_str() : "",
                         r.notes.truly_sealed ? "  no way on at all" : r.notes.sealed ? "  no way on found" : "",
                         r.problem.empty() ? "" : ("  PROBLEM: " + r.problem).c_str());
         std::printf("\n");

@@ -223,6 +223,12 @@ void mark_wall_hardness(int y, int x, wall_hardness what) {
     if (inside(y, x)) hardness[y][x] = what;
 }
 
+void mark_bashed(int y, int x, bool rock) {
+    if (!inside(y, x)) return;
+    remembered[y][x] = rock ? map_shows::wall : map_shows::floor;
+    stuck[y][x] = tries[y][x] = 0;
+}
+
 void mark_door_stuck(int y, int x) {
     if (inside(y, x)) stuck[y][x] = 1;
 }

@@ -37,6 +37,8 @@ void mark_felt_obstacle(int y, int x, bool door);
 // What digging into the rock told of it.
 enum class wall_hardness : uint8_t { unknown, vein, granite, permanent };
 void mark_wall_hardness(int y, int x, wall_hardness what);
+// Bashing the cell told what it is after all: rock, or nothing at all (floor).
+void mark_bashed(int y, int x, bool rock);
 // The door on the cell would not open: from now on it counts as wall.
 void mark_door_stuck(int y, int x);
 // Tries at opening the door on the cell; after too many it is given up as stuck.

@@ -82,8 +82,9 @@ int groped_y = -1, groped_x = -1;
 int wear_target_slot = -1;
 int cursed_in_slot[INVENTORY_SLOTS];
 int32_t food_loss_turn = -1;
-// the rock the last command dug into
+// the rock the last command dug into, and the door it bashed
 int tunnel_y = -1, tunnel_x = -1;
+int bash_y = -1, bash_x = -1;
 
 // times the player found itself going round in circles on this level, and where
 int circles_here = 0;
@@ -164,6 +165,8 @@ int step_key(int direction, int run_steps) {
     case cell_view::stuck_door: {
         // what will not open is bashed, nine times over unless it gives way sooner
         if (monster_there) break;
+        bash_y = y;
+        bash_x = x;
         const int key = counted("9", 'f');
         plan_key(move_key(direction), "Which direction?");
         return key;
@@ -321,14 +324,16 @@ bool supplies_wanted() {
 int leave_level_key(bool any_way) {
     const map_shows here = map_at(me.row, me.col);
     const bool down_first = may_go_deeper() && !fetching_supplies;
-    if (here == map_shows::down_stairs && (down_first || any_way)) return '>';
+    // on the way up for light, down is no way out unless the level is dangerous
+    const bool down_too = any_way && (!fetching_supplies || level_dangerous);
+    if (here == map_shows::down_stairs && (down_first || down_too)) return '>';
     if (here == map_shows::up_stairs && (!down_first || any_way)) return '<';
     const cell_view first = down_first ? cell_view::down_stairs : cell_view::up_stairs;
     const cell_view second = down_first ? cell_view::up_stairs : cell_view::down_stairs;
     int y, x;
     if (nearest_of_view(first, y, x)) return go_towards(y, x, true);
     // the other way: up is always fine; down only when there is no other way out
-    if (nearest_of_view(second, y, x) && (any_way || down_first)) return go_towards(y, x, true);
+    if (nearest_of_view(second, y, x) && (down_first || down_too)) return go_towards(y, x, true);
     return 0;
 }
 
@@ -600,6 +605,12 @@ void read_last_answer(const std::string& message_row) {
             mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::permanent);
     }
     tunnel_y = tunnel_x = -1;
+    // what was taken for a door in the dark may be none
+    if (bash_y >= 0) {
+        if (message_row.find("nothing interesting happens") != std::string::npos) mark_bashed(bash_y, bash_x, true);
+        else if (message_row.find("You bash at empty space") != std::string::npos) mark_bashed(bash_y, bash_x, false);
+    }
+    bash_y = bash_x = -1;
 }
 
 // A monster next to the player: a meal between blows when it is no threat, flight when the
@@ -955,6 +966,7 @@ void reset_commands() {
     for (int& kind : cursed_in_slot) kind = 0;
     food_loss_turn = -1;
     tunnel_y = tunnel_x = -1;
+    bash_y = bash_x = -1;
     start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
