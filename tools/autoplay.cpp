@@ -6,10 +6,10 @@
 //
 // Game i is played from seed S + i, each in a process and a folder of its own, J at a time.
 // --class all (the default) takes the classes in turn, each with the races that may follow it
-// in turn; --logs keeps each game's key log as DIR/game-<seed>.log, for build/vorda_replay;
-// --check tests the map, the pools and the pack after every game turn; --list prints a line
-// for each game; --trace writes every command chosen, with the screen it was chosen on, to
-// FILE-<seed>.txt. The same arguments print the same report.
+// in turn; --logs keeps each game's key log as DIR/game-<seed>.log, for build/vorda_replay
+// (and its --watch); --check tests the map, the pools and the pack after every game turn;
+// --list prints a line for each game; --trace writes every command chosen, with the screen it
+// was chosen on, to FILE-<seed>.txt. The same arguments print the same report.
 #include <sys/wait.h>
 #include <unistd.h>
 
