@@ -99,7 +99,9 @@ TEST_F(WhatThePlayerKnows, TheRecallsFactsOnlyAsTheRecallTellsThem) {
         EXPECT_EQ(r.speed_known, text.find(" moves ") != std::string::npos);
         EXPECT_EQ(r.blows[0].seen, text.find("It can hit") != std::string::npos);
         EXPECT_EQ(r.blows[0].dice_known, text.find(dice) != std::string::npos);
-        if (!r.life_known) EXPECT_EQ(r.hit_dice, 0) << "nothing of the dice leaks";
+        if (!r.life_known) {
+            EXPECT_EQ(r.hit_dice, 0) << "nothing of the dice leaks";
+        }
     }
 }
 

@@ -24,19 +24,20 @@
 #include "stores/store_stock.h"
 
 // The player's names for the game's numbers are the game's own.
-static_assert(SCREEN_ROW_COUNT == SCREEN_ROWS);
-static_assert(MOST_MAP_HEIGHT == MAX_LEVEL_HEIGHT && MOST_MAP_WIDTH == MAX_LEVEL_WIDTH);
-static_assert(PACK_SLOTS == MAX_PACK_SLOTS && INVENTORY_SLOTS == INVENTORY_SIZE);
-static_assert(KIND_COUNT == MONSTER_KIND_COUNT);
-static_assert(ESCAPE_KEY == KEY_CODE_ESCAPE && END_OF_INPUT_KEY == PLATFORM_END_OF_INPUT);
-static_assert(WORN_WEAPON == SLOT_WEAPON && WORN_HEAD == SLOT_HEAD && WORN_NECK == SLOT_NECK &&
-              WORN_BODY == SLOT_BODY && WORN_ARM == SLOT_ARM && WORN_HANDS == SLOT_HANDS &&
-              WORN_RIGHT_RING == SLOT_RIGHT_RING && WORN_LEFT_RING == SLOT_LEFT_RING && WORN_FEET == SLOT_FEET &&
-              WORN_CLOAK == SLOT_CLOAK && WORN_LIGHT == SLOT_LIGHT);
-static_assert(ABILITY_STR == STAT_STR && ABILITY_INT == STAT_INT && ABILITY_WIS == STAT_WIS &&
-              ABILITY_DEX == STAT_DEX && ABILITY_CON == STAT_CON && ABILITY_CHR == STAT_CHR);
-static_assert(SHOP_GENERAL == STORE_GENERAL && SHOP_ARMOURY == STORE_ARMORY &&
-              SHOP_WEAPONSMITH == STORE_WEAPONSMITH && SHOP_COUNT == STORE_COUNT);
+constexpr bool same(int mine, int the_games) { return mine == the_games; }
+static_assert(same(SCREEN_ROW_COUNT, SCREEN_ROWS));
+static_assert(same(MOST_MAP_HEIGHT, MAX_LEVEL_HEIGHT) && same(MOST_MAP_WIDTH, MAX_LEVEL_WIDTH));
+static_assert(same(PACK_SLOTS, MAX_PACK_SLOTS) && same(INVENTORY_SLOTS, INVENTORY_SIZE));
+static_assert(same(KIND_COUNT, MONSTER_KIND_COUNT));
+static_assert(same(ESCAPE_KEY, KEY_CODE_ESCAPE) && same(END_OF_INPUT_KEY, PLATFORM_END_OF_INPUT));
+static_assert(same(WORN_WEAPON, SLOT_WEAPON) && same(WORN_HEAD, SLOT_HEAD) && same(WORN_NECK, SLOT_NECK) &&
+              same(WORN_BODY, SLOT_BODY) && same(WORN_ARM, SLOT_ARM) && same(WORN_HANDS, SLOT_HANDS) &&
+              same(WORN_RIGHT_RING, SLOT_RIGHT_RING) && same(WORN_LEFT_RING, SLOT_LEFT_RING) && same(WORN_FEET, SLOT_FEET) &&
+              same(WORN_CLOAK, SLOT_CLOAK) && same(WORN_LIGHT, SLOT_LIGHT));
+static_assert(same(ABILITY_STR, STAT_STR) && same(ABILITY_INT, STAT_INT) && same(ABILITY_WIS, STAT_WIS) &&
+              same(ABILITY_DEX, STAT_DEX) && same(ABILITY_CON, STAT_CON) && same(ABILITY_CHR, STAT_CHR));
+static_assert(same(SHOP_GENERAL, STORE_GENERAL) && same(SHOP_ARMOURY, STORE_ARMORY) &&
+              same(SHOP_WEAPONSMITH, STORE_WEAPONSMITH) && same(SHOP_COUNT, STORE_COUNT));
 static_assert([] {
     for (int d = 0; d < 10; ++d)
         if (row_step[d] != direction_row_change[d] || col_step[d] != direction_col_change[d]) return false;
