@@ -84,7 +84,7 @@ std::string presented_screen() {
     return screen;
 }
 
-replay_result replay_key_log(const char* log_path) {
+replay_result replay_key_log(const char* log_path, bool (*before_each_key)()) {
     replay_result result;
     key_log log = key_log_read(log_path);
     if (!log.problem.empty()) {
@@ -130,6 +130,7 @@ replay_result replay_key_log(const char* log_path) {
         platform_use_backend(platform_backend::headless);
         headless_open_result = open_result::ok;
         key_log_replay(log.records);
+        key_log_before_each_key = before_each_key;
         bool ended = false;
         try {
             run_game(static_cast<int>(arguments.size()), argv.data());

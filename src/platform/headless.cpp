@@ -90,6 +90,8 @@ bool headless_text_was_shown(const std::string& text) {
     return false;
 }
 
+const uint16_t* headless_presented_cells() { return presented; }
+
 std::string headless_presented_row(int row) {
     std::string line;
     if (row < 0 || row >= SCREEN_ROWS) return line;

@@ -39,6 +39,8 @@ int headless_keys_waiting();
 // The last presented screen, one row: code points below 256 as the byte of that value,
 // others as '?', 0 cells as blanks; trailing blanks kept.
 std::string headless_presented_row(int row);
+// The whole last presented screen, SCREEN_ROWS * SCREEN_COLUMNS cells.
+const uint16_t* headless_presented_cells();
 
 // Keeping the screens shown costs more than drawing them, so it is off until a test asks for
 // it; a reset turns it off again and forgets the screens kept.

@@ -1,6 +1,6 @@
 #pragma once
-// The real terminal through ncursesw. Only platform.cpp calls these, and the tests and
-// benchmarks that drive curses on a file or a pipe.
+// The real terminal through ncursesw. Only platform.cpp calls these, the watcher of a recorded
+// game (replay_watch.cpp), and the tests and benchmarks that drive curses on a file or a pipe.
 #include <cstdint>
 #include <cstdio>
 
