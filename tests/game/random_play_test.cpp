@@ -10,6 +10,7 @@
 
 #include "actions/play_level.h"
 #include "console/screen_output.h"
+#include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/dungeon_map.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "console/keyboard.h"
 #include "data/item_kinds.h"
 #include "dungeon/player_record.h"
 #include "items/inventory.h"

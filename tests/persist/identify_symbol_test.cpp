@@ -12,7 +12,6 @@
 #include "console/screen_output.h"
 #include "data/monster_kinds.h"
 #include "data/symbol_descriptions.h"
-#include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "monsters/monster_memory.h"
 #include "platform/headless.h"

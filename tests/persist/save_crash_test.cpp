@@ -24,7 +24,6 @@
 #include "persist/save_test_support.h"
 #include "persist/whole_file.h"
 #include "platform/headless.h"
-#include "player/character_state.h"
 #include "test_support.h"
 
 namespace {

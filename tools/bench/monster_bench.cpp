@@ -12,6 +12,8 @@
 #include "console/screen_output.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/monster_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "dungeon/dungeon_map.h"
-#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/startup.h"
 #include "platform/headless.h"
