@@ -27,6 +27,7 @@
 #include "dungeon/player_record.h"
 #include "game/configuration.h"
 #include "game/key_translation.h"
+#include "game/options_screen.h"
 #include "game/shut_down.h"
 #include "game/turn_loop.h"
 #include "persist/help_file.h"
@@ -203,6 +204,12 @@ void score_list_command(int) {
     screen_from_save_area();
 }
 
+void options_command(int) {
+    screen_to_save_area();
+    options_screen();
+    screen_from_save_area();
+}
+
 void wizard_teleport_command(int) { teleport_player(100); }
 
 void help_command(int) { show_help_file(player_options.rogue_key_set ? ROGUE_COMMANDS_HELP_FILE : ORIGINAL_COMMANDS_HELP_FILE); }
@@ -293,7 +300,7 @@ const command_row command_table[] = {
     {'?',              help_command,                0, true,  false, false}, // command help
     {'v',              version_command,             0, true,  false, false}, // version
     {'V',              score_list_command,          0, true,  false, false},
-    {'=',              nullptr,                     0, true,  false, false}, // options
+    {'=',              options_command,             0, true,  false, false}, // options
     {'!',              shell_command,               0, true,  false, false},
     {'$',              shell_command,               0, true,  false, false},
     {ctrl('P'),        recall_messages_command,     0, true,  false, true},
