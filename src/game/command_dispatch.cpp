@@ -31,6 +31,7 @@
 #include "game/shut_down.h"
 #include "game/turn_loop.h"
 #include "game/wizard_commands.h"
+#include "game/wizard_items.h"
 #include "game/wizard_mode.h"
 #include "persist/help_file.h"
 #include "persist/identify_symbol.h"
@@ -223,11 +224,13 @@ void edit_character_command(int) { edit_character(); }
 void genocide_command(int) { genocide_nearby(); }
 void create_items_command(int) { create_items_nearby(); }
 void wizard_identify_command(int) { identify_item(); }
+void sample_objects_command(int) { sample_objects(); }
 void wizard_teleport_command(int) { teleport_player(100); }
 void level_light_command(int) { toggle_level_light(); }
 void map_area_command(int) { map_surroundings(); }
 void experience_command(int) { raise_experience(); }
 void summon_command(int) { summon_next_to_player(); }
+void make_item_command(int) { make_wizard_item(); }
 
 void help_command(int) { show_help_file(player_options.rogue_key_set ? ROGUE_COMMANDS_HELP_FILE : ORIGINAL_COMMANDS_HELP_FILE); }
 void version_command(int) { show_help_file(VERSION_HELP_FILE); }
@@ -332,14 +335,14 @@ const command_row command_table[] = {
     {ctrl('F'),        genocide_command,            0, true,  true,  false},  // remove nearby monsters
     {ctrl('G'),        create_items_command,        0, true,  true,  true},  // create objects
     {ctrl('I'),        wizard_identify_command,     0, true,  true,  false},  // identify
-    {ctrl('O'),        nullptr,                     0, true,  true,  false},  // object sampling
+    {ctrl('O'),        sample_objects_command,      0, true,  true,  false},  // object sampling
     {ctrl('T'),        wizard_teleport_command,     0, true,  true,  false},
     {'\\',             wizard_help_command,         0, true,  true,  false},  // wizard help
     {'*',              level_light_command,         0, true,  true,  false},  // light or darken the level
     {':',              map_area_command,            0, true,  true,  false},  // map the area
     {'+',              experience_command,          0, true,  true,  true},  // experience
     {'&',              summon_command,              0, true,  true,  false},  // summon
-    {'@',              nullptr,                     0, true,  true,  false},  // create an item
+    {'@',              make_item_command,           0, true,  true,  false},  // create an item
 };
 
 const command_row* find_command(int key) {
