@@ -99,7 +99,7 @@ void show_character_abilities() {
                  player.disarm_skill + level * g.disarm / 3 +
                      2 * disarm_adjustment(player.effective_stats[STAT_DEX]) + int_bonus,
                  8);
-    show_ability("Magic Device:", 18, 28, player.saving_throw + level * g.device / 3 + int_bonus, 6);
+    show_ability("Magic Device:", 18, 28, magic_device_skill(), 6);
     int perception = 40 - player.search_frequency;
     show_ability("Perception  :", 16, 55, perception < 0 ? 0 : perception, 3);
     show_ability("Searching   :", 17, 55, player.search_skill, 6);
