@@ -38,6 +38,12 @@ int find_again(int slot, const item_record& item) {
 
 } // namespace
 
+bool lengthen_timed(int16_t& counter, int turns) {
+    const bool was_off = counter == 0;
+    add_turns(counter, turns);
+    return was_off;
+}
+
 const effect_row* find_effect(std::span<const effect_row> table, int number) {
     for (const effect_row& row : table)
         if (row.number == number) return &row;

@@ -24,6 +24,10 @@ struct item_use {
     bool kept = false;      // the item is not used up: a scroll whose question was backed out
 };
 
+// A timed effect that notices when new: the turns are added to the counter, and it shows
+// itself (true) only when the counter was 0.
+bool lengthen_timed(int16_t& counter, int turns);
+
 // An effect: does what it does and returns whether that showed itself.
 using effect_routine = bool (*)(item_use& use);
 
