@@ -3,12 +3,13 @@
 #include "actions/movement.h"
 #include "actions/throwing.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "magic/monster_effects.h"
+#include "monsters/monster_effects.h"
 #include "magic/player_effects.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 
 namespace {
 
@@ -24,24 +25,24 @@ bool wonder(item_use& use) {
 // player.
 // number  what it does                                          learning
 constexpr effect_row wand_effect_table[] = {
-    {0,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): "A line of blue shimmering light appears.", light_beam(dir, player_row, player_col)
-    {1,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_LIGHTNING, dir, player_row, player_col, 4d8, "Lightning Bolt")
+    {0,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): "A line of blue shimmering light appears.", light_beam(dir, dungeon.player_row, dungeon.player_col)
+    {1,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_LIGHTNING, dir, dungeon.player_row, dungeon.player_col, 4d8, "Lightning Bolt")
     {2,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_FROST, ..., 6d8, "Frost Bolt")
     {3,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_FIRE, ..., 9d8, "Fire Bolt")
-    {4,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): wall_to_mud_line(dir, player_row, player_col)
-    {5,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): polymorph_monster(dir, player_row, player_col)
-    {6,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): damage_line(dir, player_row, player_col, -4d6)
-    {7,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): change_monster_speed(dir, player_row, player_col, 1)
-    {8,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): change_monster_speed(dir, player_row, player_col, -1)
-    {9,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): confuse_monster_line(dir, player_row, player_col)
-    {10, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): sleep_monster_line(dir, player_row, player_col)
-    {11, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): drain_life_line(dir, player_row, player_col)
-    {12, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): destroy_doors_and_traps_line(dir, player_row, player_col)
+    {4,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): wall_to_mud_line(dir, dungeon.player_row, dungeon.player_col)
+    {5,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): polymorph_monster(dir, dungeon.player_row, dungeon.player_col)
+    {6,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): damage_line(dir, dungeon.player_row, dungeon.player_col, -4d6)
+    {7,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): change_monster_speed(dir, dungeon.player_row, dungeon.player_col, 1)
+    {8,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): change_monster_speed(dir, dungeon.player_row, dungeon.player_col, -1)
+    {9,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): confuse_monster_line(dir, dungeon.player_row, dungeon.player_col)
+    {10, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): sleep_monster_line(dir, dungeon.player_row, dungeon.player_col)
+    {11, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): drain_life_line(dir, dungeon.player_row, dungeon.player_col)
+    {12, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): destroy_doors_and_traps_line(dir, dungeon.player_row, dungeon.player_col)
     {13, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_PLAIN, ..., 2d6, "Magic Missile")
-    {14, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): wall_building_line(dir, player_row, player_col)
-    {15, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): duplicate_monster_line(dir, player_row, player_col)
-    {16, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): teleport_monster_line(dir, player_row, player_col)
-    {17, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): disarm_line(dir, player_row, player_col)
+    {14, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): wall_building_line(dir, dungeon.player_row, dungeon.player_col)
+    {15, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): duplicate_monster_line(dir, dungeon.player_row, dungeon.player_col)
+    {16, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): teleport_monster_line(dir, dungeon.player_row, dungeon.player_col)
+    {17, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): disarm_line(dir, dungeon.player_row, dungeon.player_col)
     {18, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_LIGHTNING, ..., 32, "Lightning Ball")
     {19, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_FROST, ..., 48, "Cold Ball")
     {20, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_FIRE, ..., 72, "Fire Ball")
@@ -53,7 +54,7 @@ constexpr effect_row wand_effect_table[] = {
 // Effect n is bit n of the staff's flag word; each acts around the player.
 // number  what it does                                                        learning
 constexpr effect_row staff_effect_table[] = {
-    {0,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): light_surroundings(player_row, player_col)
+    {0,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): light_surroundings(dungeon.player_row, dungeon.player_col)
     {1,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_doors_and_stairs()
     {2,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_traps()
     {3,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_treasure()
@@ -61,8 +62,8 @@ constexpr effect_row staff_effect_table[] = {
     {5,  [](item_use&) { teleport_player(100); return true; },                   EFFECT_NOTICES},
     {6,  nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): quake_area()
     {7,  [](item_use&) { return summon_monsters_near_player(4, false); },        EFFECT_REPORTS},
-    {9,  nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): destruction_blast(player_row, player_col)
-    {10, nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): starlight(player_row, player_col)
+    {9,  nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): destruction_blast(dungeon.player_row, dungeon.player_col)
+    {10, nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): starlight(dungeon.player_row, dungeon.player_col)
     {11, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): speed_monsters_in_view(1)
     {12, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): speed_monsters_in_view(-1)
     {13, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sleep_monsters_in_view()
@@ -76,7 +77,7 @@ constexpr effect_row staff_effect_table[] = {
     // the first cure that works is the only one
     {21, [](item_use&) { return cure_blind() || cure_poisoned() || cure_confused(); }, EFFECT_NOTICES},
     {22, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): dispel_in_view(DEFENSE_EVIL, 60)
-    {24, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): darken_area(player_row, player_col)
+    {24, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): darken_area(dungeon.player_row, dungeon.player_col)
     {31, [](item_use&) { return false; },                                        EFFECT_NOTICES}, // does nothing
 };
 
@@ -105,7 +106,7 @@ bool choose_device(const device_class& device, int& slot) {
 
 // The device of the pack slot, chosen and aimed, spends the turn on its roll and its charge.
 void use_device(const device_class& device, int slot, int direction) {
-    item_record& item = inventory[slot];
+    item_record& item = pack.slots[slot];
     if (!device_works(item.level, device.staff)) {
         print_message(device.failed_text);
         return;

@@ -3,14 +3,15 @@
 #include <cstdio>
 
 #include "actions/movement.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "magic/monster_effects.h"
-#include "player/player_record.h"
+#include "monsters/monster_effects.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -24,12 +25,12 @@ constexpr int ARMOUR_BY_CURSE[] = {SLOT_BODY, SLOT_ARM, SLOT_CLOAK, SLOT_HEAD, S
 // The worn pieces an enchantment is drawn from, in the order they are counted.
 constexpr int ARMOUR_BY_DRAW[] = {SLOT_BODY, SLOT_ARM, SLOT_CLOAK, SLOT_HANDS, SLOT_HEAD, SLOT_FEET};
 
-bool worn(int slot) { return inventory[slot].tval != TV_NOTHING; }
+bool worn(int slot) { return pack.slots[slot].tval != TV_NOTHING; }
 
 // "Your %s ..." with the worn item's name.
 void say_of_worn(const char* format, int slot) {
     char name[DESCRIPTION_SIZE];
-    objdes(name, inventory[slot], false);
+    objdes(name, pack.slots[slot], false);
     char text[DESCRIPTION_SIZE + 40];
     std::snprintf(text, sizeof text, format, name);
     print_message(text);
@@ -37,7 +38,7 @@ void say_of_worn(const char* format, int slot) {
 
 // The bonuses of the worn item are taken from the player and its powers replaced by a curse.
 void curse_worn(int slot) {
-    item_record& item = inventory[slot];
+    item_record& item = pack.slots[slot];
     say_of_worn("Your %s glows black, fades.", slot);
     item.special_name = 0;
     apply_item_bonuses(item, -1);
@@ -46,7 +47,7 @@ void curse_worn(int slot) {
 
 bool curse_weapon(item_use&) {
     if (!worn(SLOT_WEAPON)) return false;
-    item_record& weapon = inventory[SLOT_WEAPON];
+    item_record& weapon = pack.slots[SLOT_WEAPON];
     curse_worn(SLOT_WEAPON);
     weapon.to_hit = static_cast<int16_t>(-rng_uniform(5) - rng_uniform(5));
     weapon.to_dam = static_cast<int16_t>(-rng_uniform(5) - rng_uniform(5));
@@ -58,7 +59,7 @@ bool curse_weapon(item_use&) {
 bool curse_armour(item_use&) {
     const int slot = armour_to_curse();
     if (slot < 0) return false;
-    item_record& armour = inventory[slot];
+    item_record& armour = pack.slots[slot];
     curse_worn(slot);
     armour.to_hit = 0;
     armour.to_dam = 0;
@@ -68,10 +69,10 @@ bool curse_armour(item_use&) {
 }
 
 bool teleport_level(item_use&) {
-    int depth = dungeon_level + 2 * rng_uniform(2) - 3;
+    int depth = dungeon.level + 2 * rng_uniform(2) - 3;
     if (depth < 1) depth = 1;
-    dungeon_level = static_cast<int16_t>(depth);
-    level_done = 1;
+    dungeon.level = static_cast<int16_t>(depth);
+    turn_state.level_done = 1;
     return true;
 }
 
@@ -106,14 +107,14 @@ constexpr effect_row scroll_effect_table[] = {
     {3,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): enchant_item(armour_to_enchant()'s to_ac, 10), "Your %s glows faintly!"
     {4,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): "This is an identify scroll.", identify_item(), kept when backed out
     {5,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): lift_curses(), "You feel as if someone is watching over you."
-    {6,  nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): light_surroundings(player_row, player_col)
+    {6,  nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): light_surroundings(dungeon.player_row, dungeon.player_col)
     {7,  [](item_use&) { return summon_monsters_near_player(3, false); },                           EFFECT_NOTICES},
     {8,  [](item_use&) { teleport_player(10); return true; },                                  EFFECT_NOTICES},
     {9,  [](item_use&) { teleport_player(100); return true; },                                 EFFECT_NOTICES},
     {10, teleport_level,                                                                        EFFECT_NOTICES},
     {11, hands_glow,                                                                            EFFECT_NOTICES},
     {12, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): map_surroundings()
-    {13, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sleep_adjacent_monsters(player_row, player_col)
+    {13, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sleep_adjacent_monsters(dungeon.player_row, dungeon.player_col)
     {14, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): place_ward_glyph()
     {15, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sense_treasure()
     {16, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sense_objects()
@@ -127,7 +128,7 @@ constexpr effect_row scroll_effect_table[] = {
     {24, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): create_doors()
     {25, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): "This is a Recharge-Item scroll.", recharge_item(60), kept when nothing chosen
     {26, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): "This is a genocide scroll.", genocide_kind()
-    {27, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): darken_area(player_row, player_col)
+    {27, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): darken_area(dungeon.player_row, dungeon.player_col)
     {28, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): protect_from_evil()
     {29, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): conjure_food()
     {30, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): dispel_in_view(DEFENSE_UNDEAD, 60)
@@ -140,7 +141,7 @@ constexpr effect_row scroll_effect_table[] = {
     {39, [](item_use&) { return blessed(rng_uniform(24) + 12); },                              EFFECT_NOTICES},
     {40, [](item_use&) { return blessed(rng_uniform(48) + 24); },                              EFFECT_NOTICES},
     {41, air_charged,                                                                           EFFECT_NOTICES},
-    {42, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): destruction_blast(player_row, player_col)
+    {42, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): destruction_blast(dungeon.player_row, dungeon.player_col)
 };
 
 // Blindness, darkness and confusion keep the player from reading; each says so.
@@ -163,7 +164,7 @@ std::span<const effect_row> scroll_effects() { return scroll_effect_table; }
 
 int armour_to_enchant() {
     for (int slot : ARMOUR_BY_CURSE)
-        if (worn(slot) && (inventory[slot].flags & IF_CURSED)) return slot;
+        if (worn(slot) && (pack.slots[slot].flags & IF_CURSED)) return slot;
     int pieces[std::size(ARMOUR_BY_DRAW)];
     int count = 0;
     for (int slot : ARMOUR_BY_DRAW)
@@ -180,13 +181,13 @@ int armour_to_curse() {
 }
 
 void read_scroll_command() {
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
     if (cannot_read()) return;
     int slot = 0;
     if (!choose_item_to_use(TV_SCROLL1, TV_SCROLL2, "You are not carrying anything!", "You are not carrying any scrolls!",
                             "Read which scroll?", slot))
         return;
-    item_use use = begin_use(slot, inventory[slot].tval == TV_SCROLL1 ? FIRST_GROUP_NUMBER : SECOND_GROUP_NUMBER);
+    item_use use = begin_use(slot, pack.slots[slot].tval == TV_SCROLL1 ? FIRST_GROUP_NUMBER : SECOND_GROUP_NUMBER);
     run_effects(scroll_effect_table, "Internal error in scroll()", use);
     if (!learn_from_use(use)) return;
     use_up(use);

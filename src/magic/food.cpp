@@ -1,14 +1,15 @@
 #include "magic/food.h"
 
-#include "actions/player_harm.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "magic/item_use.h"
 #include "magic/player_effects.h"
-#include "player/player_record.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -99,7 +100,7 @@ void eat_food() {
     item_use use = begin_use(slot, 0);
     run_effects(food_effect_table, "Internal error in eat()", use);
     if (!learn_from_use(use)) return;
-    feed_player(inventory[use.slot].p1);
+    feed_player(pack.slots[use.slot].p1);
     player.status_flags &= ~(STATUS_HUNGRY | STATUS_WEAK);
     show_hunger();
     use_up(use);

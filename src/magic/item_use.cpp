@@ -1,5 +1,6 @@
 #include "magic/item_use.h"
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
@@ -7,7 +8,7 @@
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_prompt.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -28,11 +29,11 @@ bool same_stack(const item_record& a, const item_record& b) {
 // first stack like it (bought in a shop or found as it was), else the first of its kind
 // (stacks of the kind have merged since), else -1.
 int find_again(int slot, const item_record& item) {
-    if (slot >= 0 && slot < pack_count && same_stack(inventory[slot], item)) return slot;
-    for (int other = 0; other < pack_count; ++other)
-        if (same_stack(inventory[other], item)) return other;
-    for (int other = 0; other < pack_count; ++other)
-        if (same_kind(inventory[other], item)) return other;
+    if (slot >= 0 && slot < pack.count && same_stack(pack.slots[slot], item)) return slot;
+    for (int other = 0; other < pack.count; ++other)
+        if (same_stack(pack.slots[other], item)) return other;
+    for (int other = 0; other < pack.count; ++other)
+        if (same_kind(pack.slots[other], item)) return other;
     return -1;
 }
 
@@ -51,8 +52,8 @@ const effect_row* find_effect(std::span<const effect_row> table, int number) {
 }
 
 bool choose_item_to_use(int tval1, int tval2, const char* empty_text, const char* none_text, const char* prompt, int& slot) {
-    no_time_taken = 1;
-    if (pack_count == 0) {
+    command_state.no_time_taken = 1;
+    if (pack.count == 0) {
         print_message(empty_text);
         return false;
     }
@@ -62,15 +63,15 @@ bool choose_item_to_use(int tval1, int tval2, const char* empty_text, const char
         return false;
     }
     if (!choose_pack_item(prompt, nullptr, slot, first, last, nullptr)) return false;
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     return true;
 }
 
 item_use begin_use(int slot, int first_number) {
     item_use use;
     use.slot = slot;
-    use.item = inventory[slot];
-    use.remaining = inventory[slot].flags;
+    use.item = pack.slots[slot];
+    use.remaining = pack.slots[slot].flags;
     use.first_number = first_number;
     return use;
 }
@@ -95,7 +96,7 @@ void run_effects(std::span<const effect_row> table, const char* error_text, item
 bool learn_from_use(item_use& use) {
     use.slot = find_again(use.slot, use.item);
     if (use.slot < 0) return false;
-    const item_record& item = inventory[use.slot];
+    const item_record& item = pack.slots[use.slot];
     if (kind_is_known(item)) return true;
     if (!use.noticed) {
         mark_tried(item);

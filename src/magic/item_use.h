@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // How an effect bears on the identification flag: one that notices raises it when the
 // effect showed itself (a timed effect that notices when new shows itself only when its

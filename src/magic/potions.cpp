@@ -8,7 +8,7 @@
 #include "magic/food.h"
 #include "magic/player_effects.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -158,13 +158,13 @@ void quaff_potion() {
     if (!choose_item_to_use(TV_POTION1, TV_POTION2, "But you are not carrying anything.", "You are not carrying any potions.",
                             "Quaff which potion?", slot))
         return;
-    item_use use = begin_use(slot, inventory[slot].tval == TV_POTION1 ? FIRST_GROUP_NUMBER : SECOND_GROUP_NUMBER);
+    item_use use = begin_use(slot, pack.slots[slot].tval == TV_POTION1 ? FIRST_GROUP_NUMBER : SECOND_GROUP_NUMBER);
     if (use.remaining == 0) {
         print_message("You feel less thirsty.");
         use.noticed = true;
     }
     run_effects(potion_effect_table, "Internal error in potion()", use);
     if (!learn_from_use(use)) return;
-    feed_player(inventory[use.slot].p1);
+    feed_player(pack.slots[use.slot].p1);
     use_up(use);
 }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
@@ -16,7 +18,7 @@
 #include "items/item_fixtures.h"
 #include "items/item_names.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 
 namespace {
 
@@ -34,19 +36,19 @@ void skilled_character() {
 item_record& carry_device(int kind, int charges) {
     item_record item = make(kind);
     item.p1 = static_cast<int16_t>(charges);
-    return inventory[carry_item(item)];
+    return pack.slots[carry_item(item)];
 }
 
 // The command on the pack item of the letter, then the keys (a direction) and every -more-;
 // whether it took the turn.
 bool use_item(void (*command)(), char letter, const std::string& keys = "") {
     flush_input();
-    message_pending = 0;
-    no_time_taken = 0;
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
     type_keys(std::string(1, letter) + keys);
     type_keys(std::string(12, ' '));
     command();
-    return no_time_taken == 0;
+    return command_state.no_time_taken == 0;
 }
 bool use_first(void (*command)(), const std::string& keys = "") { return use_item(command, 'a', keys); }
 
@@ -67,8 +69,8 @@ TEST(Staffs, EachStaffEffectBuiltSoFarOnceAtAFixedSeed) {
         bool learnt;
     };
     const staff_case cases[] = {
-        {"Teleportation", nullptr, [] { return grid_distance(start_row, start_col, player_row, player_col) >= 1; }, true},
-        {"Summoning", nullptr, [] { return monster_free_index - FIRST_MONSTER_INDEX >= 1; }, true},
+        {"Teleportation", nullptr, [] { return grid_distance(start_row, start_col, dungeon.player_row, dungeon.player_col) >= 1; }, true},
+        {"Summoning", nullptr, [] { return monster_pool.free_index - FIRST_MONSTER_INDEX >= 1; }, true},
         {"Cure Light Wounds", [] { player.current_hit_points = 5; }, [] { return player.current_hit_points > 5; }, true},
         {"Cure Light Wounds", nullptr, [] { return player.current_hit_points == 20; }, false}, // at full health
         {"Speed", nullptr, [] { return player.haste_turns >= 16 && player.haste_turns <= 45; }, true},
@@ -81,14 +83,14 @@ TEST(Staffs, EachStaffEffectBuiltSoFarOnceAtAFixedSeed) {
         SCOPED_TRACE(c.name);
         skilled_character();
         if (c.condition != nullptr) c.condition();
-        start_row = player_row;
-        start_col = player_col;
+        start_row = dungeon.player_row;
+        start_col = dungeon.player_col;
         carry_device(staff(c.name), 3);
         ASSERT_TRUE(use_first(use_staff));
         EXPECT_TRUE(c.changed());
-        EXPECT_EQ(inventory[0].p1, 2);
-        EXPECT_EQ(kind_is_known(inventory[0]), c.learnt);
-        EXPECT_EQ(kind_was_tried(inventory[0]), !c.learnt);
+        EXPECT_EQ(pack.slots[0].p1, 2);
+        EXPECT_EQ(kind_is_known(pack.slots[0]), c.learnt);
+        EXPECT_EQ(kind_was_tried(pack.slots[0]), !c.learnt);
         EXPECT_FALSE(message_seen("Internal error in staffs()"));
         EXPECT_FALSE(message_seen("charges remaining")); // the charges are not known yet
     }
@@ -107,26 +109,26 @@ TEST_F(device_test, AnEmptyDeviceSpendsTheTurnAndAnUnknownOneIsMarkedEmpty) {
     item_record& empty_staff = carry_device(staff("Light"), 0);
     ASSERT_TRUE(use_first(use_staff));
     EXPECT_TRUE(message_seen("The staff has no charges left."));
-    EXPECT_TRUE(inventory[0].known_bits & KNOWN_EMPTY);
+    EXPECT_TRUE(pack.slots[0].known_bits & KNOWN_EMPTY);
     char name[DESCRIPTION_SIZE];
-    objdes(name, inventory[0], true);
+    objdes(name, pack.slots[0], true);
     EXPECT_NE(std::string(name).find("{empty}"), std::string::npos) << name;
 
     // a fully known one shows its charges instead
     empty_staff.known_bits = KNOWN_FULL;
     ASSERT_TRUE(use_first(use_staff));
-    EXPECT_FALSE(inventory[0].known_bits & KNOWN_EMPTY);
+    EXPECT_FALSE(pack.slots[0].known_bits & KNOWN_EMPTY);
 
     // a wand of unknown charges used until it is empty
     skilled_character();
     carry_device(wand("Wonder"), 1);
     ASSERT_TRUE(use_first(aim_wand, "4"));
-    EXPECT_EQ(inventory[0].p1, 0);
-    EXPECT_FALSE(inventory[0].known_bits & KNOWN_EMPTY);
+    EXPECT_EQ(pack.slots[0].p1, 0);
+    EXPECT_FALSE(pack.slots[0].known_bits & KNOWN_EMPTY);
     ASSERT_TRUE(use_first(aim_wand, "4"));
     EXPECT_TRUE(message_seen("The wand has no charges left."));
-    EXPECT_TRUE(inventory[0].known_bits & KNOWN_EMPTY);
-    EXPECT_EQ(inventory[0].p1, 0);
+    EXPECT_TRUE(pack.slots[0].known_bits & KNOWN_EMPTY);
+    EXPECT_EQ(pack.slots[0].p1, 0);
 }
 
 TEST_F(device_test, AFailedRollSpendsTheTurnButNoCharge) {
@@ -140,18 +142,18 @@ TEST_F(device_test, AFailedRollSpendsTheTurnButNoCharge) {
         failed += message_count("You failed to use the wand properly.") > 0 && message_count("You failed to use the staff properly.") > 0;
     }
     EXPECT_GT(failed, 0);
-    EXPECT_EQ(inventory[0].p1, 4);
-    EXPECT_EQ(inventory[1].p1, 4);
+    EXPECT_EQ(pack.slots[0].p1, 4);
+    EXPECT_EQ(pack.slots[1].p1, 4);
 }
 
 TEST_F(device_test, BackingOutOfTheItemOrTheDirectionCostsNothing) {
     auto costs_nothing = [](void (*command)(), const std::string& keys) {
         flush_input();
-        message_pending = 0;
-        no_time_taken = 0;
+        screen_output_state.message_pending = 0;
+        command_state.no_time_taken = 0;
         type_keys(keys);
         command();
-        return no_time_taken == 1;
+        return command_state.no_time_taken == 1;
     };
     EXPECT_TRUE(costs_nothing(aim_wand, ""));
     EXPECT_TRUE(message_seen("But you are not carrying anything."));
@@ -166,8 +168,8 @@ TEST_F(device_test, BackingOutOfTheItemOrTheDirectionCostsNothing) {
     EXPECT_TRUE(costs_nothing(aim_wand, "\x1b"));
     EXPECT_TRUE(costs_nothing(aim_wand, "b\x1b")); // the wand, then no direction
     EXPECT_TRUE(costs_nothing(use_staff, "\x1b"));
-    EXPECT_EQ(inventory[1].p1, 3);
-    EXPECT_EQ(inventory[2].p1, 3);
+    EXPECT_EQ(pack.slots[1].p1, 3);
+    EXPECT_EQ(pack.slots[2].p1, 3);
     EXPECT_EQ(player.haste_turns, 0);
 }
 
@@ -176,7 +178,7 @@ TEST_F(device_test, AConfusedPlayerIsToldSoAndTheWandGoesOffAnyway) {
     carry_device(wand("Wonder"), 2);
     ASSERT_TRUE(use_first(aim_wand, "4"));
     EXPECT_TRUE(message_seen("You are confused."));
-    EXPECT_EQ(inventory[0].p1, 1);
+    EXPECT_EQ(pack.slots[0].p1, 1);
 }
 
 TEST_F(device_test, AWandOfWonderGivesWayToOneWandEffect) {
@@ -185,7 +187,7 @@ TEST_F(device_test, AWandOfWonderGivesWayToOneWandEffect) {
     odd.flags |= 1u << 24;
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(use_first(aim_wand, "4"));
     EXPECT_FALSE(message_seen("Internal error in wands()"));
-    EXPECT_EQ(inventory[0].p1, 10);
+    EXPECT_EQ(pack.slots[0].p1, 10);
 }
 
 TEST_F(device_test, KnownChargesAreToldAfterEachUseAndEffectsNoRowNamesAreReported) {
@@ -199,20 +201,20 @@ TEST_F(device_test, KnownChargesAreToldAfterEachUseAndEffectsNoRowNamesAreReport
 
     // the keys: Z uses a staff, z aims a wand
     flush_input();
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys("Za");
     type_keys(std::string(8, ' '));
     dispatch_command(read_command());
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(message_seen("You have 3 charges remaining."));
 
     carry_device(wand("Wonder"), 2).known_bits |= KNOWN_FULL;
     flush_input();
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys("za4");
     type_keys(std::string(8, ' '));
     dispatch_command(read_command());
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(message_seen("You have 1 charges remaining."));
 }
 

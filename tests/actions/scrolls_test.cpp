@@ -6,8 +6,10 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
@@ -17,7 +19,7 @@
 #include "items/item_fixtures.h"
 #include "items/item_names.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -34,9 +36,9 @@ int scroll(const char* name) {
 
 // The item of the kind put on in the slot, its bonuses given to the player.
 item_record& wear(int slot, int kind) {
-    item_record& item = inventory[slot];
+    item_record& item = pack.slots[slot];
     copy_item_kind(item, kind);
-    ++equipment_count;
+    ++pack.equipment_count;
     apply_item_bonuses(item, 1);
     recalculate_bonuses();
     return item;
@@ -56,17 +58,17 @@ void reader_with(int kind) {
 // Reads the first pack item, answering every -more-; whether the command took the turn.
 bool read_first() {
     flush_input(); // keys a refusal left unread
-    message_pending = 0;
-    no_time_taken = 0;
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
     type_keys("a");
     type_keys(std::string(12, ' '));
     read_scroll_command();
-    return no_time_taken == 0;
+    return command_state.no_time_taken == 0;
 }
 
-int monsters() { return monster_free_index - FIRST_MONSTER_INDEX; }
+int monsters() { return monster_pool.free_index - FIRST_MONSTER_INDEX; }
 int16_t start_row, start_col;
-int moved() { return grid_distance(start_row, start_col, player_row, player_col); }
+int moved() { return grid_distance(start_row, start_col, dungeon.player_row, dungeon.player_col); }
 bool cursed_to(const item_record& item) { return item.flags == IF_CURSED && item.special_name == 0; }
 
 TEST(Scrolls, EachScrollOnceAtAFixedSeed) {
@@ -80,15 +82,15 @@ TEST(Scrolls, EachScrollOnceAtAFixedSeed) {
         {"Summon Monster", [] { return monsters() >= 1 && monsters() <= 3; }, nullptr, true},
         {"Phase Door", [] { return moved() >= 1 && moved() <= 10; }, nullptr, true},
         {"Teleport", [] { return moved() >= 1; }, nullptr, true},
-        {"Teleport Level", [] { return level_done == 1 && (dungeon_level == 1 || dungeon_level == 2); }, nullptr, true},
+        {"Teleport Level", [] { return turn_state.level_done == 1 && (dungeon.level == 1 || dungeon.level == 2); }, nullptr, true},
         {"Monster Confusion", [] { return player.confusing_touch == 1; }, "Your hands begin to glow.", true},
         {"Aggravate Monster", [] { return true; }, "There is a high pitched humming noise.", true},
         {"Curse Weapon", [] {
-             const item_record& w = inventory[SLOT_WEAPON];
+             const item_record& w = pack.slots[SLOT_WEAPON];
              return cursed_to(w) && w.to_hit >= -10 && w.to_hit <= -2 && w.to_dam >= -10 && w.to_dam <= -2 && w.to_ac == 0;
          }, "Your Dagger (Main Gauche) glows black, fades.", true},
         {"Curse Armor", [] {
-             const item_record& a = inventory[SLOT_BODY];
+             const item_record& a = pack.slots[SLOT_BODY];
              return cursed_to(a) && a.to_hit == 0 && a.to_dam == 0 && a.to_ac >= -10 && a.to_ac <= -2;
          }, "Your Soft Leather Armor glows black, fades.", true},
         {"Summon Undead", [] { return monsters() >= 1 && monsters() <= 3; }, nullptr, true},
@@ -102,17 +104,17 @@ TEST(Scrolls, EachScrollOnceAtAFixedSeed) {
         SCOPED_TRACE(c.name);
         const int kind = scroll(c.name);
         reader_with(kind);
-        start_row = player_row;
-        start_col = player_col;
+        start_row = dungeon.player_row;
+        start_col = dungeon.player_col;
         ASSERT_TRUE(read_first());
         EXPECT_TRUE(c.changed());
         if (c.text != nullptr) {
             EXPECT_TRUE(message_seen(c.text));
         }
         EXPECT_FALSE(message_seen("Internal error in scroll()"));
-        ASSERT_EQ(pack_count, 1);
-        EXPECT_EQ(inventory[0].number, 1);
-        EXPECT_EQ(kind_is_known(inventory[0]), c.learnt);
+        ASSERT_EQ(pack.count, 1);
+        EXPECT_EQ(pack.slots[0].number, 1);
+        EXPECT_EQ(kind_is_known(pack.slots[0]), c.learnt);
         EXPECT_EQ(player.experience > 0, c.learnt); // (level + 0) / 1 at level 1, less what a level took
     }
 }
@@ -130,7 +132,7 @@ TEST_F(scroll_test, RefusalsComeInTheirOrderAndTakeNoTime) {
         const bool took_time = read_first();
         EXPECT_FALSE(took_time) << text;
         EXPECT_TRUE(message_seen(text)) << text;
-        EXPECT_EQ(pack_count == 0 ? 0 : inventory[0].number, pack_count == 0 ? 0 : 2) << text;
+        EXPECT_EQ(pack.count == 0 ? 0 : pack.slots[0].number, pack.count == 0 ? 0 : 2) << text;
     };
     player.blind_turns = 5;
     player.confusion_turns = 5;
@@ -144,17 +146,17 @@ TEST_F(scroll_test, RefusalsComeInTheirOrderAndTakeNoTime) {
     close_pack_slot(0);
     carry_item(make(scroll("Blessing"), 2));
     flush_input();
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys("\x1b");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     read_scroll_command();
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(inventory[0].number, 2);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack.slots[0].number, 2);
 
     // in a dark corridor without a light
     start_over();
-    inventory[SLOT_LIGHT] = item_record{};
-    copy_item_kind(inventory[SLOT_LIGHT], KIND_NOTHING);
+    pack.slots[SLOT_LIGHT] = item_record{};
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_NOTHING);
     enter_drawn_level({"###", "#@#", "###"}, 10, 10);
     carry_item(make(scroll("Blessing"), 2));
     refused_with("You have no light to read by.");
@@ -164,12 +166,12 @@ TEST_F(scroll_test, TeleportLevelInTheTownAlwaysLeadsToTheFirstLevel) {
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         start_over();
         enter_drawn_level(big_lit_room, 10, 10);
-        dungeon_level = 0;
+        dungeon.level = 0;
         rng_set_seed(seed);
         carry_item(make(scroll("Teleport Level")));
         ASSERT_TRUE(read_first());
-        EXPECT_EQ(dungeon_level, 1) << seed;
-        EXPECT_EQ(level_done, 1);
+        EXPECT_EQ(dungeon.level, 1) << seed;
+        EXPECT_EQ(turn_state.level_done, 1);
     }
 }
 
@@ -178,9 +180,9 @@ TEST_F(scroll_test, ASecondMonsterConfusionWhileTheHandsGlowDoesNothingAndTeache
     carry_item(make(scroll("Monster Confusion"), 2));
     ASSERT_TRUE(read_first());
     EXPECT_FALSE(message_seen("Your hands begin to glow."));
-    EXPECT_FALSE(kind_is_known(inventory[0]));
-    EXPECT_TRUE(kind_was_tried(inventory[0]));
-    EXPECT_EQ(inventory[0].number, 1);
+    EXPECT_FALSE(kind_is_known(pack.slots[0]));
+    EXPECT_TRUE(kind_was_tried(pack.slots[0]));
+    EXPECT_EQ(pack.slots[0].number, 1);
 }
 
 TEST_F(scroll_test, CursesTakeAwayTheStatAndSpeedBonusesOfWhatTheyFallOn) {
@@ -201,22 +203,22 @@ TEST_F(scroll_test, CursesTakeAwayTheStatAndSpeedBonusesOfWhatTheyFallOn) {
     ASSERT_TRUE(read_first());
     EXPECT_EQ(player.stat_modifiers[STAT_STR], 0);
     EXPECT_EQ(player.effective_stats[STAT_STR], 10);
-    EXPECT_EQ(inventory[SLOT_WEAPON].flags, IF_CURSED);
-    EXPECT_EQ(inventory[SLOT_WEAPON].special_name, 0);
-    EXPECT_EQ(player.to_hit_bonus, inventory[SLOT_WEAPON].to_hit); // the curse's minus counts
+    EXPECT_EQ(pack.slots[SLOT_WEAPON].flags, IF_CURSED);
+    EXPECT_EQ(pack.slots[SLOT_WEAPON].special_name, 0);
+    EXPECT_EQ(player.to_hit_bonus, pack.slots[SLOT_WEAPON].to_hit); // the curse's minus counts
 
     carry_item(make(scroll("Curse Armor")));
     ASSERT_TRUE(read_first()); // the boots are the only armour worn
     EXPECT_EQ(player.speed_class, 0);
-    EXPECT_EQ(inventory[SLOT_FEET].flags, IF_CURSED);
-    EXPECT_LE(inventory[SLOT_FEET].to_ac, -2);
+    EXPECT_EQ(pack.slots[SLOT_FEET].flags, IF_CURSED);
+    EXPECT_LE(pack.slots[SLOT_FEET].to_ac, -2);
 
     // with nothing to fall on, nothing happens and nothing is learnt
     start_over();
     enter_drawn_level(big_lit_room, 10, 10);
     carry_item(make(scroll("Curse Armor"), 2));
     ASSERT_TRUE(read_first());
-    EXPECT_FALSE(kind_is_known(inventory[0]));
+    EXPECT_FALSE(kind_is_known(pack.slots[0]));
     EXPECT_FALSE(message_seen("glows black"));
 }
 
@@ -235,12 +237,12 @@ TEST_F(scroll_test, AnEnchantmentGoesToCursedArmourFirstAndElseToAnyPieceWorn) {
     EXPECT_TRUE(drawn[SLOT_BODY] && drawn[SLOT_HANDS] && drawn[SLOT_FEET]);
 
     // cursed pieces first, the boots before none and the gloves before the boots
-    inventory[SLOT_FEET].flags |= IF_CURSED;
+    pack.slots[SLOT_FEET].flags |= IF_CURSED;
     EXPECT_EQ(armour_to_enchant(), SLOT_FEET);
-    inventory[SLOT_HANDS].flags |= IF_CURSED;
+    pack.slots[SLOT_HANDS].flags |= IF_CURSED;
     wear(SLOT_HEAD, item_kind_named("& Soft Leather Cap")).flags |= IF_CURSED;
     EXPECT_EQ(armour_to_enchant(), SLOT_HEAD); // the helm is looked at before the gloves
-    inventory[SLOT_BODY].flags |= IF_CURSED;
+    pack.slots[SLOT_BODY].flags |= IF_CURSED;
     EXPECT_EQ(armour_to_enchant(), SLOT_BODY);
 }
 
@@ -271,14 +273,14 @@ TEST_F(scroll_test, TheReadKeyReadsAndAnEffectNumberNoRowNamesIsReported) {
     item_record odd = make(scroll("Blessing"));
     odd.flags |= 1u << 12; // effect 45
     carry_item(odd);
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys("ra");
     type_keys(std::string(8, ' '));
     dispatch_command(read_command());
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(message_seen("Internal error in scroll()"));
     EXPECT_GT(player.blessing_turns, 0);
-    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(pack.count, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "console/screen_output.h"
 #include "data/class_table.h"
 #include "console/message_line.h"
 #include "dungeon/rng.h"
@@ -10,7 +11,7 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(item_use_test, EffectsRunLowestFirstAndANumberNoRowNamesIsReportedOnly) {
     item_use use;
     use.remaining = 0x20 | 0x08 | 0x01; // 5 has no row
     effects_count = 0;
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys("   ");
     run_effects(test_effects, "Internal error in test()", use);
     ASSERT_EQ(effects_count, 2);
@@ -100,15 +101,15 @@ TEST_F(item_use_test, WhatWasNoticedTeachesTheKindForExperienceAndWhatWasNotMark
     item_use use = begin_use(0, 1);
     use.noticed = true;
     ASSERT_TRUE(learn_from_use(use));
-    EXPECT_TRUE(kind_is_known(inventory[0]));
+    EXPECT_TRUE(kind_is_known(pack.slots[0]));
     EXPECT_EQ(player.experience, (2 + 4 / 2) / 4);
 
     start_over();
     carry_item(make(KIND_LOSE_EXPERIENCE));
     use = begin_use(0, 33);
     ASSERT_TRUE(learn_from_use(use));
-    EXPECT_FALSE(kind_is_known(inventory[0]));
-    EXPECT_TRUE(kind_was_tried(inventory[0]));
+    EXPECT_FALSE(kind_is_known(pack.slots[0]));
+    EXPECT_TRUE(kind_was_tried(pack.slots[0]));
     EXPECT_EQ(player.experience, 0);
 }
 
@@ -119,33 +120,33 @@ TEST_F(item_use_test, TheItemIsFoundAgainWhereverItsStackWent) {
     mark_store_bought(bought);
     carry_item(bought);
     carry_item(make(KIND_CURE_LIGHT_WOUNDS, 3));
-    ASSERT_EQ(pack_count, 2);
+    ASSERT_EQ(pack.count, 2);
     item_use use = begin_use(1, 1);
     use.noticed = true;
     type_keys("   ");
     ASSERT_TRUE(learn_from_use(use));
-    EXPECT_EQ(pack_count, 1);
+    EXPECT_EQ(pack.count, 1);
     EXPECT_EQ(use.slot, 0);
-    EXPECT_EQ(inventory[0].number, 5);
+    EXPECT_EQ(pack.slots[0].number, 5);
 
     // an item whose slot was taken by what came after it is found where it went
     start_over();
     carry_item(make(KIND_CURE_LIGHT_WOUNDS, 3));
     carry_item(make(KIND_LOSE_EXPERIENCE)); // the second category sorts first
-    ASSERT_EQ(inventory[1].kind_index, KIND_CURE_LIGHT_WOUNDS);
+    ASSERT_EQ(pack.slots[1].kind_index, KIND_CURE_LIGHT_WOUNDS);
     use = begin_use(1, 1);
     close_pack_slot(0);
     ASSERT_TRUE(learn_from_use(use));
     EXPECT_EQ(use.slot, 0);
-    EXPECT_EQ(inventory[0].kind_index, KIND_CURE_LIGHT_WOUNDS);
+    EXPECT_EQ(pack.slots[0].kind_index, KIND_CURE_LIGHT_WOUNDS);
 
     // one gone from the pack is not looked for further, and nothing else is used up
     close_pack_slot(0);
     carry_item(make(KIND_SHOP_RATION, 5));
     ASSERT_FALSE(learn_from_use(use));
     use_up(use);
-    EXPECT_EQ(pack_count, 1);
-    EXPECT_EQ(inventory[0].number, 5);
+    EXPECT_EQ(pack.count, 1);
+    EXPECT_EQ(pack.slots[0].number, 5);
 }
 
 // The device roll's chance against a device of the level: the character's skill less the

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
@@ -14,7 +16,7 @@
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_names.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 
 namespace {
 
@@ -53,12 +55,12 @@ void character_with(int kind, void (*condition)()) {
 
 // Quaffs the first pack item, answering every -more-; whether the command took the turn.
 bool quaff_first() {
-    message_pending = 0;
-    no_time_taken = 0;
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
     type_keys("a");
     type_keys(std::string(12, ' '));
     quaff_potion();
-    return no_time_taken == 0;
+    return command_state.no_time_taken == 0;
 }
 
 int hp() { return player.current_hit_points; }
@@ -135,7 +137,7 @@ TEST(Potions, EachPotionOnceAtAFixedSeed) {
         const int kind = potion(c.name);
         SCOPED_TRACE(testing::Message() << c.name << (c.condition != nullptr ? " (with a condition)" : ""));
         character_with(kind, c.condition);
-        const item_record drunk = inventory[0];
+        const item_record drunk = pack.slots[0];
         const int satiation = player.satiation;
         ASSERT_TRUE(quaff_first());
         EXPECT_TRUE(c.changed());
@@ -146,10 +148,10 @@ TEST(Potions, EachPotionOnceAtAFixedSeed) {
         if (c.condition != poisoned || std::strcmp(c.name, "Salt Water") != 0) {
             EXPECT_EQ(player.satiation, satiation + drunk.p1);
         }
-        ASSERT_EQ(pack_count, 1);
-        EXPECT_EQ(inventory[0].number, 1);
-        EXPECT_EQ(kind_is_known(inventory[0]), c.learnt);
-        EXPECT_EQ(kind_was_tried(inventory[0]), !c.learnt);
+        ASSERT_EQ(pack.count, 1);
+        EXPECT_EQ(pack.slots[0].number, 1);
+        EXPECT_EQ(kind_is_known(pack.slots[0]), c.learnt);
+        EXPECT_EQ(kind_was_tried(pack.slots[0]), !c.learnt);
         // learning the kind is worth (item level + level / 2) / level experience
         if (c.learnt && std::strstr(c.name, "Experience") == nullptr) {
             EXPECT_EQ(player.experience, 1000 + (drunk.level + player.level / 2) / player.level);
@@ -170,9 +172,9 @@ TEST_F(potion_test, CureLightWoundsOnAWoundedCharacterWhoCanSeeStaysUnknownAndTr
     player.current_hit_points = 5;
     ASSERT_TRUE(quaff_first());
     EXPECT_GT(player.current_hit_points, 5);
-    EXPECT_FALSE(kind_is_known(inventory[0]));
+    EXPECT_FALSE(kind_is_known(pack.slots[0]));
     char name[DESCRIPTION_SIZE];
-    objdes(name, inventory[0], true);
+    objdes(name, pack.slots[0], true);
     EXPECT_NE(std::string(name).find("{tried}"), std::string::npos) << name;
     EXPECT_TRUE(message_seen("You have " + std::string(name))) << name;
 
@@ -201,18 +203,18 @@ TEST_F(potion_test, RefusalsAndBackingOutTakeNoTime) {
     EXPECT_TRUE(message_seen("You are not carrying any potions."));
 
     carry_item(make(KIND_CURE_LIGHT_WOUNDS));
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys("\x1b");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     quaff_potion();
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(pack_count, 2);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack.count, 2);
 
     // the command key asks the same question
     type_keys("q\x1b");
     dispatch_command(read_command());
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(pack_count, 2);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack.count, 2);
 }
 
 TEST_F(potion_test, AnEffectNumberNoRowNamesIsReportedAndTheOthersStillWork) {

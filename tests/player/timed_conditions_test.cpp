@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "actions/player_harm.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 
 namespace {
