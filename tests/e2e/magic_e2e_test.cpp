@@ -1,6 +1,7 @@
-// A new character buys potions in the Temple and scrolls from the Alchemist, drinks and
-// reads them in the town with the keys a player presses, and sees what they did and what is
-// left of them in the pack.
+// New characters use magic with the keys a player presses: one buys potions in the Temple and
+// scrolls from the Alchemist, drinks and reads them in the town and sees what they did and
+// what is left of them in the pack; another buys a wand of magic missile in the Magic Shop,
+// goes down and aims it at the first monster it can walk up to.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -112,6 +113,88 @@ TEST(Magic, NewCharacterBuysPotionsAndScrollsDrinksAndReadsThem) {
 
     ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
     EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
+}
+
+TEST(Magic, NewMageAimsAWandOfMagicMissileAtAMonsterInTheDungeon) {
+    // seeds whose Magic Shop sells a wand of magic missile a new female Mage can pay for;
+    // the first whose first level shows a monster within reach is played
+    const unsigned seeds[] = {11, 29, 20, 27, 35};
+    for (unsigned seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        tmux_session s;
+        ASSERT_TRUE(s.start_shell());
+        ASSERT_TRUE(create_new_character(s, 'a', 'f', "Mage", "Aimer", "-w" + std::to_string(seed))) << s.capture();
+        s.press("Escape");
+        ASSERT_TRUE(s.wait_for("Town level")) << s.capture();
+        ASSERT_TRUE(enter_shop(s, '6')) << s.capture();
+        const long gold = gold_remaining(s.capture());
+        stock_line wand;
+        for (const stock_line& entry : stock_page(s.capture()))
+            if (entry.description.find("Wand of Magic Missile") != std::string::npos && entry.price <= gold &&
+                (wand.letter == 0 || entry.price < wand.price))
+                wand = entry;
+        ASSERT_NE(wand.letter, 0) << s.capture();
+        char letter = 0;
+        ASSERT_TRUE(buy(s, wand, letter)) << s.capture();
+        s.type(" ");
+        ASSERT_TRUE(s.wait_for("ESC) Exit from Building.")) << s.capture();
+        s.press("Escape");
+        ASSERT_TRUE(s.wait_for("Town level")) << s.capture();
+        const screen_position stairs = find_on_map(s.capture(), '>');
+        ASSERT_TRUE(stairs.found() && walk_to(s, stairs, TOWN_BLOCKS)) << s.capture();
+        s.type(">");
+        ASSERT_TRUE(s.wait_for("50 feet")) << s.capture();
+        settled_top_line(s);
+
+        screen_position target = reachable_monster(s.capture());
+        if (!target.found()) {
+            ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
+            continue;
+        }
+        // up to it a step at a time, following it as it moves, until it stands next to the
+        // player; then the wand is aimed its way
+        std::string said;
+        for (int round = 0; round < 200 && said.empty(); ++round) {
+            settled_top_line(s);
+            const std::string screen = s.capture();
+            const screen_position at = find_on_map(screen, '@');
+            ASSERT_TRUE(at.found()) << screen;
+            screen_position nearest;
+            for (screen_position m : letters_on_map(screen))
+                if (steps_between(m, target) <= 2 && (!nearest.found() || steps_between(m, target) < steps_between(nearest, target)))
+                    nearest = m;
+            if (!nearest.found()) break; // gone from sight
+            target = nearest;
+            if (steps_between(at, target) == 1) {
+                const char aim = move_key(target.row - at.row, target.col - at.col);
+                const char wand_letter = letter_before(pack_list(s), "Wand of Magic Missile");
+                ASSERT_NE(wand_letter, 0) << s.capture();
+                s.type("z");
+                ASSERT_TRUE(s.wait_for("Aim which wand?")) << s.capture();
+                s.type(std::string(1, wand_letter));
+                ASSERT_TRUE(s.wait_for("Which direction?")) << s.capture();
+                s.type(std::string(1, aim));
+                said = messages_until_settled(s);
+            } else {
+                const std::vector<char> way = plan_path(screen, at, target, DUNGEON_BLOCKS);
+                if (way.empty()) break; // out of reach now
+                s.type(std::string(1, way.front()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            }
+        }
+        if (said.empty()) {
+            ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
+            continue;
+        }
+        // the wand went off, or the roll failed, and the turn went either way
+        const bool failed = said.find("You failed to use the wand properly.") != std::string::npos;
+        EXPECT_TRUE(failed || said.find("charges remaining.") != std::string::npos) << said;
+        // LATER(effects): the bolt strikes: "The Magic Missile strikes the <monster>."
+        ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
+        EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
+        return;
+    }
+    FAIL() << "no seed showed a monster within reach on the first level";
 }
 
 } // namespace
