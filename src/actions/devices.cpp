@@ -4,12 +4,12 @@
 #include "actions/throwing.h"
 #include "console/message_line.h"
 #include "console/prompts.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "monsters/monster_effects.h"
 #include "magic/player_effects.h"
-#include "dungeon/player_record.h"
+#include "monsters/monster_effects.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "monsters/monster_effects.h"
-#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -1,11 +1,9 @@
 #include "magic/food.h"
 
-#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "magic/item_use.h"
 #include "magic/player_effects.h"

@@ -2,13 +2,12 @@
 
 #include "console/command_state.h"
 #include "console/message_line.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_prompt.h"
-#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "console/message_line.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "magic/food.h"
 #include "magic/player_effects.h"
 #include "player/experience.h"
-#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
