@@ -4,11 +4,21 @@
 #include "actions/throwing.h"
 #include "console/message_line.h"
 #include "console/prompts.h"
+#include "data/monster_kinds.h"
+#include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
+#include "magic/area_effects.h"
+#include "magic/bolts_and_balls.h"
+#include "magic/detection.h"
+#include "magic/elements.h"
+#include "magic/item_effects.h"
+#include "magic/monster_lines.h"
+#include "magic/monsters_in_view.h"
 #include "magic/player_effects.h"
+#include "magic/terrain_beams.h"
 #include "monsters/monster_effects.h"
 
 namespace {
@@ -21,64 +31,87 @@ bool wonder(item_use& use) {
     return false;
 }
 
-// Effect n is bit n of the wand's flag word; each goes off in the aimed direction from the
-// player.
-// number  what it does                                          learning
+// What a wand sends along its line, from the player in the aimed direction.
+bool bolt(const item_use& use, int element, int damage, const char* name) {
+    launch_bolt(element, use.direction, dungeon.player_row, dungeon.player_col, damage, name);
+    return true;
+}
+bool ball(const item_use& use, int element, int damage, const char* name) {
+    launch_ball(element, use.direction, dungeon.player_row, dungeon.player_col, damage, name);
+    return true;
+}
+
+bool light_line(item_use& use) {
+    print_message("A line of blue shimmering light appears.");
+    light_beam(use.direction, dungeon.player_row, dungeon.player_col);
+    return true;
+}
+
+// Effect n is bit n of the wand's flag word; each goes off from the player in the aimed
+// direction (d).
+// number  what it does                                                                                          learning
 constexpr effect_row wand_effect_table[] = {
-    {0,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): "A line of blue shimmering light appears.", light_beam(dir, dungeon.player_row, dungeon.player_col)
-    {1,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_LIGHTNING, dir, dungeon.player_row, dungeon.player_col, 4d8, "Lightning Bolt")
-    {2,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_FROST, ..., 6d8, "Frost Bolt")
-    {3,  nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_FIRE, ..., 9d8, "Fire Bolt")
-    {4,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): wall_to_mud_line(dir, dungeon.player_row, dungeon.player_col)
-    {5,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): polymorph_monster(dir, dungeon.player_row, dungeon.player_col)
-    {6,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): damage_line(dir, dungeon.player_row, dungeon.player_col, -4d6)
-    {7,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): change_monster_speed(dir, dungeon.player_row, dungeon.player_col, 1)
-    {8,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): change_monster_speed(dir, dungeon.player_row, dungeon.player_col, -1)
-    {9,  nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): confuse_monster_line(dir, dungeon.player_row, dungeon.player_col)
-    {10, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): sleep_monster_line(dir, dungeon.player_row, dungeon.player_col)
-    {11, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): drain_life_line(dir, dungeon.player_row, dungeon.player_col)
-    {12, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): destroy_doors_and_traps_line(dir, dungeon.player_row, dungeon.player_col)
-    {13, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_bolt(ELEMENT_PLAIN, ..., 2d6, "Magic Missile")
-    {14, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): wall_building_line(dir, dungeon.player_row, dungeon.player_col)
-    {15, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): duplicate_monster_line(dir, dungeon.player_row, dungeon.player_col)
-    {16, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): teleport_monster_line(dir, dungeon.player_row, dungeon.player_col)
-    {17, nullptr,                                                   EFFECT_REPORTS}, // LATER(effects): disarm_line(dir, dungeon.player_row, dungeon.player_col)
-    {18, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_LIGHTNING, ..., 32, "Lightning Ball")
-    {19, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_FROST, ..., 48, "Cold Ball")
-    {20, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_FIRE, ..., 72, "Fire Ball")
-    {21, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_POISON_GAS, ..., 12, "Stinking Cloud")
-    {22, nullptr,                                                   EFFECT_NOTICES}, // LATER(effects): launch_ball(ELEMENT_ACID, ..., 60, "Acid Ball")
-    {23, wonder,                                                    EFFECT_NOTICES},
+    {0,  light_line,                                                                                                EFFECT_NOTICES},
+    {1,  [](item_use& u) { return bolt(u, ELEMENT_LIGHTNING, rng_dice(4, 8), "Lightning Bolt"); },               EFFECT_NOTICES},
+    {2,  [](item_use& u) { return bolt(u, ELEMENT_FROST, rng_dice(6, 8), "Frost Bolt"); },                       EFFECT_NOTICES},
+    {3,  [](item_use& u) { return bolt(u, ELEMENT_FIRE, rng_dice(9, 8), "Fire Bolt"); },                         EFFECT_NOTICES},
+    {4,  [](item_use& u) { return wall_to_mud_line(u.direction, dungeon.player_row, dungeon.player_col); },                       EFFECT_REPORTS},
+    {5,  [](item_use& u) { return polymorph_monster(u.direction, dungeon.player_row, dungeon.player_col); },                      EFFECT_REPORTS},
+    // the monster gains what the dice give
+    {6,  [](item_use& u) { return damage_line(u.direction, dungeon.player_row, dungeon.player_col, -rng_dice(4, 6)); },          EFFECT_REPORTS},
+    {7,  [](item_use& u) { return change_monster_speed(u.direction, dungeon.player_row, dungeon.player_col, 1); },                EFFECT_REPORTS},
+    {8,  [](item_use& u) { return change_monster_speed(u.direction, dungeon.player_row, dungeon.player_col, -1); },               EFFECT_REPORTS},
+    {9,  [](item_use& u) { return confuse_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                   EFFECT_REPORTS},
+    {10, [](item_use& u) { return sleep_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                     EFFECT_REPORTS},
+    {11, [](item_use& u) { return drain_life_line(u.direction, dungeon.player_row, dungeon.player_col); },                        EFFECT_REPORTS},
+    {12, [](item_use& u) { return destroy_doors_and_traps_line(u.direction, dungeon.player_row, dungeon.player_col); },           EFFECT_REPORTS},
+    {13, [](item_use& u) { return bolt(u, ELEMENT_PLAIN, rng_dice(2, 6), "Magic Missile"); },                    EFFECT_NOTICES},
+    {14, [](item_use& u) { return wall_building_line(u.direction, dungeon.player_row, dungeon.player_col); },                     EFFECT_REPORTS},
+    {15, [](item_use& u) { return duplicate_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                 EFFECT_REPORTS},
+    {16, [](item_use& u) { return teleport_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                  EFFECT_REPORTS},
+    {17, [](item_use& u) { return disarm_line(u.direction, dungeon.player_row, dungeon.player_col); },                            EFFECT_REPORTS},
+    {18, [](item_use& u) { return ball(u, ELEMENT_LIGHTNING, 32, "Lightning Ball"); },                           EFFECT_NOTICES},
+    {19, [](item_use& u) { return ball(u, ELEMENT_FROST, 48, "Cold Ball"); },                                    EFFECT_NOTICES},
+    {20, [](item_use& u) { return ball(u, ELEMENT_FIRE, 72, "Fire Ball"); },                                     EFFECT_NOTICES},
+    {21, [](item_use& u) { return ball(u, ELEMENT_POISON_GAS, 12, "Stinking Cloud"); },                          EFFECT_NOTICES},
+    {22, [](item_use& u) { return ball(u, ELEMENT_ACID, 60, "Acid Ball"); },                                     EFFECT_NOTICES},
+    {23, wonder,                                                                                                    EFFECT_NOTICES},
 };
 
+bool curses_lifted(item_use&) {
+    if (!lift_curses()) return false;
+    if (!player_blind()) print_message("The staff glows blue for a moment..");
+    return true;
+}
+
 // Effect n is bit n of the staff's flag word; each acts around the player.
-// number  what it does                                                        learning
+// number  what it does                                                                    learning
 constexpr effect_row staff_effect_table[] = {
-    {0,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): light_surroundings(dungeon.player_row, dungeon.player_col)
-    {1,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_doors_and_stairs()
-    {2,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_traps()
-    {3,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_treasure()
-    {4,  nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_objects()
-    {5,  [](item_use&) { teleport_player(100); return true; },                   EFFECT_NOTICES},
-    {6,  nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): quake_area()
-    {7,  [](item_use&) { return summon_monsters_near_player(4, false); },        EFFECT_REPORTS},
-    {9,  nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): destruction_blast(dungeon.player_row, dungeon.player_col)
-    {10, nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): starlight(dungeon.player_row, dungeon.player_col)
-    {11, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): speed_monsters_in_view(1)
-    {12, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): speed_monsters_in_view(-1)
-    {13, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sleep_monsters_in_view()
-    {14, [](item_use&) { return heal_player(rng_uniform(8)); },                  EFFECT_REPORTS},
-    {15, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_invisible()
+    {0,  [](item_use&) { return light_surroundings(dungeon.player_row, dungeon.player_col); },               EFFECT_REPORTS},
+    {1,  [](item_use&) { return sense_doors_and_stairs(); },                                 EFFECT_REPORTS},
+    {2,  [](item_use&) { return sense_traps(); },                                            EFFECT_REPORTS},
+    {3,  [](item_use&) { return sense_treasure(); },                                         EFFECT_REPORTS},
+    {4,  [](item_use&) { return sense_objects(); },                                          EFFECT_REPORTS},
+    {5,  [](item_use&) { teleport_player(100); return true; },                               EFFECT_NOTICES},
+    {6,  [](item_use&) { quake_area(); return true; },                                       EFFECT_NOTICES},
+    {7,  [](item_use&) { return summon_monsters_near_player(4, false); },                    EFFECT_REPORTS},
+    {9,  [](item_use&) { destruction_blast(dungeon.player_row, dungeon.player_col); return true; },          EFFECT_NOTICES},
+    {10, [](item_use&) { starlight(dungeon.player_row, dungeon.player_col); return true; },                  EFFECT_NOTICES},
+    {11, [](item_use&) { return speed_monsters_in_view(1); },                                EFFECT_REPORTS},
+    {12, [](item_use&) { return speed_monsters_in_view(-1); },                               EFFECT_REPORTS},
+    {13, [](item_use&) { return sleep_monsters_in_view(); },                                 EFFECT_REPORTS},
+    {14, [](item_use&) { return heal_player(rng_uniform(8)); },                              EFFECT_REPORTS},
+    {15, [](item_use&) { return sense_invisible(); },                                        EFFECT_REPORTS},
     {16, [](item_use&) { return lengthen_timed(player.haste_turns, rng_uniform(30) + 15); }, EFFECT_NOTICES},
     {17, [](item_use&) { return lengthen_timed(player.slow_turns, rng_uniform(30) + 15); },  EFFECT_NOTICES},
-    {18, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): mass_polymorph()
-    {19, nullptr,                                                                 EFFECT_NOTICES}, // LATER(effects): lift_curses(), "The staff glows blue for a moment.." unless blind
-    {20, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): sense_evil()
+    {18, [](item_use&) { return mass_polymorph(); },                                         EFFECT_REPORTS},
+    {19, curses_lifted,                                                                       EFFECT_NOTICES},
+    {20, [](item_use&) { return sense_evil(); },                                             EFFECT_REPORTS},
     // the first cure that works is the only one
-    {21, [](item_use&) { return cure_blind() || cure_poisoned() || cure_confused(); }, EFFECT_NOTICES},
-    {22, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): dispel_in_view(DEFENSE_EVIL, 60)
-    {24, nullptr,                                                                 EFFECT_REPORTS}, // LATER(effects): darken_area(dungeon.player_row, dungeon.player_col)
-    {31, [](item_use&) { return false; },                                        EFFECT_NOTICES}, // does nothing
+    {21, [](item_use&) { return cure_blind() || cure_poisoned() || cure_confused(); },       EFFECT_NOTICES},
+    {22, [](item_use&) { return dispel_in_view(DEFENSE_EVIL, 60); },                         EFFECT_REPORTS},
+    {24, [](item_use&) { return darken_area(dungeon.player_row, dungeon.player_col); },                      EFFECT_REPORTS},
+    {31, [](item_use&) { return false; },                                                    EFFECT_NOTICES}, // does nothing
 };
 
 // What a wand and a staff each say and do.

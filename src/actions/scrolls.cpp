@@ -5,12 +5,18 @@
 #include "actions/movement.h"
 #include "console/command_state.h"
 #include "console/message_line.h"
+#include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
+#include "magic/area_effects.h"
+#include "magic/detection.h"
+#include "magic/item_effects.h"
+#include "magic/monsters_in_view.h"
+#include "magic/player_effects.h"
 #include "monsters/monster_effects.h"
 #include "player/player_stats.h"
 
@@ -68,6 +74,98 @@ bool curse_armour(item_use&) {
     return true;
 }
 
+// An enchantment that took lifts the curse of what it went into; one that did not fails.
+void settle_enchantment(int slot, bool raised) {
+    if (!raised) {
+        print_message("The enchantment fails.");
+        return;
+    }
+    pack.slots[slot].flags &= ~IF_CURSED;
+    recalculate_bonuses();
+}
+
+// The dice of a weapon bound the damage an enchantment can give it; 10 for anything else.
+int to_damage_limit(const item_record& weapon) {
+    const bool weapon_dice = weapon.tval == TV_HAFTED || weapon.tval == TV_POLEARM || weapon.tval == TV_SWORD ||
+                             weapon.tval == TV_DIGGING;
+    return weapon_dice ? weapon.damage[0] * weapon.damage[1] : 10;
+}
+
+// `sure` tries at raising the bonus, then one more with chance 1 in 2; true when any took.
+bool enchant_tries(int16_t& plus, int limit, int sure) {
+    bool raised = false;
+    for (int i = 0; i < sure; ++i) raised = enchant_item(plus, limit) || raised;
+    if (rng_uniform(2) == 1) raised = enchant_item(plus, limit) || raised;
+    return raised;
+}
+
+bool enchant_to_hit(item_use&) {
+    if (!worn(SLOT_WEAPON)) return false;
+    say_of_worn("Your %s glows faintly!", SLOT_WEAPON);
+    settle_enchantment(SLOT_WEAPON, enchant_item(pack.slots[SLOT_WEAPON].to_hit, 10));
+    return true;
+}
+
+bool enchant_to_damage(item_use&) {
+    if (!worn(SLOT_WEAPON)) return false;
+    item_record& weapon = pack.slots[SLOT_WEAPON];
+    say_of_worn("Your %s glows faintly!", SLOT_WEAPON);
+    settle_enchantment(SLOT_WEAPON, enchant_item(weapon.to_dam, to_damage_limit(weapon)));
+    return true;
+}
+
+bool enchant_armour(item_use&) {
+    const int slot = armour_to_enchant();
+    if (slot < 0) return false;
+    say_of_worn("Your %s glows faintly!", slot);
+    settle_enchantment(slot, enchant_item(pack.slots[slot].to_ac, 10));
+    return true;
+}
+
+bool enchant_weapon_greatly(item_use&) {
+    if (!worn(SLOT_WEAPON)) return false;
+    item_record& weapon = pack.slots[SLOT_WEAPON];
+    say_of_worn("Your %s glows brightly!", SLOT_WEAPON);
+    bool raised = enchant_tries(weapon.to_hit, 10, 1);
+    raised = enchant_tries(weapon.to_dam, to_damage_limit(weapon), 1) || raised;
+    settle_enchantment(SLOT_WEAPON, raised);
+    return true;
+}
+
+bool enchant_armour_greatly(item_use&) {
+    const int slot = armour_to_enchant();
+    if (slot < 0) return false;
+    say_of_worn("Your %s glows brightly!", slot);
+    settle_enchantment(slot, enchant_tries(pack.slots[slot].to_ac, 10, 2));
+    return true;
+}
+
+bool identify(item_use& use) {
+    print_message("This is an identify scroll.");
+    // backed out of, it is kept and no time passes
+    if (!identify_item()) use.kept = true;
+    return true;
+}
+
+bool watched_over(item_use&) {
+    if (!lift_curses()) return false;
+    print_message("You feel as if someone is watching over you.");
+    return true;
+}
+
+bool recharge(item_use& use) {
+    print_message("This is a Recharge-Item scroll.");
+    if (recharge_item(60) != RECHARGE_DONE) use.kept = true;
+    return true;
+}
+
+// A message that names the scroll, then its effect, which is noticed in any case.
+bool announced(const char* text, bool (*effect)()) {
+    print_message(text);
+    effect();
+    return true;
+}
+
 bool teleport_level(item_use&) {
     int depth = dungeon.level + 2 * rng_uniform(2) - 3;
     if (depth < 1) depth = 1;
@@ -102,46 +200,46 @@ bool air_charged(item_use&) {
 
 // number  what it does                                                                      learning
 constexpr effect_row scroll_effect_table[] = {
-    {1,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): enchant_item(weapon.to_hit, 10), "Your %s glows faintly!"
-    {2,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): enchant_item(weapon.to_dam, dice limit), "Your %s glows faintly!"
-    {3,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): enchant_item(armour_to_enchant()'s to_ac, 10), "Your %s glows faintly!"
-    {4,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): "This is an identify scroll.", identify_item(), kept when backed out
-    {5,  nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): lift_curses(), "You feel as if someone is watching over you."
-    {6,  nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): light_surroundings(dungeon.player_row, dungeon.player_col)
+    {1,  enchant_to_hit,                                                                        EFFECT_NOTICES},
+    {2,  enchant_to_damage,                                                                     EFFECT_NOTICES},
+    {3,  enchant_armour,                                                                        EFFECT_NOTICES},
+    {4,  identify,                                                                              EFFECT_NOTICES},
+    {5,  watched_over,                                                                          EFFECT_NOTICES},
+    {6,  [](item_use&) { return light_surroundings(dungeon.player_row, dungeon.player_col); },                 EFFECT_REPORTS},
     {7,  [](item_use&) { return summon_monsters_near_player(3, false); },                           EFFECT_NOTICES},
     {8,  [](item_use&) { teleport_player(10); return true; },                                  EFFECT_NOTICES},
     {9,  [](item_use&) { teleport_player(100); return true; },                                 EFFECT_NOTICES},
     {10, teleport_level,                                                                        EFFECT_NOTICES},
     {11, hands_glow,                                                                            EFFECT_NOTICES},
-    {12, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): map_surroundings()
-    {13, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sleep_adjacent_monsters(dungeon.player_row, dungeon.player_col)
-    {14, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): place_ward_glyph()
-    {15, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sense_treasure()
-    {16, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sense_objects()
-    {17, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sense_traps()
-    {18, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sense_doors_and_stairs()
-    {19, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): "This is a mass genocide scroll.", genocide_nearby()
-    {20, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): sense_invisible()
+    {12, [](item_use&) { map_surroundings(); return true; },                                   EFFECT_NOTICES},
+    {13, [](item_use&) { return sleep_adjacent_monsters(dungeon.player_row, dungeon.player_col); },            EFFECT_REPORTS},
+    {14, [](item_use&) { place_ward_glyph(); return true; },                                   EFFECT_NOTICES},
+    {15, [](item_use&) { return sense_treasure(); },                                           EFFECT_REPORTS},
+    {16, [](item_use&) { return sense_objects(); },                                            EFFECT_REPORTS},
+    {17, [](item_use&) { return sense_traps(); },                                              EFFECT_REPORTS},
+    {18, [](item_use&) { return sense_doors_and_stairs(); },                                   EFFECT_REPORTS},
+    {19, [](item_use&) { return announced("This is a mass genocide scroll.", genocide_nearby); }, EFFECT_NOTICES},
+    {20, [](item_use&) { return sense_invisible(); },                                          EFFECT_REPORTS},
     {21, humming_noise,                                                                         EFFECT_NOTICES},
-    {22, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): create_traps()
-    {23, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): destroy_adjacent_traps_and_doors()
-    {24, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): create_doors()
-    {25, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): "This is a Recharge-Item scroll.", recharge_item(60), kept when nothing chosen
-    {26, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): "This is a genocide scroll.", genocide_kind()
-    {27, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): darken_area(dungeon.player_row, dungeon.player_col)
-    {28, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): protect_from_evil()
-    {29, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): conjure_food()
-    {30, nullptr,                                                                               EFFECT_REPORTS}, // LATER(effects): dispel_in_view(DEFENSE_UNDEAD, 60)
-    {33, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): enchant_item on to-hit and to-damage, "Your %s glows brightly!"
+    {22, [](item_use&) { return create_traps(); },                                             EFFECT_REPORTS},
+    {23, [](item_use&) { return destroy_adjacent_traps_and_doors(); },                         EFFECT_REPORTS},
+    {24, [](item_use&) { return create_doors(); },                                             EFFECT_REPORTS},
+    {25, recharge,                                                                              EFFECT_NOTICES},
+    {26, [](item_use&) { return announced("This is a genocide scroll.", genocide_kind); },     EFFECT_NOTICES},
+    {27, [](item_use&) { return darken_area(dungeon.player_row, dungeon.player_col); },                        EFFECT_REPORTS},
+    {28, [](item_use&) { return protect_from_evil(); },                                        EFFECT_REPORTS},
+    {29, [](item_use&) { conjure_food(); return true; },                                       EFFECT_NOTICES},
+    {30, [](item_use&) { return dispel_in_view(DEFENSE_UNDEAD, 60); },                         EFFECT_REPORTS},
+    {33, enchant_weapon_greatly,                                                                EFFECT_NOTICES},
     {34, curse_weapon,                                                                          EFFECT_NOTICES},
-    {35, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): enchant_item(armour_to_enchant()'s to_ac, 10) two or three times
+    {35, enchant_armour_greatly,                                                                EFFECT_NOTICES},
     {36, curse_armour,                                                                          EFFECT_NOTICES},
     {37, [](item_use&) { return summon_monsters_near_player(3, true); },                     EFFECT_NOTICES},
     {38, [](item_use&) { return blessed(rng_uniform(12) + 6); },                               EFFECT_NOTICES},
     {39, [](item_use&) { return blessed(rng_uniform(24) + 12); },                              EFFECT_NOTICES},
     {40, [](item_use&) { return blessed(rng_uniform(48) + 24); },                              EFFECT_NOTICES},
     {41, air_charged,                                                                           EFFECT_NOTICES},
-    {42, nullptr,                                                                               EFFECT_NOTICES}, // LATER(effects): destruction_blast(dungeon.player_row, dungeon.player_col)
+    {42, [](item_use&) { destruction_blast(dungeon.player_row, dungeon.player_col); return true; },           EFFECT_NOTICES},
 };
 
 // Blindness, darkness and confusion keep the player from reading; each says so.

@@ -82,7 +82,6 @@ void run_effects(std::span<const effect_row> table, const char* error_text, item
             print_message(error_text);
             continue;
         }
-        if (row->run == nullptr) continue;
         const bool shown = row->run(use);
         if (row->learning == EFFECT_REPORTS) {
             use.noticed = shown;

@@ -34,7 +34,7 @@ using effect_routine = bool (*)(item_use& use);
 // One row per effect number of a class of items.
 struct effect_row {
     int number;
-    effect_routine run; // nullptr: an effect still to be built, which does nothing yet
+    effect_routine run;
     uint8_t learning;   // EFFECT_NOTICES or EFFECT_REPORTS
 };
 

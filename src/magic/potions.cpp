@@ -139,11 +139,11 @@ constexpr effect_row potion_effect_table[] = {
     {37, [](item_use&) { return lengthen_timed(player.heroism_turns, rng_uniform(25) + 25); },                        EFFECT_NOTICES},
     {38, [](item_use&) { return lengthen_timed(player.berserk_turns, rng_uniform(25) + 25); },                        EFFECT_NOTICES},
     {39, [](item_use&) { return cure_fear(); },                                                                    EFFECT_REPORTS},
-    {40, nullptr,                                                                                                   EFFECT_REPORTS}, // LATER(effects): restore_experience()
+    {40, [](item_use&) { return restore_experience(); },                                                           EFFECT_REPORTS},
     {41, [](item_use&) { return lengthen_timed(player.heat_resistance_turns, rng_uniform(10) + 10); },                EFFECT_NOTICES},
     {42, [](item_use&) { return lengthen_timed(player.cold_resistance_turns, rng_uniform(10) + 10); },                EFFECT_NOTICES},
     {43, [](item_use&) { return lengthen_timed(player.see_invisible_turns, rng_uniform(12) + 12); },                  EFFECT_NOTICES},
-    {44, nullptr,                                                                                                   EFFECT_REPORTS}, // LATER(effects): ease_poison()
+    {44, [](item_use&) { return ease_poison(); },                                                                 EFFECT_REPORTS},
     {45, [](item_use&) { return cure_poisoned(); },                                                                EFFECT_REPORTS},
     {46, head_clears,                                                                                               EFFECT_NOTICES},
     {47, eyes_tingle,                                                                                               EFFECT_NOTICES},

@@ -10,6 +10,7 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
@@ -17,21 +18,41 @@
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_names.h"
+#include "items/item_pool.h"
+#include "magic/effect_fixtures.h"
 #include "monsters/monster_pool.h"
-#include "dungeon/player_record.h"
 
 namespace {
 
 int wand(const char* name) { return item_kind_named(name, TV_WAND); }
 int staff(const char* name) { return item_kind_named(name, TV_STAFF); }
 
-// A character who masters every device in a lit room of the dungeon.
+const int URCHIN = kind_named("Filthy Street Urchin"); // level 0: never resists a level check
+const int POLTERGEIST = kind_named("Poltergeist");       // invisible
+const int ORC_SHAMAN = kind_named("Orc Shaman");         // evil
+
+// A character who masters every device, in the lit room of the effect tests (the player at
+// (10, 30)), wielding a dagger.
 void skilled_character() {
-    start_over();
-    enter_drawn_level(big_lit_room, 10, 10);
+    effect_test::start_again();
     player.saving_throw = 1000;
+    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_MAIN_GAUCHE);
+    ++pack.equipment_count;
     rng_set_seed(17);
 }
+
+// Where the wands are aimed at, three squares south of the player, and a row out of the room
+// and out of the torch's light, on the panel.
+constexpr int TARGET_Y = 13;
+constexpr int TARGET_X = 30;
+constexpr int FAR_ROW = 5;
+
+int target() { return dungeon.map[TARGET_Y][TARGET_X].creature_slot; }
+int loss() { return effect_test::loss_at(TARGET_Y, TARGET_X); }
+int monsters() { return monster_pool.free_index - FIRST_MONSTER_INDEX; }
+bool remembered(int y, int x) { return dungeon.map[y][x].cell_flags & CELL_REMEMBERED; }
+int16_t start_speed;
+void urchin_in_view() { start_speed = monster_pool.records[effect_test::place(TARGET_Y, TARGET_X, URCHIN)].speed; }
 
 item_record& carry_device(int kind, int charges) {
     item_record item = make(kind);
@@ -52,6 +73,8 @@ bool use_item(void (*command)(), char letter, const std::string& keys = "") {
 }
 bool use_first(void (*command)(), const std::string& keys = "") { return use_item(command, 'a', keys); }
 
+int16_t start_row, start_col;
+
 struct device_test : play_test {
     void SetUp() override {
         play_test::SetUp();
@@ -59,41 +82,112 @@ struct device_test : play_test {
     }
 };
 
-int16_t start_row, start_col;
+struct device_case {
+    const char* name;
+    void (*condition)(); // what the device finds to work on, or nullptr
+    const char* aim;     // a wand's direction
+    bool (*changed)();
+    const char* text;    // what it says, or nullptr
+    bool learnt;
+};
 
-TEST(Staffs, EachStaffEffectBuiltSoFarOnceAtAFixedSeed) {
-    struct staff_case {
-        const char* name;
-        void (*condition)();
-        bool (*changed)();
-        bool learnt;
-    };
-    const staff_case cases[] = {
-        {"Teleportation", nullptr, [] { return grid_distance(start_row, start_col, dungeon.player_row, dungeon.player_col) >= 1; }, true},
-        {"Summoning", nullptr, [] { return monster_pool.free_index - FIRST_MONSTER_INDEX >= 1; }, true},
-        {"Cure Light Wounds", [] { player.current_hit_points = 5; }, [] { return player.current_hit_points > 5; }, true},
-        {"Cure Light Wounds", nullptr, [] { return player.current_hit_points == 20; }, false}, // at full health
-        {"Speed", nullptr, [] { return player.haste_turns >= 16 && player.haste_turns <= 45; }, true},
-        {"Speed", [] { player.haste_turns = 5; }, [] { return player.haste_turns >= 21; }, false}, // already fast
-        {"Slowness", nullptr, [] { return player.slow_turns >= 16 && player.slow_turns <= 45; }, true},
-        {"Curing", [] { player.confusion_turns = 9; }, [] { return player.confusion_turns == 1; }, true},
-        {"Curing", nullptr, [] { return true; }, false}, // nothing to cure
-    };
-    for (const staff_case& c : cases) {
-        SCOPED_TRACE(c.name);
+// Each case with three charges; one is spent, and the kind is learnt or tried.
+void use_each(uint8_t tval, const device_case* cases, int count) {
+    for (int n = 0; n < count; ++n) {
+        const device_case& c = cases[n];
+        SCOPED_TRACE(testing::Message() << c.name << (c.condition != nullptr ? " (with something to work on)" : ""));
         skilled_character();
         if (c.condition != nullptr) c.condition();
         start_row = dungeon.player_row;
         start_col = dungeon.player_col;
-        carry_device(staff(c.name), 3);
-        ASSERT_TRUE(use_first(use_staff));
+        carry_device(item_kind_named(c.name, tval), 3);
+        ASSERT_TRUE(use_first(tval == TV_WAND ? aim_wand : use_staff, c.aim));
         EXPECT_TRUE(c.changed());
+        if (c.text != nullptr) {
+            EXPECT_TRUE(message_seen(c.text));
+        }
+        ASSERT_EQ(pack.slots[0].tval, tval);
         EXPECT_EQ(pack.slots[0].p1, 2);
         EXPECT_EQ(kind_is_known(pack.slots[0]), c.learnt);
         EXPECT_EQ(kind_was_tried(pack.slots[0]), !c.learnt);
+        EXPECT_FALSE(message_seen("Internal error in wands()"));
         EXPECT_FALSE(message_seen("Internal error in staffs()"));
         EXPECT_FALSE(message_seen("charges remaining")); // the charges are not known yet
     }
+}
+
+TEST(Wands, EachWandOnceAtAFixedSeed) {
+    // the urchin is weak to fire and frost, which hurt it twice over
+    const device_case cases[] = {
+        {"Light", nullptr, "2", [] { return (dungeon.map[12][30].cell_flags & CELL_LIT) != 0; },
+         "A line of blue shimmering light appears.", true},
+        {"Lightning Bolts", urchin_in_view, "2", [] { return loss() >= 4 && loss() <= 32; }, "The Lightning Bolt strikes", true},
+        {"Frost Bolts", urchin_in_view, "2", [] { return loss() > 0; }, "The Frost Bolt strikes", true},
+        {"Fire Bolts", urchin_in_view, "2", [] { return loss() > 0; }, "The Fire Bolt strikes", true},
+        {"Stone-to-Mud", nullptr, "8", [] { return dungeon.map[9][30].floor_type == FLOOR_CORRIDOR; }, nullptr, true},
+        {"Polymorph", urchin_in_view, "2", [] { return target() != 0 && monster_pool.records[target()].kind != URCHIN; }, nullptr, true},
+        {"Heal Monster", urchin_in_view, "2", [] { return loss() <= -4 && loss() >= -24; }, nullptr, true},
+        {"Haste Monster", urchin_in_view, "2", [] { return monster_pool.records[target()].speed == start_speed + 1; }, nullptr, true},
+        {"Slow Monster", urchin_in_view, "2", [] { return monster_pool.records[target()].speed == start_speed - 1; }, nullptr, true},
+        {"Confuse Monster", urchin_in_view, "2", [] { return monster_pool.records[target()].confused > 0; }, "appears confused.", true},
+        {"Sleep Monster", urchin_in_view, "2", [] { return monster_pool.records[target()].sleep > 0; }, "falls asleep.", true},
+        {"Drain Life", urchin_in_view, "2", [] { return loss() == 75; }, nullptr, true},
+        {"Trap/Door Destruction", [] { place_item(12, 30, KIND_CLOSED_DOOR, FLOOR_BLOCKED); }, "2",
+         [] { return dungeon.map[12][30].item_slot == 0; }, nullptr, true},
+        {"Magic Missile", urchin_in_view, "2", [] { return loss() >= 2 && loss() <= 12; }, "The Magic Missile strikes", true},
+        {"Wall Building", nullptr, "2", [] { return dungeon.map[11][30].floor_type == FLOOR_MAGMA; }, nullptr, true},
+        {"Clone Monster", urchin_in_view, "2", [] { return monsters() == 2; }, nullptr, true},
+        {"Teleport Away", urchin_in_view, "2", [] { return target() == 0 && monsters() == 1; }, nullptr, true},
+        {"Disarming", [] { place_item(12, 30, KIND_FIRST_TRAP, FLOOR_CORRIDOR); }, "2",
+         [] { return dungeon.map[12][30].item_slot == 0; }, nullptr, true},
+        {"Lightning Balls", urchin_in_view, "2", [] { return loss() == 32; }, "The Lightning Ball envelops a creature!", true},
+        {"Cold Balls", urchin_in_view, "2", [] { return loss() > 0; }, "The Cold Ball envelops a creature!", true},
+        {"Fire Balls", urchin_in_view, "2", [] { return loss() > 0; }, "The Fire Ball envelops a creature!", true},
+        {"Stinking Cloud", urchin_in_view, "2", [] { return loss() == 12; }, "The Stinking Cloud envelops a creature!", true},
+        {"Acid Balls", urchin_in_view, "2", [] { return loss() == 60; }, "The Acid Ball envelops a creature!", true},
+    };
+    use_each(TV_WAND, cases, static_cast<int>(std::size(cases)));
+}
+
+TEST(Staffs, EachStaffOnceAtAFixedSeed) {
+    const device_case cases[] = {
+        {"Light", nullptr, "", [] { return true; }, "You are surrounded by a white light.", true},
+        {"Door/Stair Location", [] { place_item(FAR_ROW, 36, KIND_DOWN_STAIR, FLOOR_CORRIDOR); }, "",
+         [] { return remembered(FAR_ROW, 36); }, nullptr, true},
+        {"Trap Location", [] { place_item(FAR_ROW, 34, KIND_FIRST_TRAP + 1, FLOOR_CORRIDOR); }, "",
+         [] { return item_tval_at(FAR_ROW, 34) == TV_VIS_TRAP; }, nullptr, true},
+        {"Treasure Location", [] { place_item(FAR_ROW, 30, KIND_FIRST_TREASURE, FLOOR_MAGMA); }, "",
+         [] { return remembered(FAR_ROW, 30); }, nullptr, true},
+        {"Object Location", [] { place_item(FAR_ROW, 32, KIND_LONGSWORD, FLOOR_CORRIDOR); }, "",
+         [] { return remembered(FAR_ROW, 32); }, nullptr, true},
+        {"Object Location", nullptr, "", [] { return true; }, nullptr, false}, // nothing to find
+        {"Teleportation", nullptr, "", [] { return grid_distance(start_row, start_col, dungeon.player_row, dungeon.player_col) >= 1; }, nullptr, true},
+        {"Earthquakes", nullptr, "", [] { return true; }, nullptr, true},
+        {"Summoning", nullptr, "", [] { return monsters() >= 1; }, nullptr, true},
+        {"*Destruction*", nullptr, "", [] { return player.blind_turns > 0; }, "There is a searing blast of light!", true},
+        {"Starlight", nullptr, "", [] { return true; }, "The end of the staff bursts into a blue shimmering light.", true},
+        {"Haste Monsters", urchin_in_view, "", [] { return monster_pool.records[target()].speed == start_speed + 1; }, nullptr, true},
+        {"Slow Monsters", urchin_in_view, "", [] { return monster_pool.records[target()].speed == start_speed - 1; }, nullptr, true},
+        {"Sleep Monsters", urchin_in_view, "", [] { return monster_pool.records[target()].sleep > 0; }, nullptr, true},
+        {"Cure Light Wounds", [] { player.current_hit_points = 5; }, "", [] { return player.current_hit_points > 5; }, nullptr, true},
+        {"Cure Light Wounds", nullptr, "", [] { return player.current_hit_points == 20; }, nullptr, false}, // at full health
+        {"Detect Invisible", [] { effect_test::place(15, 30, POLTERGEIST); }, "", [] { return true; },
+         "You sense the presence of invisible creatures!", true},
+        {"Speed", nullptr, "", [] { return player.haste_turns >= 16 && player.haste_turns <= 45; }, nullptr, true},
+        {"Speed", [] { player.haste_turns = 5; }, "", [] { return player.haste_turns >= 21; }, nullptr, false}, // already fast
+        {"Slowness", nullptr, "", [] { return player.slow_turns >= 16 && player.slow_turns <= 45; }, nullptr, true},
+        {"Mass Polymorph", urchin_in_view, "", [] { return target() != 0 && monster_pool.records[target()].kind != URCHIN; }, nullptr, true},
+        {"Remove Curse", [] { pack.slots[SLOT_WEAPON].flags |= IF_CURSED; }, "",
+         [] { return (pack.slots[SLOT_WEAPON].flags & IF_CURSED) == 0; }, "The staff glows blue for a moment..", true},
+        {"Detect Evil", [] { effect_test::place(15, 30, ORC_SHAMAN); }, "", [] { return true; }, "You sense the presence of evil!", true},
+        {"Curing", [] { player.confusion_turns = 9; }, "", [] { return player.confusion_turns == 1; }, nullptr, true},
+        {"Curing", nullptr, "", [] { return true; }, nullptr, false}, // nothing to cure
+        {"Dispel Evil", [] { effect_test::place(15, 30, ORC_SHAMAN); }, "", [] { return effect_test::loss_at(15, 30) > 0; },
+         nullptr, true},
+        {"Darkness", nullptr, "", [] { return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & CELL_LIT) == 0; },
+         "Darkness surrounds you.", true},
+    };
+    use_each(TV_STAFF, cases, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(device_test, AStaffOfCuringUsedWhileBlindAndPoisonedCuresOnlyTheBlindness) {

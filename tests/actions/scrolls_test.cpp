@@ -11,6 +11,7 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
@@ -18,8 +19,9 @@
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_names.h"
+#include "items/item_pool.h"
+#include "magic/effect_fixtures.h"
 #include "monsters/monster_pool.h"
-#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -44,23 +46,27 @@ item_record& wear(int slot, int kind) {
     return item;
 }
 
-// A character with a torch in a lit room of the dungeon, wielding a dagger and wearing soft
-// leather armour, with two of the scroll in the pack.
+const int KOBOLD = kind_named("Kobold");
+const int POLTERGEIST = kind_named("Poltergeist");       // invisible and undead
+const int SKELETON_KOBOLD = kind_named("Skeleton Kobold"); // undead
+
+// A character with a torch in the lit room of the effect tests (the player at (10, 30)),
+// wielding a dagger and wearing soft leather armour, with two of the scroll in the pack.
 void reader_with(int kind) {
-    start_over();
-    enter_drawn_level(big_lit_room, 10, 10);
+    effect_test::start_again();
     rng_set_seed(34);
     wear(SLOT_WEAPON, KIND_MAIN_GAUCHE);
     wear(SLOT_BODY, KIND_SOFT_LEATHER);
     carry_item(make(kind, 2));
 }
 
-// Reads the first pack item, answering every -more-; whether the command took the turn.
-bool read_first() {
+// Reads the first pack item, the keys answering its question, and every -more-; whether the
+// command took the turn.
+bool read_first(const std::string& keys = "") {
     flush_input(); // keys a refusal left unread
     screen_output_state.message_pending = 0;
     command_state.no_time_taken = 0;
-    type_keys("a");
+    type_keys("a" + keys);
     type_keys(std::string(12, ' '));
     read_scroll_command();
     return command_state.no_time_taken == 0;
@@ -70,52 +76,119 @@ int monsters() { return monster_pool.free_index - FIRST_MONSTER_INDEX; }
 int16_t start_row, start_col;
 int moved() { return grid_distance(start_row, start_col, dungeon.player_row, dungeon.player_col); }
 bool cursed_to(const item_record& item) { return item.flags == IF_CURSED && item.special_name == 0; }
+bool remembered(int y, int x) { return dungeon.map[y][x].cell_flags & CELL_REMEMBERED; }
+int around_player(uint8_t tval) {
+    int count = 0;
+    for (int y = dungeon.player_row - 1; y <= dungeon.player_row + 1; ++y)
+        for (int x = dungeon.player_col - 1; x <= dungeon.player_col + 1; ++x) count += item_tval_at(y, x) == tval;
+    return count;
+}
+const item_record& weapon() { return pack.slots[SLOT_WEAPON]; }
+const item_record& body() { return pack.slots[SLOT_BODY]; }
+
+// A row out of the room and out of the torch's light, on the panel.
+constexpr int FAR_ROW = 5;
 
 TEST(Scrolls, EachScrollOnceAtAFixedSeed) {
     struct scroll_case {
         const char* name;
+        void (*condition)(); // what the scroll finds to work on, or nullptr
+        const char* keys;    // past the -more- of its first words, the answer to its question
         bool (*changed)();
         const char* text; // what it says, or nullptr
         bool learnt;
     };
     const scroll_case cases[] = {
-        {"Summon Monster", [] { return monsters() >= 1 && monsters() <= 3; }, nullptr, true},
-        {"Phase Door", [] { return moved() >= 1 && moved() <= 10; }, nullptr, true},
-        {"Teleport", [] { return moved() >= 1; }, nullptr, true},
-        {"Teleport Level", [] { return turn_state.level_done == 1 && (dungeon.level == 1 || dungeon.level == 2); }, nullptr, true},
-        {"Monster Confusion", [] { return player.confusing_touch == 1; }, "Your hands begin to glow.", true},
-        {"Aggravate Monster", [] { return true; }, "There is a high pitched humming noise.", true},
-        {"Curse Weapon", [] {
-             const item_record& w = pack.slots[SLOT_WEAPON];
+        {"Enchant Weapon To-Hit", nullptr, "", [] { return weapon().to_hit == 1; }, "Your Dagger (Main Gauche) glows faintly!", true},
+        {"Enchant Weapon To-Dam", nullptr, "", [] { return weapon().to_dam == 1; }, "Your Dagger (Main Gauche) glows faintly!", true},
+        {"Enchant Armor", nullptr, "", [] { return body().to_ac == 1; }, "Your Soft Leather Armor glows faintly!", true},
+        {"Identify", nullptr, " a", [] { return (pack.slots[0].known_bits & KNOWN_FULL) != 0; }, "This is an identify scroll.", true},
+        {"Remove Curse", [] { pack.slots[SLOT_WEAPON].flags |= IF_CURSED; }, "", [] { return (weapon().flags & IF_CURSED) == 0; },
+         "You feel as if someone is watching over you.", true},
+        {"Remove Curse", nullptr, "", [] { return true; }, nullptr, false}, // nothing cursed
+        {"Light", nullptr, "", [] { return true; }, "You are surrounded by a white light.", true},
+        {"Summon Monster", nullptr, "", [] { return monsters() >= 1 && monsters() <= 3; }, nullptr, true},
+        {"Phase Door", nullptr, "", [] { return moved() >= 1 && moved() <= 10; }, nullptr, true},
+        {"Teleport", nullptr, "", [] { return moved() >= 1; }, nullptr, true},
+        {"Teleport Level", nullptr, "", [] { return turn_state.level_done == 1 && (dungeon.level == 1 || dungeon.level == 2); }, nullptr, true},
+        {"Monster Confusion", nullptr, "", [] { return player.confusing_touch == 1; }, "Your hands begin to glow.", true},
+        {"Magic Mapping", [] { dungeon.map[FAR_ROW][40].floor_type = FLOOR_CORRIDOR; }, "",
+         [] { return (dungeon.map[FAR_ROW - 1][40].cell_flags & CELL_LIT) != 0; }, nullptr, true},
+        {"Sleep Monster", [] { effect_test::place(11, 30, KOBOLD); }, "", [] { return monster_pool.records[FIRST_MONSTER_INDEX].sleep > 0; },
+         "falls asleep.", true},
+        {"Sleep Monster", nullptr, "", [] { return true; }, nullptr, false}, // no one to sleep
+        {"Rune of Protection", nullptr, "", [] { return item_tval_at(dungeon.player_row, dungeon.player_col) == TV_VIS_TRAP; }, nullptr, true},
+        {"Treasure Detection", [] { place_item(FAR_ROW, 30, KIND_FIRST_TREASURE, FLOOR_MAGMA); }, "",
+         [] { return remembered(FAR_ROW, 30); }, nullptr, true},
+        {"Treasure Detection", nullptr, "", [] { return true; }, nullptr, false}, // nothing to find
+        {"Object Detection", [] { place_item(FAR_ROW, 32, KIND_LONGSWORD, FLOOR_CORRIDOR); }, "",
+         [] { return remembered(FAR_ROW, 32); }, nullptr, true},
+        {"Trap Detection", [] { place_item(FAR_ROW, 34, KIND_FIRST_TRAP + 1, FLOOR_CORRIDOR); }, "",
+         [] { return item_tval_at(FAR_ROW, 34) == TV_VIS_TRAP; }, nullptr, true},
+        {"Door/Stair Location", [] { place_item(FAR_ROW, 36, KIND_DOWN_STAIR, FLOOR_CORRIDOR); }, "",
+         [] { return remembered(FAR_ROW, 36); }, nullptr, true},
+        {"Mass Genocide", [] { effect_test::place(15, 30, KOBOLD); }, "", [] { return dungeon.map[15][30].creature_slot == 0; },
+         "This is a mass genocide scroll.", true},
+        {"Detect Invisible", [] { effect_test::place(15, 30, POLTERGEIST); }, "", [] { return true; },
+         "You sense the presence of invisible creatures!", true},
+        {"Aggravate Monster", nullptr, "", [] { return true; }, "There is a high pitched humming noise.", true},
+        {"Trap Creation", nullptr, "", [] { return around_player(TV_INVIS_TRAP) + around_player(TV_VIS_TRAP) == 5; }, nullptr, true},
+        {"Trap/Door Destruction", [] { place_item(11, 31, KIND_CLOSED_DOOR, FLOOR_BLOCKED); }, "",
+         [] { return dungeon.map[11][31].item_slot == 0; }, nullptr, true},
+        {"Door Creation", nullptr, "", [] { return around_player(TV_CLOSED_DOOR) == 5; }, nullptr, true},
+        {"Recharging", [] { pack.slots[carry_item(make(KIND_WAND_OF_MAGIC_MISSILE))].p1 = 0; }, " b",
+         [] { return pack.count == 1 || pack.slots[1].p1 >= 3; }, "This is a Recharge-Item scroll.", true},
+        {"Genocide", [] { effect_test::place(15, 30, KOBOLD); }, " k", [] { return dungeon.map[15][30].creature_slot == 0; },
+         "This is a genocide scroll.", true},
+        // the player stands on the corridor floor at the room's edge, which loses its light
+        {"Darkness", nullptr, "", [] { return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & CELL_LIT) == 0; },
+         "Darkness surrounds you.", true},
+        {"Protection from Evil", nullptr, "", [] { return player.evil_protection_turns > 0; }, nullptr, true},
+        {"Create Food", nullptr, "", [] { return item_pool.records[dungeon.map[dungeon.player_row][dungeon.player_col].item_slot].kind_index == KIND_FINE_GRADE_MUSH; },
+         nullptr, true},
+        {"Dispel Undead", [] { effect_test::place(15, 30, SKELETON_KOBOLD); }, "", [] { return effect_test::loss_at(15, 30) != 0; },
+         nullptr, true},
+        {"*Enchant Weapon*", nullptr, "", [] { return weapon().to_hit >= 1 && weapon().to_dam >= 1; },
+         "Your Dagger (Main Gauche) glows brightly!", true},
+        {"Curse Weapon", nullptr, "", [] {
+             const item_record& w = weapon();
              return cursed_to(w) && w.to_hit >= -10 && w.to_hit <= -2 && w.to_dam >= -10 && w.to_dam <= -2 && w.to_ac == 0;
          }, "Your Dagger (Main Gauche) glows black, fades.", true},
-        {"Curse Armor", [] {
-             const item_record& a = pack.slots[SLOT_BODY];
+        {"*Enchant Armor*", nullptr, "", [] { return body().to_ac >= 2; }, "Your Soft Leather Armor glows brightly!", true},
+        {"Curse Armor", nullptr, "", [] {
+             const item_record& a = body();
              return cursed_to(a) && a.to_hit == 0 && a.to_dam == 0 && a.to_ac >= -10 && a.to_ac <= -2;
          }, "Your Soft Leather Armor glows black, fades.", true},
-        {"Summon Undead", [] { return monsters() >= 1 && monsters() <= 3; }, nullptr, true},
-        {"Blessing", [] { return player.blessing_turns >= 7 && player.blessing_turns <= 18; }, nullptr, true},
-        {"Holy Chant", [] { return player.blessing_turns >= 13 && player.blessing_turns <= 36; }, nullptr, true},
-        {"Holy Prayer", [] { return player.blessing_turns >= 25 && player.blessing_turns <= 72; }, nullptr, true},
-        {"Word-of-Recall", [] { return player.recall_turns >= 26 && player.recall_turns <= 55; },
+        {"Summon Undead", nullptr, "", [] { return monsters() >= 1 && monsters() <= 3; }, nullptr, true},
+        {"Blessing", nullptr, "", [] { return player.blessing_turns >= 7 && player.blessing_turns <= 18; }, nullptr, true},
+        {"Holy Chant", nullptr, "", [] { return player.blessing_turns >= 13 && player.blessing_turns <= 36; }, nullptr, true},
+        {"Holy Prayer", nullptr, "", [] { return player.blessing_turns >= 25 && player.blessing_turns <= 72; }, nullptr, true},
+        {"Word-of-Recall", nullptr, "", [] { return player.recall_turns >= 26 && player.recall_turns <= 55; },
          "The air about you becomes charged.", true},
+        {"*Destruction*", nullptr, "", [] { return player.blind_turns > 0; }, "There is a searing blast of light!", true},
     };
     for (const scroll_case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << c.name << (c.condition != nullptr ? " (with something to work on)" : ""));
         const int kind = scroll(c.name);
         reader_with(kind);
+        if (c.condition != nullptr) c.condition();
         start_row = dungeon.player_row;
         start_col = dungeon.player_col;
-        ASSERT_TRUE(read_first());
+        const int level = item_kinds[kind].level;
+        ASSERT_TRUE(read_first(c.keys));
         EXPECT_TRUE(c.changed());
         if (c.text != nullptr) {
             EXPECT_TRUE(message_seen(c.text));
         }
         EXPECT_FALSE(message_seen("Internal error in scroll()"));
-        ASSERT_EQ(pack.count, 1);
+        ASSERT_EQ(pack.slots[0].kind_index, kind);
         EXPECT_EQ(pack.slots[0].number, 1);
         EXPECT_EQ(kind_is_known(pack.slots[0]), c.learnt);
-        EXPECT_EQ(player.experience > 0, c.learnt); // (level + 0) / 1 at level 1, less what a level took
+        // learning the kind is worth (level + 0) / 1 at level 1, less what a level gained
+        // took; identify learns its own kind before the scroll is done
+        if (std::strcmp(c.name, "Identify") != 0) {
+            EXPECT_EQ(player.experience > 0, c.learnt && level > 0);
+        }
     }
 }
 
@@ -267,6 +340,97 @@ TEST_F(scroll_test, ACurseFallsOnTheBodyOneTimeInFourAndOnTheOthersOneInThreeInT
         rng_set_seed(seed);
         EXPECT_EQ(armour_to_curse(), SLOT_FEET);
     }
+}
+
+// The pack as kinds and counts, "kind x number" a slot.
+std::string pack_contents() {
+    std::string text;
+    for (int slot = 0; slot < pack.count; ++slot)
+        text += std::to_string(pack.slots[slot].kind_index) + "x" + std::to_string(pack.slots[slot].number) + " ";
+    return text;
+}
+
+item_record bought(int kind, int number) {
+    item_record item = make(kind, number);
+    mark_store_bought(item);
+    return item;
+}
+
+TEST_F(scroll_test, AnIdentifyScrollIsFoundAgainWhereverIdentifyingMovedItsStack) {
+    const int identify = scroll("Identify"); // the dungeon's row, level 1
+    const int light = KIND_SCROLL_OF_LIGHT;
+    const std::string clw = std::to_string(KIND_CURE_LIGHT_WOUNDS);
+    const std::string shop_clw = std::to_string(KIND_SHOP_CURE_LIGHT_WOUNDS);
+    const std::string id = std::to_string(identify);
+    const std::string shop_id = std::to_string(KIND_SHOP_RATION + 7); // the shop's Identify
+    const std::string li = std::to_string(light);
+
+    // its own kind learnt: the found stack joins the shop's one above it
+    carry_item(bought(KIND_SHOP_RATION + 7, 2));
+    carry_item(make(identify, 3));
+    carry_item(make(light));
+    ASSERT_EQ(pack_contents(), shop_id + "x2 " + id + "x3 " + li + "x1 ");
+    ASSERT_TRUE(read_first("b b"));
+    EXPECT_EQ(pack_contents(), shop_id + "x4 " + li + "x1 ");
+
+    // another kind learnt, whose stacks merge below the scroll: the scroll moves up a slot
+    start_over();
+    enter_drawn_level(big_lit_room, 10, 10);
+    carry_item(make(KIND_CURE_LIGHT_WOUNDS, 2));
+    carry_item(bought(KIND_SHOP_CURE_LIGHT_WOUNDS, 1));
+    carry_item(make(identify, 3));
+    carry_item(make(light));
+    ASSERT_EQ(pack_contents(), clw + "x2 " + shop_clw + "x1 " + id + "x3 " + li + "x1 ");
+    type_keys("c a");
+    type_keys(std::string(12, ' '));
+    screen_output_state.message_pending = 0;
+    read_scroll_command();
+    EXPECT_EQ(command_state.no_time_taken, 0);
+    EXPECT_EQ(pack_contents(), clw + "x3 " + id + "x2 " + li + "x1 ");
+
+    // backed out of, it is kept and no time passes
+    flush_input();
+    type_keys("b \x1b");
+    type_keys(std::string(6, ' '));
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
+    read_scroll_command();
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack_contents(), clw + "x3 " + id + "x2 " + li + "x1 ");
+}
+
+TEST_F(scroll_test, RechargingThatDestroysTheDeviceUsesUpOnlyTheScroll) {
+    const int recharging = scroll("Recharging");
+    carry_item(make(recharging, 2));
+    carry_item(make(KIND_CURE_LIGHT_WOUNDS));
+    // 60 - 100 charges - level + 50 is below 19: the flash is certain
+    pack.slots[carry_item(make(KIND_WAND_OF_MAGIC_MISSILE))].p1 = 100;
+    carry_item(make(KIND_STAFF_OF_LIGHT));
+    const std::string staff = std::to_string(KIND_STAFF_OF_LIGHT);
+    ASSERT_EQ(pack.slots[1].kind_index, recharging);
+    type_keys("b c");
+    type_keys(std::string(12, ' '));
+    screen_output_state.message_pending = 0;
+    read_scroll_command();
+    EXPECT_TRUE(message_seen("There is a bright flash of light."));
+    EXPECT_EQ(pack_contents(), std::to_string(KIND_CURE_LIGHT_WOUNDS) + "x1 " + std::to_string(recharging) + "x1 " + staff + "x1 ");
+
+    // nothing to recharge, or the question backed out of: the scroll is kept
+    start_over();
+    enter_drawn_level(big_lit_room, 10, 10);
+    carry_item(make(recharging, 2));
+    ASSERT_TRUE(read_first());
+    EXPECT_TRUE(message_seen("You have nothing to recharge."));
+    EXPECT_EQ(pack.slots[0].number, 2);
+    carry_item(make(KIND_STAFF_OF_LIGHT));
+    flush_input();
+    type_keys("a \x1b");
+    type_keys(std::string(6, ' '));
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
+    read_scroll_command();
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack.slots[0].number, 2);
 }
 
 TEST_F(scroll_test, TheReadKeyReadsAndAnEffectNumberNoRowNamesIsReported) {

@@ -186,10 +186,11 @@ TEST(Magic, NewMageAimsAWandOfMagicMissileAtAMonsterInTheDungeon) {
             ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
             continue;
         }
-        // the wand went off, or the roll failed, and the turn went either way
-        const bool failed = said.find("You failed to use the wand properly.") != std::string::npos;
-        EXPECT_TRUE(failed || said.find("charges remaining.") != std::string::npos) << said;
-        // LATER(effects): the bolt strikes: "The Magic Missile strikes the <monster>."
+        // the bolt struck the monster and a charge was spent, unless the roll failed
+        if (said.find("You failed to use the wand properly.") == std::string::npos) {
+            EXPECT_NE(said.find("The Magic Missile strikes "), std::string::npos) << said;
+            EXPECT_NE(said.find(" charges remaining."), std::string::npos) << said;
+        }
         ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
         EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=0\n");
         return;

@@ -42,7 +42,6 @@ constexpr effect_row test_effects[] = {
     {1, run_unseen,   EFFECT_NOTICES},
     {2, run_and_show, EFFECT_REPORTS},
     {3, run_unseen,   EFFECT_REPORTS},
-    {4, nullptr,      EFFECT_REPORTS},
 };
 
 bool noticed_after(uint32_t flags) {
@@ -67,8 +66,6 @@ TEST_F(item_use_test, NoticingEffectsRaiseTheFlagAndTheLastReportDecides) {
         {0x09, false}, // a report after a notice replaces it
         {0x06, true},  // a report of something after a silent notice
         {0x0c, false}, // of two reports the last decides
-        {0x11, true},  // an effect still to be built leaves the flag alone
-        {0x10, false},
     };
     for (const flag_case& c : cases) EXPECT_EQ(noticed_after(c.flags), c.noticed) << std::hex << c.flags;
 }

@@ -126,9 +126,13 @@ TEST(Potions, EachPotionOnceAtAFixedSeed) {
         {"Super Heroism", nullptr, [] { return player.berserk_turns >= 26; }, nullptr, true},
         {"Boldness", afraid, [] { return player.fear_turns == 1; }, nullptr, true},
         {"Boldness", nullptr, [] { return player.fear_turns == 0; }, nullptr, false}, // not afraid: nothing to see
+        {"Restore Life Levels", [] { player.experience = 500; }, [] { return player.experience >= 1000; },
+         "You feel your life energies returning.", true},
+        {"Restore Life Levels", nullptr, [] { return player.experience == 1000; }, nullptr, false}, // nothing lost
         {"Resist Heat", nullptr, [] { return player.heat_resistance_turns >= 11; }, nullptr, true},
         {"Resist Cold", nullptr, [] { return player.cold_resistance_turns >= 11; }, nullptr, true},
         {"Detect Invisible", nullptr, [] { return player.see_invisible_turns >= 13; }, nullptr, true},
+        {"Slow Poison", poisoned, [] { return player.poison_turns == 5; }, "The effect of the poison has been reduced.", true},
         {"Neutralize Poison", poisoned, [] { return player.poison_turns == 1; }, nullptr, true},
         {"Restore Mana", nullptr, [] { return player.current_mana == 10; }, "Your feel your head clear.", true},
         {"Infra-Vision", nullptr, [] { return player.infravision_turns >= 101; }, "Your eyes begin to tingle.", true},
