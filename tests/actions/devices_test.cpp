@@ -267,12 +267,29 @@ TEST_F(device_test, BackingOutOfTheItemOrTheDirectionCostsNothing) {
     EXPECT_EQ(player.haste_turns, 0);
 }
 
-TEST_F(device_test, AConfusedPlayerIsToldSoAndTheWandGoesOffAnyway) {
-    player.confusion_turns = 10;
-    carry_device(wand("Wonder"), 2);
-    ASSERT_TRUE(use_first(aim_wand, "4"));
+TEST_F(device_test, AConfusedPlayerIsToldSoAndAimsAstray) {
+    // a square of dark corridor: a beam of light aimed north that lights anything south of
+    // the player went astray
+    enter_drawn_level({".........", ".........", ".........", ".........", "....@....", ".........", ".........",
+                       ".........", "........."}, 10, 10);
+    player.confusion_turns = 1000;
+    carry_device(wand("Light"), 40);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(use_first(aim_wand, "8"));
     EXPECT_TRUE(message_seen("You are confused."));
-    EXPECT_EQ(pack.slots[0].p1, 1);
+    int lit_south = 0;
+    for (int y = dungeon.player_row + 1; y <= dungeon.player_row + 4; ++y)
+        for (int x = dungeon.player_col - 4; x <= dungeon.player_col + 4; ++x) lit_south += (dungeon.map[y][x].cell_flags & CELL_LIT) != 0;
+    EXPECT_GT(lit_south, 0);
+}
+
+TEST_F(device_test, AWandOfHealMonsterNeverHurts) {
+    urchin_in_view();
+    monster_pool.records[target()].hp = 500;
+    carry_device(wand("Heal Monster"), 10);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(use_first(aim_wand, "2"));
+    EXPECT_GT(monster_pool.records[target()].hp, 500);
+    EXPECT_FALSE(message_seen("screams in agony"));
+    EXPECT_FALSE(message_seen("dies"));
 }
 
 TEST_F(device_test, AWandOfWonderGivesWayToOneWandEffect) {
