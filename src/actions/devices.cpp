@@ -41,6 +41,18 @@ bool ball(const item_use& use, int element, int damage, const char* name) {
     return true;
 }
 
+// A line effect from the player in the aimed direction.
+bool along(const item_use& use, bool (*line)(int direction, int row, int column)) {
+    return line(use.direction, dungeon.player_row, dungeon.player_col);
+}
+
+bool speed_change(const item_use& use, int amount) {
+    return change_monster_speed(use.direction, dungeon.player_row, dungeon.player_col, amount);
+}
+
+// The monster gains what the dice give.
+bool heal_monster(item_use& use) { return damage_line(use.direction, dungeon.player_row, dungeon.player_col, -rng_dice(4, 6)); }
+
 bool light_line(item_use& use) {
     print_message("A line of blue shimmering light appears.");
     light_beam(use.direction, dungeon.player_row, dungeon.player_col);
@@ -49,33 +61,32 @@ bool light_line(item_use& use) {
 
 // Effect n is bit n of the wand's flag word; each goes off from the player in the aimed
 // direction (d).
-// number  what it does                                                                                          learning
+// number  what it does                                                                            learning
 constexpr effect_row wand_effect_table[] = {
-    {0,  light_line,                                                                                                EFFECT_NOTICES},
-    {1,  [](item_use& u) { return bolt(u, ELEMENT_LIGHTNING, rng_dice(4, 8), "Lightning Bolt"); },               EFFECT_NOTICES},
-    {2,  [](item_use& u) { return bolt(u, ELEMENT_FROST, rng_dice(6, 8), "Frost Bolt"); },                       EFFECT_NOTICES},
-    {3,  [](item_use& u) { return bolt(u, ELEMENT_FIRE, rng_dice(9, 8), "Fire Bolt"); },                         EFFECT_NOTICES},
-    {4,  [](item_use& u) { return wall_to_mud_line(u.direction, dungeon.player_row, dungeon.player_col); },                       EFFECT_REPORTS},
-    {5,  [](item_use& u) { return polymorph_monster(u.direction, dungeon.player_row, dungeon.player_col); },                      EFFECT_REPORTS},
-    // the monster gains what the dice give
-    {6,  [](item_use& u) { return damage_line(u.direction, dungeon.player_row, dungeon.player_col, -rng_dice(4, 6)); },          EFFECT_REPORTS},
-    {7,  [](item_use& u) { return change_monster_speed(u.direction, dungeon.player_row, dungeon.player_col, 1); },                EFFECT_REPORTS},
-    {8,  [](item_use& u) { return change_monster_speed(u.direction, dungeon.player_row, dungeon.player_col, -1); },               EFFECT_REPORTS},
-    {9,  [](item_use& u) { return confuse_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                   EFFECT_REPORTS},
-    {10, [](item_use& u) { return sleep_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                     EFFECT_REPORTS},
-    {11, [](item_use& u) { return drain_life_line(u.direction, dungeon.player_row, dungeon.player_col); },                        EFFECT_REPORTS},
-    {12, [](item_use& u) { return destroy_doors_and_traps_line(u.direction, dungeon.player_row, dungeon.player_col); },           EFFECT_REPORTS},
-    {13, [](item_use& u) { return bolt(u, ELEMENT_PLAIN, rng_dice(2, 6), "Magic Missile"); },                    EFFECT_NOTICES},
-    {14, [](item_use& u) { return wall_building_line(u.direction, dungeon.player_row, dungeon.player_col); },                     EFFECT_REPORTS},
-    {15, [](item_use& u) { return duplicate_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                 EFFECT_REPORTS},
-    {16, [](item_use& u) { return teleport_monster_line(u.direction, dungeon.player_row, dungeon.player_col); },                  EFFECT_REPORTS},
-    {17, [](item_use& u) { return disarm_line(u.direction, dungeon.player_row, dungeon.player_col); },                            EFFECT_REPORTS},
-    {18, [](item_use& u) { return ball(u, ELEMENT_LIGHTNING, 32, "Lightning Ball"); },                           EFFECT_NOTICES},
-    {19, [](item_use& u) { return ball(u, ELEMENT_FROST, 48, "Cold Ball"); },                                    EFFECT_NOTICES},
-    {20, [](item_use& u) { return ball(u, ELEMENT_FIRE, 72, "Fire Ball"); },                                     EFFECT_NOTICES},
-    {21, [](item_use& u) { return ball(u, ELEMENT_POISON_GAS, 12, "Stinking Cloud"); },                          EFFECT_NOTICES},
-    {22, [](item_use& u) { return ball(u, ELEMENT_ACID, 60, "Acid Ball"); },                                     EFFECT_NOTICES},
-    {23, wonder,                                                                                                    EFFECT_NOTICES},
+    {0,  light_line,                                                                               EFFECT_NOTICES},
+    {1,  [](item_use& u) { return bolt(u, ELEMENT_LIGHTNING, rng_dice(4, 8), "Lightning Bolt"); }, EFFECT_NOTICES},
+    {2,  [](item_use& u) { return bolt(u, ELEMENT_FROST, rng_dice(6, 8), "Frost Bolt"); },         EFFECT_NOTICES},
+    {3,  [](item_use& u) { return bolt(u, ELEMENT_FIRE, rng_dice(9, 8), "Fire Bolt"); },           EFFECT_NOTICES},
+    {4,  [](item_use& u) { return along(u, wall_to_mud_line); },                                   EFFECT_REPORTS},
+    {5,  [](item_use& u) { return along(u, polymorph_monster); },                                  EFFECT_REPORTS},
+    {6,  heal_monster,                                                                             EFFECT_REPORTS},
+    {7,  [](item_use& u) { return speed_change(u, 1); },                                           EFFECT_REPORTS},
+    {8,  [](item_use& u) { return speed_change(u, -1); },                                          EFFECT_REPORTS},
+    {9,  [](item_use& u) { return along(u, confuse_monster_line); },                               EFFECT_REPORTS},
+    {10, [](item_use& u) { return along(u, sleep_monster_line); },                                 EFFECT_REPORTS},
+    {11, [](item_use& u) { return along(u, drain_life_line); },                                    EFFECT_REPORTS},
+    {12, [](item_use& u) { return along(u, destroy_doors_and_traps_line); },                       EFFECT_REPORTS},
+    {13, [](item_use& u) { return bolt(u, ELEMENT_PLAIN, rng_dice(2, 6), "Magic Missile"); },      EFFECT_NOTICES},
+    {14, [](item_use& u) { return along(u, wall_building_line); },                                 EFFECT_REPORTS},
+    {15, [](item_use& u) { return along(u, duplicate_monster_line); },                             EFFECT_REPORTS},
+    {16, [](item_use& u) { return along(u, teleport_monster_line); },                              EFFECT_REPORTS},
+    {17, [](item_use& u) { return along(u, disarm_line); },                                        EFFECT_REPORTS},
+    {18, [](item_use& u) { return ball(u, ELEMENT_LIGHTNING, 32, "Lightning Ball"); },             EFFECT_NOTICES},
+    {19, [](item_use& u) { return ball(u, ELEMENT_FROST, 48, "Cold Ball"); },                      EFFECT_NOTICES},
+    {20, [](item_use& u) { return ball(u, ELEMENT_FIRE, 72, "Fire Ball"); },                       EFFECT_NOTICES},
+    {21, [](item_use& u) { return ball(u, ELEMENT_POISON_GAS, 12, "Stinking Cloud"); },            EFFECT_NOTICES},
+    {22, [](item_use& u) { return ball(u, ELEMENT_ACID, 60, "Acid Ball"); },                       EFFECT_NOTICES},
+    {23, wonder,                                                                                   EFFECT_NOTICES},
 };
 
 bool curses_lifted(item_use&) {
@@ -85,33 +96,33 @@ bool curses_lifted(item_use&) {
 }
 
 // Effect n is bit n of the staff's flag word; each acts around the player.
-// number  what it does                                                                    learning
+// number  what it does                                                                             learning
 constexpr effect_row staff_effect_table[] = {
-    {0,  [](item_use&) { return light_surroundings(dungeon.player_row, dungeon.player_col); },               EFFECT_REPORTS},
-    {1,  [](item_use&) { return sense_doors_and_stairs(); },                                 EFFECT_REPORTS},
-    {2,  [](item_use&) { return sense_traps(); },                                            EFFECT_REPORTS},
-    {3,  [](item_use&) { return sense_treasure(); },                                         EFFECT_REPORTS},
-    {4,  [](item_use&) { return sense_objects(); },                                          EFFECT_REPORTS},
-    {5,  [](item_use&) { teleport_player(100); return true; },                               EFFECT_NOTICES},
-    {6,  [](item_use&) { quake_area(); return true; },                                       EFFECT_NOTICES},
-    {7,  [](item_use&) { return summon_monsters_near_player(4, false); },                    EFFECT_REPORTS},
-    {9,  [](item_use&) { destruction_blast(dungeon.player_row, dungeon.player_col); return true; },          EFFECT_NOTICES},
-    {10, [](item_use&) { starlight(dungeon.player_row, dungeon.player_col); return true; },                  EFFECT_NOTICES},
-    {11, [](item_use&) { return speed_monsters_in_view(1); },                                EFFECT_REPORTS},
-    {12, [](item_use&) { return speed_monsters_in_view(-1); },                               EFFECT_REPORTS},
-    {13, [](item_use&) { return sleep_monsters_in_view(); },                                 EFFECT_REPORTS},
-    {14, [](item_use&) { return heal_player(rng_uniform(8)); },                              EFFECT_REPORTS},
-    {15, [](item_use&) { return sense_invisible(); },                                        EFFECT_REPORTS},
-    {16, [](item_use&) { return lengthen_timed(player.haste_turns, rng_uniform(30) + 15); }, EFFECT_NOTICES},
-    {17, [](item_use&) { return lengthen_timed(player.slow_turns, rng_uniform(30) + 15); },  EFFECT_NOTICES},
-    {18, [](item_use&) { return mass_polymorph(); },                                         EFFECT_REPORTS},
-    {19, curses_lifted,                                                                       EFFECT_NOTICES},
-    {20, [](item_use&) { return sense_evil(); },                                             EFFECT_REPORTS},
+    {0,  [](item_use&) { return light_surroundings(dungeon.player_row, dungeon.player_col); },      EFFECT_REPORTS},
+    {1,  [](item_use&) { return sense_doors_and_stairs(); },                                        EFFECT_REPORTS},
+    {2,  [](item_use&) { return sense_traps(); },                                                   EFFECT_REPORTS},
+    {3,  [](item_use&) { return sense_treasure(); },                                                EFFECT_REPORTS},
+    {4,  [](item_use&) { return sense_objects(); },                                                 EFFECT_REPORTS},
+    {5,  [](item_use&) { teleport_player(100); return true; },                                      EFFECT_NOTICES},
+    {6,  [](item_use&) { quake_area(); return true; },                                              EFFECT_NOTICES},
+    {7,  [](item_use&) { return summon_monsters_near_player(4, false); },                           EFFECT_REPORTS},
+    {9,  [](item_use&) { destruction_blast(dungeon.player_row, dungeon.player_col); return true; }, EFFECT_NOTICES},
+    {10, [](item_use&) { starlight(dungeon.player_row, dungeon.player_col); return true; },         EFFECT_NOTICES},
+    {11, [](item_use&) { return speed_monsters_in_view(1); },                                       EFFECT_REPORTS},
+    {12, [](item_use&) { return speed_monsters_in_view(-1); },                                      EFFECT_REPORTS},
+    {13, [](item_use&) { return sleep_monsters_in_view(); },                                        EFFECT_REPORTS},
+    {14, [](item_use&) { return heal_player(rng_uniform(8)); },                                     EFFECT_REPORTS},
+    {15, [](item_use&) { return sense_invisible(); },                                               EFFECT_REPORTS},
+    {16, [](item_use&) { return lengthen_timed(player.haste_turns, rng_uniform(30) + 15); },        EFFECT_NOTICES},
+    {17, [](item_use&) { return lengthen_timed(player.slow_turns, rng_uniform(30) + 15); },         EFFECT_NOTICES},
+    {18, [](item_use&) { return mass_polymorph(); },                                                EFFECT_REPORTS},
+    {19, curses_lifted,                                                                             EFFECT_NOTICES},
+    {20, [](item_use&) { return sense_evil(); },                                                    EFFECT_REPORTS},
     // the first cure that works is the only one
-    {21, [](item_use&) { return cure_blind() || cure_poisoned() || cure_confused(); },       EFFECT_NOTICES},
-    {22, [](item_use&) { return dispel_in_view(DEFENSE_EVIL, 60); },                         EFFECT_REPORTS},
-    {24, [](item_use&) { return darken_area(dungeon.player_row, dungeon.player_col); },                      EFFECT_REPORTS},
-    {31, [](item_use&) { return false; },                                                    EFFECT_NOTICES}, // does nothing
+    {21, [](item_use&) { return cure_blind() || cure_poisoned() || cure_confused(); },              EFFECT_NOTICES},
+    {22, [](item_use&) { return dispel_in_view(DEFENSE_EVIL, 60); },                                EFFECT_REPORTS},
+    {24, [](item_use&) { return darken_area(dungeon.player_row, dungeon.player_col); },             EFFECT_REPORTS},
+    {31, [](item_use&) { return false; },                                                           EFFECT_NOTICES}, // does nothing
 };
 
 // What a wand and a staff each say and do.

@@ -54,6 +54,18 @@ bool veil_of_darkness(item_use& use) {
     return true;
 }
 
+bool poisoned_by_food(item_use& use) { return brought_on(player.poison_turns, rng_uniform(10) + use.item.level, nullptr); }
+
+bool terrified(item_use& use) { return brought_on(player.fear_turns, rng_uniform(10) + use.item.level, "You feel terrified!"); }
+
+bool confused_by_food(item_use& use) {
+    return brought_on(player.confusion_turns, rng_uniform(10) + use.item.level, "You feel drugged.");
+}
+
+bool hallucinating(item_use& use) {
+    return brought_on(player.hallucination_turns, rng_uniform(200) + 25 * use.item.level + 200, "You feel drugged.");
+}
+
 bool fear_eased(item_use&) {
     if (player.fear_turns <= 1) return false;
     player.fear_turns = 1;
@@ -61,30 +73,30 @@ bool fear_eased(item_use&) {
 }
 
 // Effect n of a food is bit n of its flag word; L is the food's level.
-// number  what it does                                                                                    learning
+// number  what it does                                                                     learning
 constexpr effect_row food_effect_table[] = {
-    {0,  [](item_use& u) { return brought_on(player.poison_turns, rng_uniform(10) + u.item.level, nullptr); },  EFFECT_NOTICES},
-    {1,  veil_of_darkness,                                                                                     EFFECT_NOTICES},
-    {2,  [](item_use& u) { return brought_on(player.fear_turns, rng_uniform(10) + u.item.level, "You feel terrified!"); }, EFFECT_NOTICES},
-    {3,  [](item_use& u) { return brought_on(player.confusion_turns, rng_uniform(10) + u.item.level, "You feel drugged."); }, EFFECT_NOTICES},
-    {4,  [](item_use& u) { return brought_on(player.hallucination_turns, rng_uniform(200) + 25 * u.item.level + 200, "You feel drugged."); }, EFFECT_NOTICES},
-    {5,  [](item_use&) { return cure_poisoned(); },                                                           EFFECT_REPORTS},
-    {6,  [](item_use&) { return cure_blind(); },                                                              EFFECT_REPORTS},
-    {7,  fear_eased,                                                                                           EFFECT_NOTICES},
-    {8,  [](item_use&) { return cure_confused(); },                                                           EFFECT_REPORTS},
-    {9,  [](item_use&) { lose_strength(); return true; },                                                     EFFECT_NOTICES},
-    {10, [](item_use&) { lose_constitution(); return true; },                                                 EFFECT_NOTICES},
-    {15, [](item_use&) { return restored(STAT_STR, "You feel your strength returning."); },                   EFFECT_NOTICES},
-    {16, [](item_use&) { return restored(STAT_CON, "You feel your health returning."); },                     EFFECT_NOTICES},
-    {17, [](item_use&) { return restored(STAT_INT, "Your head spins a moment."); },                           EFFECT_NOTICES},
-    {18, [](item_use&) { return restored(STAT_WIS, "You feel your wisdom returning."); },                     EFFECT_NOTICES},
-    {19, [](item_use&) { return restored(STAT_DEX, "You feel more dextrous."); },                             EFFECT_NOTICES},
-    {20, [](item_use&) { return restored(STAT_CHR, "Your skin stops itching."); },                            EFFECT_NOTICES},
-    {21, [](item_use&) { return heal_player(rng_uniform(6)); },                                               EFFECT_REPORTS},
-    {22, [](item_use&) { return heal_player(rng_uniform(12)); },                                              EFFECT_REPORTS},
-    {23, [](item_use&) { return heal_player(rng_uniform(18)); },                                              EFFECT_REPORTS},
-    {25, [](item_use&) { return heal_player(rng_dice(3, 12)); },                                              EFFECT_REPORTS},
-    {26, [](item_use&) { damage_player(rng_uniform(18), "poisonous food."); return true; },                   EFFECT_NOTICES},
+    {0,  poisoned_by_food,                                                                  EFFECT_NOTICES},
+    {1,  veil_of_darkness,                                                                  EFFECT_NOTICES},
+    {2,  terrified,                                                                         EFFECT_NOTICES},
+    {3,  confused_by_food,                                                                  EFFECT_NOTICES},
+    {4,  hallucinating,                                                                     EFFECT_NOTICES},
+    {5,  [](item_use&) { return cure_poisoned(); },                                         EFFECT_REPORTS},
+    {6,  [](item_use&) { return cure_blind(); },                                            EFFECT_REPORTS},
+    {7,  fear_eased,                                                                        EFFECT_NOTICES},
+    {8,  [](item_use&) { return cure_confused(); },                                         EFFECT_REPORTS},
+    {9,  [](item_use&) { lose_strength(); return true; },                                   EFFECT_NOTICES},
+    {10, [](item_use&) { lose_constitution(); return true; },                               EFFECT_NOTICES},
+    {15, [](item_use&) { return restored(STAT_STR, "You feel your strength returning."); }, EFFECT_NOTICES},
+    {16, [](item_use&) { return restored(STAT_CON, "You feel your health returning."); },   EFFECT_NOTICES},
+    {17, [](item_use&) { return restored(STAT_INT, "Your head spins a moment."); },         EFFECT_NOTICES},
+    {18, [](item_use&) { return restored(STAT_WIS, "You feel your wisdom returning."); },   EFFECT_NOTICES},
+    {19, [](item_use&) { return restored(STAT_DEX, "You feel more dextrous."); },           EFFECT_NOTICES},
+    {20, [](item_use&) { return restored(STAT_CHR, "Your skin stops itching."); },          EFFECT_NOTICES},
+    {21, [](item_use&) { return heal_player(rng_uniform(6)); },                             EFFECT_REPORTS},
+    {22, [](item_use&) { return heal_player(rng_uniform(12)); },                            EFFECT_REPORTS},
+    {23, [](item_use&) { return heal_player(rng_uniform(18)); },                            EFFECT_REPORTS},
+    {25, [](item_use&) { return heal_player(rng_dice(3, 12)); },                            EFFECT_REPORTS},
+    {26, [](item_use&) { damage_player(rng_uniform(18), "poisonous food."); return true; }, EFFECT_NOTICES},
 };
 
 } // namespace

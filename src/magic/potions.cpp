@@ -45,6 +45,19 @@ bool suffered(bool already, const char* text, int16_t& counter, int turns) {
     return !already;
 }
 
+bool veiled(item_use&) {
+    return suffered(player_blind(), "You are covered by a veil of darkness.", player.blind_turns, rng_uniform(100) + 100);
+}
+
+bool tipsy(item_use&) {
+    return suffered(player.confusion_turns > 0, "Hey!  This is good stuff!  * Hick! *", player.confusion_turns,
+                    rng_uniform(20) + 12);
+}
+
+bool sickened(item_use&) {
+    return suffered(player.poison_turns > 0, "You feel very sick.", player.poison_turns, rng_uniform(15) + 10);
+}
+
 bool gain_experience_potion(item_use&) {
     if (player.experience > EXPERIENCE_GAIN_LIMIT) return false;
     int32_t gain = player.experience / 2 + 10;
@@ -101,52 +114,52 @@ bool eyes_tingle(item_use&) {
     return was_off;
 }
 
-// number  what it does                                                                                        learning
+// number  what it does                                                                                learning
 constexpr effect_row potion_effect_table[] = {
-    {1,  [](item_use&) { return gained(STAT_STR, "Wow!  What bulging muscles!"); },                               EFFECT_NOTICES},
-    {2,  [](item_use&) { lose_strength(); return true; },                                                          EFFECT_NOTICES},
-    {3,  [](item_use&) { return restored(STAT_STR, "You feel warm all over."); },                                 EFFECT_NOTICES},
-    {4,  [](item_use&) { return gained(STAT_INT, "Aren't you brilliant!"); },                                     EFFECT_NOTICES},
-    {5,  [](item_use&) { lose_intelligence(); return true; },                                                      EFFECT_NOTICES},
-    {6,  [](item_use&) { return restored(STAT_INT, "You have have a warm feeling."); },                           EFFECT_NOTICES},
-    {7,  [](item_use&) { return gained(STAT_WIS, "You suddenly have a profound thought!"); },                     EFFECT_NOTICES},
-    {8,  [](item_use&) { lose_wisdom(); return true; },                                                            EFFECT_NOTICES},
-    {9,  [](item_use&) { return restored(STAT_WIS, "You feel your wisdom returning."); },                         EFFECT_NOTICES},
-    {10, [](item_use&) { return gained(STAT_CHR, "Gee, ain't you cute!"); },                                      EFFECT_NOTICES},
-    {11, [](item_use&) { lose_charisma(); return true; },                                                          EFFECT_NOTICES},
-    {12, [](item_use&) { return restored(STAT_CHR, "You feel your looks returning."); },                          EFFECT_NOTICES},
-    {13, [](item_use&) { return heal_player(rng_dice(2, 7)); },                                                    EFFECT_REPORTS},
-    {14, [](item_use&) { return heal_player(rng_dice(4, 7)); },                                                    EFFECT_REPORTS},
-    {15, [](item_use&) { return heal_player(rng_dice(6, 7)); },                                                    EFFECT_REPORTS},
-    {16, [](item_use&) { return heal_player(1000); },                                                              EFFECT_REPORTS},
-    {17, [](item_use&) { return gained(STAT_CON, "You feel tingly for a moment."); },                             EFFECT_NOTICES},
-    {18, gain_experience_potion,                                                                                    EFFECT_NOTICES},
-    {19, fall_asleep,                                                                                               EFFECT_NOTICES},
-    {20, [](item_use&) { return suffered(player_blind(), "You are covered by a veil of darkness.", player.blind_turns, rng_uniform(100) + 100); }, EFFECT_NOTICES},
-    {21, [](item_use&) { return suffered(player.confusion_turns > 0, "Hey!  This is good stuff!  * Hick! *", player.confusion_turns, rng_uniform(20) + 12); }, EFFECT_NOTICES},
-    {22, [](item_use&) { return suffered(player.poison_turns > 0, "You feel very sick.", player.poison_turns, rng_uniform(15) + 10); }, EFFECT_NOTICES},
-    {23, [](item_use&) { return lengthen_timed(player.haste_turns, rng_uniform(25) + 15); },                          EFFECT_NOTICES},
-    {24, [](item_use&) { return lengthen_timed(player.slow_turns, rng_uniform(25) + 15); },                           EFFECT_NOTICES},
-    {26, [](item_use&) { return gained(STAT_DEX, "You feel more limber!"); },                                     EFFECT_NOTICES},
-    {27, [](item_use&) { return restored(STAT_DEX, "You feel less clumsy."); },                                   EFFECT_NOTICES},
-    {28, [](item_use&) { return restored(STAT_CON, "You feel your health returning!"); },                         EFFECT_NOTICES},
-    {29, [](item_use&) { return cure_blind(); },                                                                   EFFECT_REPORTS},
-    {30, [](item_use&) { return cure_confused(); },                                                                EFFECT_REPORTS},
-    {31, [](item_use&) { return cure_poisoned(); },                                                                EFFECT_REPORTS},
-    {34, memories_fade,                                                                                             EFFECT_NOTICES},
-    {35, vomit,                                                                                                     EFFECT_NOTICES},
-    {36, [](item_use&) { return lengthen_timed(player.invulnerability_turns, rng_uniform(10) + 10); },                EFFECT_NOTICES},
-    {37, [](item_use&) { return lengthen_timed(player.heroism_turns, rng_uniform(25) + 25); },                        EFFECT_NOTICES},
-    {38, [](item_use&) { return lengthen_timed(player.berserk_turns, rng_uniform(25) + 25); },                        EFFECT_NOTICES},
-    {39, [](item_use&) { return cure_fear(); },                                                                    EFFECT_REPORTS},
-    {40, [](item_use&) { return restore_experience(); },                                                           EFFECT_REPORTS},
-    {41, [](item_use&) { return lengthen_timed(player.heat_resistance_turns, rng_uniform(10) + 10); },                EFFECT_NOTICES},
-    {42, [](item_use&) { return lengthen_timed(player.cold_resistance_turns, rng_uniform(10) + 10); },                EFFECT_NOTICES},
-    {43, [](item_use&) { return lengthen_timed(player.see_invisible_turns, rng_uniform(12) + 12); },                  EFFECT_NOTICES},
-    {44, [](item_use&) { return ease_poison(); },                                                                 EFFECT_REPORTS},
-    {45, [](item_use&) { return cure_poisoned(); },                                                                EFFECT_REPORTS},
-    {46, head_clears,                                                                                               EFFECT_NOTICES},
-    {47, eyes_tingle,                                                                                               EFFECT_NOTICES},
+    {1,  [](item_use&) { return gained(STAT_STR, "Wow!  What bulging muscles!"); },                    EFFECT_NOTICES},
+    {2,  [](item_use&) { lose_strength(); return true; },                                              EFFECT_NOTICES},
+    {3,  [](item_use&) { return restored(STAT_STR, "You feel warm all over."); },                      EFFECT_NOTICES},
+    {4,  [](item_use&) { return gained(STAT_INT, "Aren't you brilliant!"); },                          EFFECT_NOTICES},
+    {5,  [](item_use&) { lose_intelligence(); return true; },                                          EFFECT_NOTICES},
+    {6,  [](item_use&) { return restored(STAT_INT, "You have have a warm feeling."); },                EFFECT_NOTICES},
+    {7,  [](item_use&) { return gained(STAT_WIS, "You suddenly have a profound thought!"); },          EFFECT_NOTICES},
+    {8,  [](item_use&) { lose_wisdom(); return true; },                                                EFFECT_NOTICES},
+    {9,  [](item_use&) { return restored(STAT_WIS, "You feel your wisdom returning."); },              EFFECT_NOTICES},
+    {10, [](item_use&) { return gained(STAT_CHR, "Gee, ain't you cute!"); },                           EFFECT_NOTICES},
+    {11, [](item_use&) { lose_charisma(); return true; },                                              EFFECT_NOTICES},
+    {12, [](item_use&) { return restored(STAT_CHR, "You feel your looks returning."); },               EFFECT_NOTICES},
+    {13, [](item_use&) { return heal_player(rng_dice(2, 7)); },                                        EFFECT_REPORTS},
+    {14, [](item_use&) { return heal_player(rng_dice(4, 7)); },                                        EFFECT_REPORTS},
+    {15, [](item_use&) { return heal_player(rng_dice(6, 7)); },                                        EFFECT_REPORTS},
+    {16, [](item_use&) { return heal_player(1000); },                                                  EFFECT_REPORTS},
+    {17, [](item_use&) { return gained(STAT_CON, "You feel tingly for a moment."); },                  EFFECT_NOTICES},
+    {18, gain_experience_potion,                                                                       EFFECT_NOTICES},
+    {19, fall_asleep,                                                                                  EFFECT_NOTICES},
+    {20, veiled,                                                                                       EFFECT_NOTICES},
+    {21, tipsy,                                                                                        EFFECT_NOTICES},
+    {22, sickened,                                                                                     EFFECT_NOTICES},
+    {23, [](item_use&) { return lengthen_timed(player.haste_turns, rng_uniform(25) + 15); },           EFFECT_NOTICES},
+    {24, [](item_use&) { return lengthen_timed(player.slow_turns, rng_uniform(25) + 15); },            EFFECT_NOTICES},
+    {26, [](item_use&) { return gained(STAT_DEX, "You feel more limber!"); },                          EFFECT_NOTICES},
+    {27, [](item_use&) { return restored(STAT_DEX, "You feel less clumsy."); },                        EFFECT_NOTICES},
+    {28, [](item_use&) { return restored(STAT_CON, "You feel your health returning!"); },              EFFECT_NOTICES},
+    {29, [](item_use&) { return cure_blind(); },                                                       EFFECT_REPORTS},
+    {30, [](item_use&) { return cure_confused(); },                                                    EFFECT_REPORTS},
+    {31, [](item_use&) { return cure_poisoned(); },                                                    EFFECT_REPORTS},
+    {34, memories_fade,                                                                                EFFECT_NOTICES},
+    {35, vomit,                                                                                        EFFECT_NOTICES},
+    {36, [](item_use&) { return lengthen_timed(player.invulnerability_turns, rng_uniform(10) + 10); }, EFFECT_NOTICES},
+    {37, [](item_use&) { return lengthen_timed(player.heroism_turns, rng_uniform(25) + 25); },         EFFECT_NOTICES},
+    {38, [](item_use&) { return lengthen_timed(player.berserk_turns, rng_uniform(25) + 25); },         EFFECT_NOTICES},
+    {39, [](item_use&) { return cure_fear(); },                                                        EFFECT_REPORTS},
+    {40, [](item_use&) { return restore_experience(); },                                               EFFECT_REPORTS},
+    {41, [](item_use&) { return lengthen_timed(player.heat_resistance_turns, rng_uniform(10) + 10); }, EFFECT_NOTICES},
+    {42, [](item_use&) { return lengthen_timed(player.cold_resistance_turns, rng_uniform(10) + 10); }, EFFECT_NOTICES},
+    {43, [](item_use&) { return lengthen_timed(player.see_invisible_turns, rng_uniform(12) + 12); },   EFFECT_NOTICES},
+    {44, [](item_use&) { return ease_poison(); },                                                      EFFECT_REPORTS},
+    {45, [](item_use&) { return cure_poisoned(); },                                                    EFFECT_REPORTS},
+    {46, head_clears,                                                                                  EFFECT_NOTICES},
+    {47, eyes_tingle,                                                                                  EFFECT_NOTICES},
 };
 
 } // namespace
