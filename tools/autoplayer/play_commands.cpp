@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "actions/movement.h"
 #include "actions/tunnelling.h"
 #include "autoplay_notes.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
+#include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "judgement.h"
@@ -285,11 +287,86 @@ int drop_junk_key() {
     return 0;
 }
 
+// --- magic: potions, scrolls, wands and staffs ----------------------------------------------
+
+// The effects a known kind is carried for: healing potions (effects 13 to 16 of the first
+// group) and wands that hurt what they are aimed at (bolts, drain life, magic missile, balls,
+// wonder).
+constexpr uint32_t HEALING_POTION_BITS = 0x0000f000;
+constexpr uint32_t ATTACK_WAND_BITS = 0x00fc280e;
+
+bool can_read() { return !player_blind() && player.confusion_turns == 0 && !player_in_darkness(); }
+
+// An item whose kind the player has not learnt, and has not tried without learning it.
+bool untried(const item_record& item) { return !kind_is_known(item) && !kind_was_tried(item); }
+
+// A device the player has not found empty.
+bool may_have_charges(const item_record& item) {
+    if (item.known_bits & KNOWN_EMPTY) return false;
+    return !(item.known_bits & KNOWN_FULL) || item.p1 > 0;
+}
+
+int first_slot(bool (*test)(const item_record& item)) {
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (test(pack.slots[slot])) return slot;
+    return -1;
+}
+
+// Badly hurt: a potion of a known healing kind.
+int heal_key() {
+    if (player.current_hit_points >= player.max_hit_points / 2) return 0;
+    const int slot = first_slot([](const item_record& item) {
+        return item.tval == TV_POTION1 && kind_is_known(item) && (item.flags & HEALING_POTION_BITS);
+    });
+    if (slot < 0) return 0;
+    plan_key('a' + slot, "Quaff which potion?");
+    return 'q';
+}
+
+// A wand aimed at the monster beside the player: one of a kind that hurts, or one still to be
+// tried.
+int wand_key(int target) {
+    const int slot = first_slot([](const item_record& item) {
+        if (item.tval != TV_WAND || !may_have_charges(item)) return false;
+        return !kind_is_known(item) || (item.flags & ATTACK_WAND_BITS);
+    });
+    if (slot < 0) return 0;
+    const monster_record& m = monster_pool.records[target];
+    plan_key('a' + slot, "Aim which wand?");
+    plan_key(move_key(direction_to(m.row, m.col)), "Which direction?");
+    return 'z';
+}
+
+// With no monster in sight, what an unknown potion, scroll or staff does is found out.
+int try_magic_key() {
+    int slot = first_slot([](const item_record& item) {
+        return (item.tval == TV_POTION1 || item.tval == TV_POTION2) && untried(item);
+    });
+    if (slot >= 0) {
+        plan_key('a' + slot, "Quaff which potion?");
+        return 'q';
+    }
+    if (can_read()) {
+        slot = first_slot([](const item_record& item) {
+            return (item.tval == TV_SCROLL1 || item.tval == TV_SCROLL2) && untried(item);
+        });
+        if (slot >= 0) {
+            plan_key('a' + slot, "Read which scroll?");
+            return 'r';
+        }
+    }
+    slot = first_slot([](const item_record& item) { return item.tval == TV_STAFF && untried(item) && may_have_charges(item); });
+    if (slot < 0) return 0;
+    plan_key('a' + slot, "Use which staff?");
+    return 'Z';
+}
+
 int upkeep_key() {
     if (int key = eat_key()) return key;
     if (int key = light_key()) return key;
     if (any_monster_visible()) return 0;
     if (int key = wear_upgrade_key()) return key;
+    if (int key = try_magic_key()) return key;
     return drop_junk_key();
 }
 
@@ -611,9 +688,17 @@ int monster_beside_key(bool swarming) {
     const bool going_badly = hp < player.max_hit_points / 2 && hp - fight_cost < player.max_hit_points * 3 / 10;
     // in the town a fight is not picked with anyone who could win it
     const bool not_worth_it = dungeon.level == 0 && fight_cost > hp / 3;
+    if (going_badly) {
+        reason = "heal in a fight";
+        if (int key = heal_key()) return key;
+    }
     if (going_badly || not_worth_it || player.fear_turns > 0) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
+    }
+    if (dungeon.level > 0) {
+        reason = "aim a wand";
+        if (int key = wand_key(adjacent[0])) return key;
     }
     reason = "fight";
     return fight_key(adjacent, count);
