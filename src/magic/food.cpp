@@ -33,13 +33,6 @@ void feed_player(int amount) {
 
 namespace {
 
-// A stat restored says so; a stat that was whole changes nothing.
-bool restored(int stat, const char* text) {
-    if (!restore_stat(stat)) return false;
-    print_message(text);
-    return true;
-}
-
 // A timed condition the food brings on, with what the player feels of it (nullptr: nothing).
 bool brought_on(int16_t& counter, int turns, const char* text) {
     add_turns(counter, turns);
@@ -73,30 +66,30 @@ bool fear_eased(item_use&) {
 }
 
 // Effect n of a food is bit n of its flag word; L is the food's level.
-// number  what it does                                                                     learning
+// number  what it does                                                                                 learning
 constexpr effect_row food_effect_table[] = {
-    {0,  poisoned_by_food,                                                                  EFFECT_NOTICES},
-    {1,  veil_of_darkness,                                                                  EFFECT_NOTICES},
-    {2,  terrified,                                                                         EFFECT_NOTICES},
-    {3,  confused_by_food,                                                                  EFFECT_NOTICES},
-    {4,  hallucinating,                                                                     EFFECT_NOTICES},
-    {5,  [](item_use&) { return cure_poisoned(); },                                         EFFECT_REPORTS},
-    {6,  [](item_use&) { return cure_blind(); },                                            EFFECT_REPORTS},
-    {7,  fear_eased,                                                                        EFFECT_NOTICES},
-    {8,  [](item_use&) { return cure_confused(); },                                         EFFECT_REPORTS},
-    {9,  [](item_use&) { lose_strength(); return true; },                                   EFFECT_NOTICES},
-    {10, [](item_use&) { lose_constitution(); return true; },                               EFFECT_NOTICES},
-    {15, [](item_use&) { return restored(STAT_STR, "You feel your strength returning."); }, EFFECT_NOTICES},
-    {16, [](item_use&) { return restored(STAT_CON, "You feel your health returning."); },   EFFECT_NOTICES},
-    {17, [](item_use&) { return restored(STAT_INT, "Your head spins a moment."); },         EFFECT_NOTICES},
-    {18, [](item_use&) { return restored(STAT_WIS, "You feel your wisdom returning."); },   EFFECT_NOTICES},
-    {19, [](item_use&) { return restored(STAT_DEX, "You feel more dextrous."); },           EFFECT_NOTICES},
-    {20, [](item_use&) { return restored(STAT_CHR, "Your skin stops itching."); },          EFFECT_NOTICES},
-    {21, [](item_use&) { return heal_player(rng_uniform(6)); },                             EFFECT_REPORTS},
-    {22, [](item_use&) { return heal_player(rng_uniform(12)); },                            EFFECT_REPORTS},
-    {23, [](item_use&) { return heal_player(rng_uniform(18)); },                            EFFECT_REPORTS},
-    {25, [](item_use&) { return heal_player(rng_dice(3, 12)); },                            EFFECT_REPORTS},
-    {26, [](item_use&) { damage_player(rng_uniform(18), "poisonous food."); return true; }, EFFECT_NOTICES},
+    {0,  poisoned_by_food,                                                                              EFFECT_NOTICES},
+    {1,  veil_of_darkness,                                                                              EFFECT_NOTICES},
+    {2,  terrified,                                                                                     EFFECT_NOTICES},
+    {3,  confused_by_food,                                                                              EFFECT_NOTICES},
+    {4,  hallucinating,                                                                                 EFFECT_NOTICES},
+    {5,  [](item_use&) { return cure_poisoned(); },                                                     EFFECT_REPORTS},
+    {6,  [](item_use&) { return cure_blind(); },                                                        EFFECT_REPORTS},
+    {7,  fear_eased,                                                                                    EFFECT_NOTICES},
+    {8,  [](item_use&) { return cure_confused(); },                                                     EFFECT_REPORTS},
+    {9,  [](item_use&) { lose_strength(); return true; },                                               EFFECT_NOTICES},
+    {10, [](item_use&) { lose_constitution(); return true; },                                           EFFECT_NOTICES},
+    {15, [](item_use&) { return restore_with_message(STAT_STR, "You feel your strength returning."); }, EFFECT_NOTICES},
+    {16, [](item_use&) { return restore_with_message(STAT_CON, "You feel your health returning."); },   EFFECT_NOTICES},
+    {17, [](item_use&) { return restore_with_message(STAT_INT, "Your head spins a moment."); },         EFFECT_NOTICES},
+    {18, [](item_use&) { return restore_with_message(STAT_WIS, "You feel your wisdom returning."); },   EFFECT_NOTICES},
+    {19, [](item_use&) { return restore_with_message(STAT_DEX, "You feel more dextrous."); },           EFFECT_NOTICES},
+    {20, [](item_use&) { return restore_with_message(STAT_CHR, "Your skin stops itching."); },          EFFECT_NOTICES},
+    {21, [](item_use&) { return heal_player(rng_uniform(6)); },                                         EFFECT_REPORTS},
+    {22, [](item_use&) { return heal_player(rng_uniform(12)); },                                        EFFECT_REPORTS},
+    {23, [](item_use&) { return heal_player(rng_uniform(18)); },                                        EFFECT_REPORTS},
+    {25, [](item_use&) { return heal_player(rng_dice(3, 12)); },                                        EFFECT_REPORTS},
+    {26, [](item_use&) { damage_player(rng_uniform(18), "poisonous food."); return true; },             EFFECT_NOTICES},
 };
 
 } // namespace

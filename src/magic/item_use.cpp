@@ -44,6 +44,12 @@ bool lengthen_timed(int16_t& counter, int turns) {
     return was_off;
 }
 
+bool restore_with_message(int stat, const char* text) {
+    if (!restore_stat(stat)) return false;
+    print_message(text);
+    return true;
+}
+
 const effect_row* find_effect(std::span<const effect_row> table, int number) {
     for (const effect_row& row : table)
         if (row.number == number) return &row;

@@ -28,6 +28,9 @@ struct item_use {
 // itself (true) only when the counter was 0.
 bool lengthen_timed(int16_t& counter, int turns);
 
+// A stat restored says so with the text (true); a stat that was whole changes nothing.
+bool restore_with_message(int stat, const char* text);
+
 // An effect: does what it does and returns whether that showed itself.
 using effect_routine = bool (*)(item_use& use);
 

@@ -25,15 +25,9 @@ constexpr int32_t MOST_EXPERIENCE_GAINED = 100000;
 // Vomiting leaves the stomach with no more than this.
 constexpr int16_t EMPTIED_STOMACH = 150;
 
-// A stat raised or restored says so; one at its best or whole changes nothing.
+// A stat raised says so; one at its best changes nothing.
 bool gained(int stat, const char* text) {
     if (!gain_stat(stat)) return false;
-    print_message(text);
-    return true;
-}
-
-bool restored(int stat, const char* text) {
-    if (!restore_stat(stat)) return false;
     print_message(text);
     return true;
 }
@@ -118,16 +112,16 @@ bool eyes_tingle(item_use&) {
 constexpr effect_row potion_effect_table[] = {
     {1,  [](item_use&) { return gained(STAT_STR, "Wow!  What bulging muscles!"); },                    EFFECT_NOTICES},
     {2,  [](item_use&) { lose_strength(); return true; },                                              EFFECT_NOTICES},
-    {3,  [](item_use&) { return restored(STAT_STR, "You feel warm all over."); },                      EFFECT_NOTICES},
+    {3,  [](item_use&) { return restore_with_message(STAT_STR, "You feel warm all over."); },          EFFECT_NOTICES},
     {4,  [](item_use&) { return gained(STAT_INT, "Aren't you brilliant!"); },                          EFFECT_NOTICES},
     {5,  [](item_use&) { lose_intelligence(); return true; },                                          EFFECT_NOTICES},
-    {6,  [](item_use&) { return restored(STAT_INT, "You have have a warm feeling."); },                EFFECT_NOTICES},
+    {6,  [](item_use&) { return restore_with_message(STAT_INT, "You have have a warm feeling."); },    EFFECT_NOTICES},
     {7,  [](item_use&) { return gained(STAT_WIS, "You suddenly have a profound thought!"); },          EFFECT_NOTICES},
     {8,  [](item_use&) { lose_wisdom(); return true; },                                                EFFECT_NOTICES},
-    {9,  [](item_use&) { return restored(STAT_WIS, "You feel your wisdom returning."); },              EFFECT_NOTICES},
+    {9,  [](item_use&) { return restore_with_message(STAT_WIS, "You feel your wisdom returning."); },  EFFECT_NOTICES},
     {10, [](item_use&) { return gained(STAT_CHR, "Gee, ain't you cute!"); },                           EFFECT_NOTICES},
     {11, [](item_use&) { lose_charisma(); return true; },                                              EFFECT_NOTICES},
-    {12, [](item_use&) { return restored(STAT_CHR, "You feel your looks returning."); },               EFFECT_NOTICES},
+    {12, [](item_use&) { return restore_with_message(STAT_CHR, "You feel your looks returning."); },   EFFECT_NOTICES},
     {13, [](item_use&) { return heal_player(rng_dice(2, 7)); },                                        EFFECT_REPORTS},
     {14, [](item_use&) { return heal_player(rng_dice(4, 7)); },                                        EFFECT_REPORTS},
     {15, [](item_use&) { return heal_player(rng_dice(6, 7)); },                                        EFFECT_REPORTS},
@@ -141,8 +135,8 @@ constexpr effect_row potion_effect_table[] = {
     {23, [](item_use&) { return lengthen_timed(player.haste_turns, rng_uniform(25) + 15); },           EFFECT_NOTICES},
     {24, [](item_use&) { return lengthen_timed(player.slow_turns, rng_uniform(25) + 15); },            EFFECT_NOTICES},
     {26, [](item_use&) { return gained(STAT_DEX, "You feel more limber!"); },                          EFFECT_NOTICES},
-    {27, [](item_use&) { return restored(STAT_DEX, "You feel less clumsy."); },                        EFFECT_NOTICES},
-    {28, [](item_use&) { return restored(STAT_CON, "You feel your health returning!"); },              EFFECT_NOTICES},
+    {27, [](item_use&) { return restore_with_message(STAT_DEX, "You feel less clumsy."); },            EFFECT_NOTICES},
+    {28, [](item_use&) { return restore_with_message(STAT_CON, "You feel your health returning!"); },  EFFECT_NOTICES},
     {29, [](item_use&) { return cure_blind(); },                                                       EFFECT_REPORTS},
     {30, [](item_use&) { return cure_confused(); },                                                    EFFECT_REPORTS},
     {31, [](item_use&) { return cure_poisoned(); },                                                    EFFECT_REPORTS},
