@@ -134,7 +134,8 @@ self_known self() {
     s.fear_turns = player.fear_turns;
     s.blind_turns = player.blind_turns;
     s.confusion_turns = player.confusion_turns;
-    s.in_light = !player_in_darkness();
+    // before the first level the character stands nowhere
+    s.in_light = inside_level(dungeon.player_row, dungeon.player_col) && !player_in_darkness();
     s.poison_turns = player.poison_turns;
     s.melee_skill = player.melee_skill + player.level * skill_gain_per_level(SKILL_COLUMN_MELEE);
     s.to_hit = player.shown_to_hit;
