@@ -177,8 +177,8 @@ void check_score_file() {
 // --- a new character, the first level and the outer loop -------------------------------
 namespace {
 
-// A caster's first spells become there to be learnt, and its mana is counted (none until it
-// has learnt a spell). A priest's prayers are counted before the screen is cleared.
+// A new caster is told that it may learn its first spells, and its mana is counted (none until
+// it has learnt one); a priest is told before the screen is cleared, a mage after.
 void give_first_spells() {
     const int stat = governing_stat();
     if (stat < 0) return;
