@@ -1,10 +1,9 @@
 #include "test_support.h"
 
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 
 void game_test::SetUp() {
     platform_use_backend(platform_backend::headless);
@@ -27,9 +26,9 @@ void type_end_of_input() { headless_push_end_of_input(); }
 
 std::string screen_row(int row) {
     std::string line;
-    if (row < 0 || row >= SCREEN_HEIGHT || main_window.cells.size() < SCREEN_WIDTH * SCREEN_HEIGHT) return line;
+    if (row < 0 || row >= SCREEN_HEIGHT || screen_window_state.main_window.cells.size() < SCREEN_WIDTH * SCREEN_HEIGHT) return line;
     for (int col = 0; col < SCREEN_WIDTH; ++col) {
-        uint16_t c = main_window.cells[row * SCREEN_WIDTH + col];
+        uint16_t c = screen_window_state.main_window.cells[row * SCREEN_WIDTH + col];
         line += c == 0 ? ' ' : c < 256 ? static_cast<char>(c) : '?';
     }
     line.erase(line.find_last_not_of(' ') + 1);
@@ -45,8 +44,8 @@ std::string screen_text() {
     return text;
 }
 
-int cursor_row() { return main_window.width ? static_cast<int>(main_window.cursor / main_window.width) : 0; }
-int cursor_col() { return main_window.width ? static_cast<int>(main_window.cursor % main_window.width) : 0; }
+int cursor_row() { return screen_window_state.main_window.width ? static_cast<int>(screen_window_state.main_window.cursor / screen_window_state.main_window.width) : 0; }
+int cursor_col() { return screen_window_state.main_window.width ? static_cast<int>(screen_window_state.main_window.cursor % screen_window_state.main_window.width) : 0; }
 
 #include <unistd.h>
 

@@ -129,7 +129,7 @@ std::string first_problem;
 void check_turn() {
     if (!first_problem.empty()) return;
     const std::string problem = game_problem();
-    if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
+    if (!problem.empty()) first_problem = "turn " + std::to_string(turn_state.game_turn) + ": " + problem;
 }
 
 autoplay_game_result play_one(const options& o, int i, const fs::path& base) {

@@ -16,11 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
@@ -28,6 +27,7 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "items/starting_kit.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "persist/save_file.h"
@@ -37,7 +37,7 @@
 #include "platform/platform.h"
 #include "player/character_creation.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/player_stats.h"
 #include "stores/store_stock.h"
 
 namespace {
@@ -50,48 +50,48 @@ void type(const char* keys) {
 void make_character() {
     type("am\x1b" "aSampler\r ");
     run_character_creation();
-    birth_time = 1'700'000'000;
+    character.birth_time = 1'700'000'000;
     give_starting_kit();
     player.satiation = 7500;
     player.digestion_rate = 2;
-    character_exists = 1;
-    game_turn = 1;
+    character.exists = 1;
+    turn_state.game_turn = 1;
 }
 
 void go_to(int depth) {
-    dungeon_level = static_cast<int16_t>(depth);
+    dungeon.level = static_cast<int16_t>(depth);
     generate_level();
     enter_level();
 }
 
 // The pack, the level's item pool and its monster pool as full as they go.
 void fill_everything() {
-    for (int kind = 0; pack_count < MAX_PACK_SLOTS && kind < DUNGEON_ITEM_KIND_COUNT; kind += 11) {
+    for (int kind = 0; pack.count < MAX_PACK_SLOTS && kind < DUNGEON_ITEM_KIND_COUNT; kind += 11) {
         item_record item;
         copy_item_kind(item, kind);
         if (item.tval != TV_NOTHING && item.tval < TV_GOLD && item.weight <= 50) carry_item(item);
     }
     check_pack_weight();
     for (int i = 0; i < 10; ++i) restock_stores();
-    for (int y = 1; y < level_height - 1 && item_pool_count < MAX_ITEM_POOL; ++y)
-        for (int x = 1; x < level_width - 1 && item_pool_count < MAX_ITEM_POOL; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
+    for (int y = 1; y < dungeon.level_height - 1 && item_pool.count < MAX_ITEM_POOL; ++y)
+        for (int x = 1; x < dungeon.level_width - 1 && item_pool.count < MAX_ITEM_POOL; ++x) {
+            const map_cell& cell = dungeon.map[y][x];
             if (cell.item_slot == 0 && cell.creature_slot == 0 && is_passable_floor(cell.floor_type))
                 place_new_item(y, x, (y * 13 + x) % DUNGEON_ITEM_KIND_COUNT);
         }
-    for (int y = 1; y < level_height - 1 && monster_free_index < MONSTER_POOL_SIZE; ++y)
-        for (int x = 1 + y % 2; x < level_width - 1 && monster_free_index < MONSTER_POOL_SIZE; x += 2) {
-            const map_cell& cell = dungeon_map[y][x];
+    for (int y = 1; y < dungeon.level_height - 1 && monster_pool.free_index < MONSTER_POOL_SIZE; ++y)
+        for (int x = 1 + y % 2; x < dungeon.level_width - 1 && monster_pool.free_index < MONSTER_POOL_SIZE; x += 2) {
+            const map_cell& cell = dungeon.map[y][x];
             if (cell.creature_slot == 0 && is_passable_floor(cell.floor_type))
-                put_monster(y, x, random_monster_kind(dungeon_level), (x + y) % 2 == 0);
+                put_monster(y, x, random_monster_kind(dungeon.level), (x + y) % 2 == 0);
         }
     for (int k = 0; k < MONSTER_KIND_COUNT; k += 5) monster_memory[k].kill_count = static_cast<uint16_t>(k + 1);
 }
 
 bool save_as(const std::string& path) {
-    std::snprintf(save_path, sizeof save_path, "%s", path.c_str());
-    game_saved = 0;
-    if (game_turn < 0) game_turn = 1;
+    std::snprintf(save_file_state.save_path, sizeof save_file_state.save_path, "%s", path.c_str());
+    save_file_state.game_saved = 0;
+    if (turn_state.game_turn < 0) turn_state.game_turn = 1;
     if (write_save_file()) return true;
     std::fprintf(stderr, "save_samples: cannot write %s\n", path.c_str());
     return false;
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     written = save_as(folder + "/spirit.sav") && written;
     insert_score_record((folder + "/scores").c_str(), current_score_record(), reason, sizeof reason);
     player.gold = 9000;
-    birth_time += 1;
+    character.birth_time += 1;
     insert_score_record((folder + "/scores").c_str(), current_score_record(), reason, sizeof reason);
     return written ? 0 : 1;
 }

@@ -3,19 +3,22 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "actions/hit_roll.h"
 #include "actions/melee.h"
 #include "actions/movement.h"
 #include "actions/throwing.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "player/hit_roll.h"
 
 namespace {
 
@@ -39,8 +42,8 @@ int average_hit_points(const monster_kind& k) {
 // A door gives way more easily to a heavy, strong basher and less easily to a stronger lock
 // or a tighter jam; one locked or jammed as hard as the basher is strong never does.
 void bash_door(int row, int column, int direction) {
-    item_record& door = item_pool[dungeon_map[row][column].item_slot];
-    const int count = repeat_count;
+    item_record& door = item_pool.records[dungeon.map[row][column].item_slot];
+    const int count = command_state.repeat_count;
     print_message_keep_count("You smash into the door!");
     const int t = strength() + player.weight_pounds / 2;
     const int lock = std::abs(static_cast<int>(door.p1));
@@ -48,7 +51,7 @@ void bash_door(int row, int column, int direction) {
         print_message("The door crashes open!");
         copy_item_kind(door, KIND_OPEN_DOOR);
         door.p1 = static_cast<int16_t>(1 - rng_uniform(2)); // now and then broken for good
-        dungeon_map[row][column].floor_type = FLOOR_CORRIDOR;
+        dungeon.map[row][column].floor_type = FLOOR_CORRIDOR;
         if (player.confusion_turns > 0) {
             redraw_cell(row, column);
         } else {
@@ -80,13 +83,13 @@ void bash_chest(item_record& chest) {
 } // namespace
 
 void bash_monster(int row, int column) {
-    const int i = dungeon_map[row][column].creature_slot;
-    monster_record& m = monster_pool[i];
+    const int i = dungeon.map[row][column].creature_slot;
+    monster_record& m = monster_pool.records[i];
     const monster_kind& k = monster_kinds[m.kind];
     m.sleep = 0;
     char name[80];
     monster_name(i, false, name, sizeof name);
-    const item_record& shield = inventory[SLOT_ARM];
+    const item_record& shield = pack.slots[SLOT_ARM];
     const bool has_shield = shield.tval != TV_NOTHING;
 
     int base = player.weight_pounds / 10 + shield.weight / 2 + strength();
@@ -127,10 +130,10 @@ void bash_command() {
     int direction = 0;
     if (!get_direction(nullptr, direction)) return;
     direction = aim_when_confused(direction);
-    int row = player_row;
-    int column = player_col;
+    int row = dungeon.player_row;
+    int column = dungeon.player_col;
     const bool on_level = move_in_direction(direction, row, column);
-    const map_cell& cell = dungeon_map[row][column];
+    const map_cell& cell = dungeon.map[row][column];
     if (on_level && cell.creature_slot >= FIRST_MONSTER_INDEX) {
         if (player.fear_turns > 0) {
             print_message("You are afraid!");
@@ -138,7 +141,7 @@ void bash_command() {
             bash_monster(row, column);
         }
     } else if (on_level && cell.item_slot != 0) {
-        item_record& object = item_pool[cell.item_slot];
+        item_record& object = item_pool.records[cell.item_slot];
         if (object.tval == TV_CLOSED_DOOR) {
             bash_door(row, column, direction);
         } else if (object.tval == TV_CHEST) {

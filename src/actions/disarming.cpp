@@ -3,15 +3,15 @@
 #include "actions/adjacent_square.h"
 #include "actions/movement.h"
 #include "actions/traps.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "data/class_table.h"
 #include "data/item_suffixes.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -45,7 +45,7 @@ void step_onto(int direction) {
 }
 
 void disarm_trap(int direction, int row, int column, int skill) {
-    const item_record& trap = item_pool[dungeon_map[row][column].item_slot];
+    const item_record& trap = item_pool.records[dungeon.map[row][column].item_slot];
     if (skill + 100 - trap.level > rng_uniform(100)) {
         print_message("You have disarmed the trap.");
         gain_experience(trap.p1);
@@ -61,13 +61,13 @@ void disarm_trap(int direction, int row, int column, int skill) {
 }
 
 void disarm_chest(int row, int column, int skill) {
-    item_record& chest = item_pool[dungeon_map[row][column].item_slot];
+    item_record& chest = item_pool.records[dungeon.map[row][column].item_slot];
     if (!(chest.known_bits & KNOWN_FULL)) {
         print_message("I don't see a trap.");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
     } else if (!(chest.flags & CHEST_TRAPS)) {
         print_message("The chest was not trapped.");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
     } else if (skill - chest.level > rng_uniform(100)) {
         chest.flags &= ~CHEST_TRAPS;
         chest.special_name = (chest.flags & CHEST_LOCKED) ? SN_LOCKED : SN_DISARMED;
@@ -97,6 +97,6 @@ void disarm_command() {
         disarm_chest(row, column, disarming_skill());
     } else {
         print_message("I do not see anything to disarm there.");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
     }
 }

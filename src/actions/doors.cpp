@@ -3,17 +3,17 @@
 #include "actions/adjacent_square.h"
 #include "actions/disarming.h"
 #include "actions/traps.h"
-#include "actions/treasure_drop.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "data/item_suffixes.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
+#include "monsters/treasure_drop.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -38,13 +38,13 @@ bool pick_lock(int difficulty, int experience) {
 }
 
 void change_door(int row, int column, int kind, uint8_t floor) {
-    copy_item_kind(item_pool[dungeon_map[row][column].item_slot], kind);
-    dungeon_map[row][column].floor_type = floor;
+    copy_item_kind(item_pool.records[dungeon.map[row][column].item_slot], kind);
+    dungeon.map[row][column].floor_type = floor;
     redraw_cell(row, column);
 }
 
 void open_door(int row, int column) {
-    item_record& door = item_pool[dungeon_map[row][column].item_slot];
+    item_record& door = item_pool.records[dungeon.map[row][column].item_slot];
     if (door.p1 > 0) {
         if (pick_lock(door.p1, 1)) door.p1 = 0;
     } else if (door.p1 < 0) {
@@ -52,12 +52,12 @@ void open_door(int row, int column) {
     }
     if (door.p1 == 0) {
         change_door(row, column, KIND_OPEN_DOOR, FLOOR_CORRIDOR);
-        repeat_count = 0;
+        command_state.repeat_count = 0;
     }
 }
 
 void open_chest(int row, int column) {
-    item_record& chest = item_pool[dungeon_map[row][column].item_slot];
+    item_record& chest = item_pool.records[dungeon.map[row][column].item_slot];
     if ((chest.flags & CHEST_LOCKED) && !pick_lock(chest.level, chest.level)) return;
     chest.flags &= ~CHEST_LOCKED;
     chest.special_name = SN_EMPTY;
@@ -66,7 +66,7 @@ void open_chest(int row, int column) {
     spring_chest_trap(row, column);
     // the explosion leaves nothing to open
     if (item_tval_at(row, column) != TV_CHEST) return;
-    item_record& opened = item_pool[dungeon_map[row][column].item_slot];
+    item_record& opened = item_pool.records[dungeon.map[row][column].item_slot];
     // what it held spills out as a slain monster's treasure would; it never wins the game
     uint32_t contents = opened.flags & ~MONSTER_WINS_GAME;
     opened.flags = 0; // empty and untrapped from now on
@@ -89,7 +89,7 @@ void open_command() {
         return;
     }
     print_message("I do not see anything you can open there.");
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
 }
 
 void close_command() {
@@ -97,11 +97,11 @@ void close_command() {
     if (!choose_adjacent_square(direction, row, column)) return;
     if (item_tval_at(row, column) != TV_OPEN_DOOR) {
         print_message("I do not see anything you can close there.");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return;
     }
     if (monster_in_the_way(row, column)) return;
-    if (item_pool[dungeon_map[row][column].item_slot].p1 != 0) {
+    if (item_pool.records[dungeon.map[row][column].item_slot].p1 != 0) {
         print_message("The door appears to be broken.");
         return;
     }
@@ -125,16 +125,16 @@ void spike_door() {
         int first = 0, last = 0;
         if (!find_inventory_range(TV_SPIKE, -1, first, last)) {
             print_message("But you have no spikes.");
-            no_time_taken = 1;
+            command_state.no_time_taken = 1;
             return;
         }
         // a repeated spike command goes on jamming
         print_message_keep_count("You jam the door with a spike.");
-        item_record& door = item_pool[dungeon_map[row][column].item_slot];
+        item_record& door = item_pool.records[dungeon.map[row][column].item_slot];
         door.p1 = spiked_lock_value(door.p1);
         use_up_one(first);
         return;
     }
     print_message(tval == TV_OPEN_DOOR ? "The door must be closed first." : "That isn't a door!");
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
 }

@@ -1,7 +1,7 @@
 #include "actions/lamp.h"
 
+#include "console/command_state.h"
 #include "console/message_line.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 
@@ -13,8 +13,8 @@ constexpr int LANTERN_SUBVAL = 0;
 } // namespace
 
 void refill_lantern() {
-    no_time_taken = 1;
-    item_record& lamp = inventory[SLOT_LIGHT];
+    command_state.no_time_taken = 1;
+    item_record& lamp = pack.slots[SLOT_LIGHT];
     if (lamp.tval != TV_LIGHT || lamp.subval != LANTERN_SUBVAL) {
         print_message("But you are not using a lamp.");
         return;
@@ -24,8 +24,8 @@ void refill_lantern() {
         print_message("You have no oil.");
         return;
     }
-    no_time_taken = 0;
-    int fuel = lamp.p1 + inventory[flask].p1;
+    command_state.no_time_taken = 0;
+    int fuel = lamp.p1 + pack.slots[flask].p1;
     if (fuel > LANTERN_CAPACITY) {
         fuel = LANTERN_CAPACITY;
         print_message("Your lamp overflows, spilling oil on the ground.");

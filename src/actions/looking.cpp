@@ -2,18 +2,19 @@
 
 #include <cstdio>
 
-#include "actions/movement.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_recall.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void look_command() {
             print_message("--Aborting look--");
             return;
         }
-        if (!option_highlight_mineral_seams || look_pass != 0) break;
+        if (!player_options.highlight_mineral_seams || look_pass != 0) break;
         look_pass = 1;
     }
     const bool around = direction == 5;
@@ -174,18 +175,18 @@ bool look_see(int x, int y, bool& transparent) {
         print_message(text);
     }
     const char* prefix = x == 0 && y == 0 ? "You are on" : "You see";
-    const int row = player_row + x * frame.axis_row + y * frame.side_row;
-    const int col = player_col + x * frame.axis_col + y * frame.side_col;
+    const int row = dungeon.player_row + x * frame.axis_row + y * frame.side_row;
+    const int col = dungeon.player_col + x * frame.axis_col + y * frame.side_col;
     transparent = false;
     if (!on_panel(row, col)) return false;
-    const map_cell& cell = dungeon_map[row][col];
+    const map_cell& cell = dungeon.map[row][col];
     transparent = cell.floor_type <= MAX_OPEN_FLOOR;
     if (look_quiet) return false;
 
     bool shown = false;
     int key = 0;
-    if (look_pass == 0 && cell.creature_slot >= FIRST_MONSTER_INDEX && monster_pool[cell.creature_slot].visible) {
-        const int kind = monster_pool[cell.creature_slot].kind;
+    if (look_pass == 0 && cell.creature_slot >= FIRST_MONSTER_INDEX && monster_pool.records[cell.creature_slot].visible) {
+        const int kind = monster_pool.records[cell.creature_slot].kind;
         const char* name = monster_kinds[kind].name;
         std::snprintf(text, sizeof text, "%s %s %s. [(r)ecall]", prefix, is_vowel_char(name[0]) ? "an" : "a", name);
         key = show_and_wait(text, row, col);
@@ -199,10 +200,10 @@ bool look_see(int x, int y, bool& transparent) {
     }
     if (cell.cell_flags & CELL_SEEN_BITS) {
         // a secret door is seen as the granite it looks like
-        bool granite = cell.item_slot != 0 && item_pool[cell.item_slot].tval == TV_SECRET_DOOR;
-        if (!granite && cell.item_slot != 0 && look_pass == 0 && item_pool[cell.item_slot].tval != TV_INVIS_TRAP) {
+        bool granite = cell.item_slot != 0 && item_pool.records[cell.item_slot].tval == TV_SECRET_DOOR;
+        if (!granite && cell.item_slot != 0 && look_pass == 0 && item_pool.records[cell.item_slot].tval != TV_INVIS_TRAP) {
             char name[DESCRIPTION_SIZE];
-            objdes(name, item_pool[cell.item_slot], true);
+            objdes(name, item_pool.records[cell.item_slot], true);
             std::snprintf(text, sizeof text, "%s %s ---pause---", prefix, name);
             key = show_and_wait(text, row, col);
             shown = true;

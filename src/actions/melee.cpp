@@ -2,21 +2,17 @@
 
 #include <cstdio>
 
-#include "actions/hit_roll.h"
-#include "actions/treasure_drop.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
-#include "items/item_creation.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
-#include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "player/hit_roll.h"
 #include "player/player_stats.h"
-#include "player/status_display.h"
 
 namespace {
 
@@ -64,11 +60,11 @@ void message_with(const char* format, const char* name) {
 
 // A hit with missiles or spikes in the weapon hand uses one of the stack.
 void use_up_one_missile() {
-    item_record& item = inventory[SLOT_WEAPON];
+    item_record& item = pack.slots[SLOT_WEAPON];
     item.number -= 1;
-    pack_weight = static_cast<int16_t>(pack_weight - item.weight);
+    pack.weight = static_cast<int16_t>(pack.weight - item.weight);
     if (item.number > 0) return;
-    equipment_count -= 1;
+    pack.equipment_count -= 1;
     apply_item_bonuses(item, -1);
     copy_item_kind(item, KIND_NOTHING);
     recalculate_bonuses();
@@ -76,7 +72,7 @@ void use_up_one_missile() {
 
 // The confusing touch is spent on the first hit; the monster may shrug it off.
 void confuse_by_touch(int i, const char* capital_name) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     const monster_kind& k = monster_kinds[m.kind];
     player.confusing_touch = 0;
     print_message("Your hands stop glowing.");
@@ -148,8 +144,8 @@ int critical_hit(int weight, int plus, int damage, int column) {
 }
 
 void player_attack(int y, int x) {
-    const int i = dungeon_map[y][x].creature_slot;
-    monster_record& m = monster_pool[i];
+    const int i = dungeon.map[y][x].creature_slot;
+    monster_record& m = monster_pool.records[i];
     const int kind = m.kind;
     const monster_kind& k = monster_kinds[kind];
     m.sleep = 0; // being attacked wakes it
@@ -158,7 +154,7 @@ void player_attack(int y, int x) {
     monster_name(i, false, name, sizeof name);
     monster_name(i, true, capital_name, sizeof capital_name);
 
-    const item_record& weapon = inventory[SLOT_WEAPON];
+    const item_record& weapon = pack.slots[SLOT_WEAPON];
     const bool armed = weapon.tval != TV_NOTHING;
     int blows = 2;
     int penalty = -3;
@@ -195,42 +191,4 @@ void player_attack(int y, int x) {
             return;
         }
     }
-}
-
-int damage_monster(int i, int damage) {
-    monster_record& m = monster_pool[i];
-    if (m.hp < 0) return -1; // killed already and waiting to be removed
-    const int kind = m.kind;
-    const monster_kind& k = monster_kinds[kind];
-    int hp = m.hp - damage;
-    m.hp = static_cast<int16_t>(hp < -32768 ? -32768 : hp > MAX_MONSTER_HP ? MAX_MONSTER_HP : hp);
-    m.sleep = 0;
-    if (m.hp >= 0) return -1;
-
-    const uint32_t seen_drops = on_monster_killed(m.row, m.col, k.move_flags);
-    if ((!player_blind() && m.visible) || (k.move_flags & MOVE_WINS_GAME)) {
-        // the most drops ever seen at one death, what kinds of drop were seen, one kill more
-        uint32_t& learnt = monster_memory[kind].learnt_move_flags;
-        if ((seen_drops & MEMORY_DROP_MASK) > (learnt & MEMORY_DROP_MASK))
-            learnt = (learnt & ~MEMORY_DROP_MASK) | (seen_drops & MEMORY_DROP_MASK);
-        learnt |= seen_drops & ~MEMORY_DROP_MASK;
-        remember_kill(kind);
-    }
-
-    // experience: value x level / player level, the remainder kept in 65536ths; rounded up, so
-    // that three kills worth a third of a point each make the point
-    const int32_t earned = int32_t{k.exp_value} * k.level;
-    const int player_level = player.level > 0 ? player.level : 1;
-    int32_t gained = earned / player_level;
-    const uint32_t remainder = static_cast<uint32_t>(earned % player_level);
-    uint32_t fraction = player.experience_fraction + (remainder * 65536u + player_level - 1) / player_level;
-    if (fraction > 0xFFFF) {
-        gained += 1;
-        fraction &= 0xFFFF;
-    }
-    player.experience_fraction = static_cast<uint16_t>(fraction);
-    player.experience += gained;
-
-    delete_monster(i);
-    return kind;
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The player's hand-to-hand attack and what hurts and kills monsters: blows, criticals,
-// slays and brands, and damage with its experience. The to-hit roll is actions/hit_roll.h's,
-// a dead monster's treasure actions/treasure_drop.h's.
+// The player's hand-to-hand attack: blows, criticals, slays and brands. The to-hit roll is
+// player/hit_roll.h's, the harm to the monster and its death monsters/monster_death.h's.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Blows a round with a weapon of the weight, and the to-hit penalty of one too heavy.
 int attack_blows(int weight, int& to_hit_penalty);
@@ -17,7 +16,3 @@ int critical_hit(int weight, int plus, int damage, int column);
 
 // The player strikes the monster on the cell with every blow of a round, until it dies.
 void player_attack(int y, int x);
-
-// Takes the damage from monster i (waking it). When it dies: its treasure, the player's
-// experience (the caller shows it), its removal; returns its kind, or -1 while it lives.
-int damage_monster(int i, int damage);

@@ -5,50 +5,25 @@
 #include "actions/running.h"
 #include "actions/searching.h"
 #include "actions/traps.h"
-#include "console/keyboard.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
-#include "console/screen_output.h"
+#include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/player_record.h"
-#include "player/player_stats.h"
+#include "player/activity.h"
 #include "player/status_display.h"
-
-int8_t last_direction;
-
-void reset_movement_state() { last_direction = 0; }
 
 namespace {
 
 constexpr int REST_UNTIL_DONE = -32767;
-
-// Asks with the prompt until a keypad direction is given (5 only when staying is allowed);
-// false, with no time taken, when the player escapes.
-bool read_direction(const char* prompt, bool allow_stay, int& direction) {
-    for (;;) {
-        // reading a key clears the count; a pending repeat survives the prompt
-        int saved_count = repeat_count;
-        int key = 0;
-        bool answered = ask_command_key(prompt, key);
-        repeat_count = saved_count;
-        if (!answered) {
-            no_time_taken = 1;
-            return false;
-        }
-        if (rogue_key_set) key = roguelike_direction_key(key);
-        if (key >= '1' && key <= '9' && (allow_stay || key != '5')) {
-            direction = key - '0';
-            return true;
-        }
-        ring_bell();
-    }
-}
 
 // Moving the creature slot onto its own cell would clear it.
 void move_player_slot(int y1, int x1, int y2, int x2) {
@@ -56,33 +31,6 @@ void move_player_slot(int y1, int x1, int y2, int x2) {
 }
 
 } // namespace
-
-bool get_direction(const char* prompt, int& direction) {
-    if (repeat_in_progress) {
-        direction = last_direction;
-        return true;
-    }
-    if (!read_direction(prompt != nullptr ? prompt : "Which direction?", false, direction)) return false;
-    last_direction = static_cast<int8_t>(direction);
-    return true;
-}
-
-bool get_look_direction(int& direction) { return read_direction("Look which direction?", true, direction); }
-
-int roguelike_direction_key(int key) {
-    switch (key) {
-    case 'h': return '4';
-    case 'j': return '2';
-    case 'k': return '8';
-    case 'l': return '6';
-    case 'y': return '7';
-    case 'u': return '9';
-    case 'b': return '1';
-    case 'n': return '3';
-    case '.': return '5';
-    default: return key;
-    }
-}
 
 void move_player(int direction, bool do_pickup) {
     if (player.confusion_turns > 0) {
@@ -93,21 +41,21 @@ void move_player(int direction, bool do_pickup) {
             stop_run();
         }
     }
-    int old_y = player_row;
-    int old_x = player_col;
+    int old_y = dungeon.player_row;
+    int old_x = dungeon.player_col;
     int y = old_y;
     int x = old_x;
     if (!move_in_direction(direction, y, x)) return;
-    map_cell& target = dungeon_map[y][x];
+    map_cell& target = dungeon.map[y][x];
 
     // A monster in the way is attacked; one unseen inside a wall is bumped into as the wall.
     if (target.creature_slot >= FIRST_MONSTER_INDEX) {
-        const bool visible = monster_pool[target.creature_slot].visible != 0;
+        const bool visible = monster_pool.records[target.creature_slot].visible != 0;
         if (visible || target.floor_type <= MAX_PASSABLE_FLOOR) {
             const bool was_running = run_active();
             stop_run();
             if (visible && was_running) {
-                no_time_taken = 1; // running into it stops the run and costs nothing
+                command_state.no_time_taken = 1; // running into it stops the run and costs nothing
             } else if (player.fear_turns >= 1) {
                 print_message("You are too afraid!");
             } else {
@@ -119,7 +67,7 @@ void move_player(int direction, bool do_pickup) {
 
     if (target.floor_type > MAX_PASSABLE_FLOOR) {
         if (!run_active() && target.item_slot != 0) {
-            uint8_t tval = item_pool[target.item_slot].tval;
+            uint8_t tval = item_pool.records[target.item_slot].tval;
             if (tval == TV_RUBBLE) {
                 print_message("There is rubble blocking your way.");
             } else if (tval == TV_CLOSED_DOOR) {
@@ -128,13 +76,13 @@ void move_player(int direction, bool do_pickup) {
         } else {
             stop_run();
         }
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return;
     }
 
     move_player_slot(old_y, old_x, y, x);
-    player_row = static_cast<int16_t>(y);
-    player_col = static_cast<int16_t>(x);
+    dungeon.player_row = static_cast<int16_t>(y);
+    dungeon.player_col = static_cast<int16_t>(x);
     if (adjust_panel(y, x, false)) draw_map();
     if (run_active()) run_step_check(y, x);
 
@@ -151,8 +99,8 @@ void move_player(int direction, bool do_pickup) {
     if (item_tval_at(y, x) == TV_RUBBLE) {
         move_player_slot(y, x, old_y, old_x);
         update_view_after_step(y, x, old_y, old_x);
-        player_row = static_cast<int16_t>(old_y);
-        player_col = static_cast<int16_t>(old_x);
+        dungeon.player_row = static_cast<int16_t>(old_y);
+        dungeon.player_col = static_cast<int16_t>(old_x);
         uint8_t below = item_tval_at(old_y, old_x);
         if (below == TV_INVIS_TRAP || below == TV_VIS_TRAP || below == TV_STORE_DOOR) spring_trap(old_y, old_x);
     }
@@ -163,48 +111,31 @@ void teleport_player(int distance) {
     int y = 0;
     int x = 0;
     for (;;) {
-        y = rng_uniform(level_height) - 1;
-        x = rng_uniform(level_width) - 1;
-        while (grid_distance(player_row, player_col, y, x) > distance) {
-            y += (player_row - y) / 2;
-            x += (player_col - x) / 2;
+        y = rng_uniform(dungeon.level_height) - 1;
+        x = rng_uniform(dungeon.level_width) - 1;
+        while (grid_distance(dungeon.player_row, dungeon.player_col, y, x) > distance) {
+            y += (dungeon.player_row - y) / 2;
+            x += (dungeon.player_col - x) / 2;
         }
-        const map_cell& cell = dungeon_map[y][x];
+        const map_cell& cell = dungeon.map[y][x];
         if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) break;
     }
-    int old_y = player_row;
-    int old_x = player_col;
+    int old_y = dungeon.player_row;
+    int old_x = dungeon.player_col;
     move_player_slot(old_y, old_x, y, x);
     for (int yy = old_y - 1; yy <= old_y + 1; yy++) {
         for (int xx = old_x - 1; xx <= old_x + 1; xx++) {
             if (!inside_level(yy, xx)) continue;
-            dungeon_map[yy][xx].cell_flags &= static_cast<uint8_t>(~CELL_TEMP_LIT);
+            dungeon.map[yy][xx].cell_flags &= static_cast<uint8_t>(~CELL_TEMP_LIT);
             redraw_cell(yy, xx);
         }
     }
     redraw_cell(old_y, old_x);
-    player_row = static_cast<int16_t>(y);
-    player_col = static_cast<int16_t>(x);
+    dungeon.player_row = static_cast<int16_t>(y);
+    dungeon.player_col = static_cast<int16_t>(x);
     refresh_view();
     update_all_monsters();
-    teleport_pending = 0;
-}
-
-void search_mode_on() {
-    adjust_player_speed(1); // higher is slower; monster speeds follow
-    player.status_flags |= STATUS_SEARCHING;
-    show_state();
-    show_speed();
-    player.digestion_rate += 1;
-}
-
-void search_mode_off() {
-    refresh_view();
-    adjust_player_speed(-1);
-    player.status_flags &= ~STATUS_SEARCHING;
-    show_state();
-    show_speed();
-    player.digestion_rate -= 1;
+    turn_state.teleport_pending = 0;
 }
 
 namespace {
@@ -223,16 +154,16 @@ int leading_number(const char* text) {
 
 void rest_command() {
     int count = 0;
-    if (repeat_count > 0) {
-        count = repeat_count;
-        repeat_count = 0;
+    if (command_state.repeat_count > 0) {
+        count = command_state.repeat_count;
+        command_state.repeat_count = 0;
     } else {
         print_message(nullptr);
         show_at("Rest for how long? ", 0, 0);
         char answer[6] = {};
         if (!read_text_field(answer, 0, 19, 5)) {
             clear_line_from(0, 0);
-            no_time_taken = 1;
+            command_state.no_time_taken = 1;
             return;
         }
         count = answer[0] == '*' ? REST_UNTIL_DONE : leading_number(answer);
@@ -249,9 +180,9 @@ void rest_command() {
     }
     if (count != 0) print_message("Invalid rest count.");
     clear_line_from(0, 0);
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
 }
 
 bool player_in_darkness() {
-    return (dungeon_map[player_row][player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
+    return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
 }

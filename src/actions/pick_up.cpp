@@ -2,20 +2,17 @@
 
 #include <cstdio>
 
-#include "actions/running.h"
 #include "actions/traps.h"
-#include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/prompts.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
-
-bool option_prompt_pick_up = false;
-
-void reset_pick_up_state() { option_prompt_pick_up = false; }
 
 namespace {
 
@@ -43,7 +40,7 @@ void take_gold(int row, int column, const item_record& gold) {
 void take_item(int row, int column, const item_record& item) {
     int slot = carry_item(item);
     char description[DESCRIPTION_SIZE];
-    objdes(description, inventory[slot], true);
+    objdes(description, pack.slots[slot], true);
     char text[DESCRIPTION_SIZE + 16];
     std::snprintf(text, sizeof text, "You have %s (%c)", description, 'a' + slot);
     print_message(text);
@@ -54,7 +51,7 @@ void take_item(int row, int column, const item_record& item) {
 
 void pick_up_at(int row, int column, bool do_pickup) {
     // a copy: taking the item off the map moves pool records
-    const item_record item = item_pool[dungeon_map[row][column].item_slot];
+    const item_record item = item_pool.records[dungeon.map[row][column].item_slot];
     if (item.tval > TV_GOLD) {
         if (item.tval == TV_INVIS_TRAP || item.tval == TV_VIS_TRAP || item.tval == TV_STORE_DOOR)
             spring_trap(row, column);
@@ -74,7 +71,7 @@ void pick_up_at(int row, int column, bool do_pickup) {
         return;
     }
     if (!do_pickup) return;
-    if (option_prompt_pick_up && !ask_about("Pick up", item)) return;
+    if (player_options.prompt_pick_up && !ask_about("Pick up", item)) return;
     if (!pickup_keeps_speed(item) && !ask_about("Exceed your weight limit to pick up", item)) return;
     take_item(row, column, item);
 }

@@ -1,32 +1,9 @@
 #pragma once
 // Running: the player keeps stepping along a corridor or across a room until something
-// worth stopping for comes into view.
-#include <cstdint>
-
-// 0 when not running, otherwise 1 + the steps taken since the run began.
-extern int32_t run_counter;
-// Direction of the next step and of the last one.
-extern int run_direction;
-extern int run_previous_direction;
-// How the surroundings looked when the run began: open ground, or walls on either side.
-extern bool run_open_area;
-extern bool run_break_left;
-extern bool run_break_right;
-
-// Options read while running; the options screen owns these settings.
-extern bool option_cut_known_corners;         // take a known corner diagonally
-extern bool option_examine_potential_corners; // look round a corner that may be one
-extern bool option_print_self_during_run;     // keep the '@' and the light shown
-extern bool option_stop_on_sector_change;     // a panel change ends the run
-extern bool option_run_through_doors;         // open doors do not stop a run
-
-void reset_running_state();
-
-inline bool run_active() { return run_counter > 0; }
+// worth stopping for comes into view. The run's state, and ending it, is the dungeon's
+// (dungeon/run_state.h), as every part may stop a run.
 
 // The run command.
 void start_run(int direction);
 // After each step of a run: stops it or turns it along the corridor.
 void run_step_check(int row, int col);
-// Ends a run if one is active and shows the player again.
-void stop_run();

@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "actions/movement.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "items/identification.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ void found(int y, int x, const char* text) {
 }
 
 void look_at(int y, int x) {
-    int slot = dungeon_map[y][x].item_slot;
+    int slot = dungeon.map[y][x].item_slot;
     if (slot == 0) return;
-    item_record& item = item_pool[slot];
+    item_record& item = item_pool.records[slot];
     if (item.tval == TV_INVIS_TRAP) {
         char name[DESCRIPTION_SIZE];
         objdes(name, item, true);
@@ -59,9 +59,9 @@ void search(int row, int column, int chance) {
 }
 
 void reveal_trap(int row, int column) {
-    int slot = dungeon_map[row][column].item_slot;
+    int slot = dungeon.map[row][column].item_slot;
     if (slot == 0) return;
-    item_record& item = item_pool[slot];
+    item_record& item = item_pool.records[slot];
     if (item.tval == TV_INVIS_TRAP) {
         item.tval = TV_VIS_TRAP;
     } else if (item.tval == TV_SECRET_DOOR) {
@@ -75,4 +75,4 @@ void reveal_trap(int row, int column) {
     redraw_cell(row, column);
 }
 
-void search_command() { search(player_row, player_col, player.search_skill); }
+void search_command() { search(dungeon.player_row, dungeon.player_col, player.search_skill); }

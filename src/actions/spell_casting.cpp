@@ -5,7 +5,9 @@
 
 #include "actions/movement.h"
 #include "actions/spell_effects.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
+#include "console/prompts.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
@@ -13,7 +15,7 @@
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 #include "player/spell_learning.h"
 #include "player/status_display.h"
@@ -80,7 +82,7 @@ void pay_mana(int mana, const char* fainted) {
 }
 
 void read_from_book(const reading_words& words) {
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
     if (player_blind()) {
         print_message(words.blind);
         return;
@@ -97,7 +99,7 @@ void read_from_book(const reading_words& words) {
         print_message(words.wrong_realm);
         return;
     }
-    if (words.empty_pack != nullptr && pack_count == 0) {
+    if (words.empty_pack != nullptr && pack.count == 0) {
         print_message(words.empty_pack);
         return;
     }
@@ -114,15 +116,15 @@ void read_from_book(const reading_words& words) {
     if (choice <= 0) return;
 
     const spell_entry& entry = *player_spell(spell);
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     // the roll is 1..100, so failing on a roll of at most the chance fails as often as it says
     if (rng_uniform(100) <= chance) {
         print_message(words.failed);
     } else {
         words.effect(spell);
-        if (no_time_taken) return; // backed out of the spell's own question: nothing spent
-        if (!((spells_tried >> spell) & 1)) {
-            spells_tried |= 1u << spell;
+        if (command_state.no_time_taken) return; // backed out of the spell's own question: nothing spent
+        if (!((player.spells_tried >> spell) & 1)) {
+            player.spells_tried |= 1u << spell;
             gain_experience(4 * entry.experience);
         }
     }
@@ -175,8 +177,8 @@ bool choose_spell(const int* spells, int count, const char* prompt, int first_sp
 }
 
 int choose_book_spell(int slot, const char* prompt, int& spell, int& chance) {
-    const uint32_t book = inventory[slot].flags & ALL_SPELLS;
-    const uint32_t learnt = book & spells_learned;
+    const uint32_t book = pack.slots[slot].flags & ALL_SPELLS;
+    const uint32_t learnt = book & player.spells_learned;
     if (learnt == 0) return -1;
     int spells[SPELLS_PER_REALM];
     int count = 0;
@@ -214,12 +216,12 @@ void browse_book() {
     int slot = 0;
     if (!choose_pack_item("Which Book?", nullptr, slot, first, last, nullptr)) return;
     const uint8_t realm = player_realm();
-    const uint8_t tval = inventory[slot].tval;
+    const uint8_t tval = pack.slots[slot].tval;
     if (!((tval == TV_MAGIC_BOOK && realm == REALM_MAGIC) || (tval == TV_PRAYER_BOOK && realm == REALM_PRAYER))) {
         print_message("You do not understand the language.");
         return;
     }
-    const uint32_t book = inventory[slot].flags & ALL_SPELLS;
+    const uint32_t book = pack.slots[slot].flags & ALL_SPELLS;
     int spells[SPELLS_PER_REALM];
     int count = 0;
     for (int n = 0; n < SPELLS_PER_REALM; ++n)

@@ -4,12 +4,13 @@
 
 #include "actions/movement.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "magic/player_effects.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -25,14 +26,14 @@ bool aimed(int& direction) { return get_direction(nullptr, direction); }
 
 // The mage's Remove Curse frees whatever is worn or wielded.
 void uncurse_equipment() {
-    for (int slot = SLOT_WEAPON; slot < INVENTORY_SIZE; ++slot) inventory[slot].flags &= ~IF_CURSED;
+    for (int slot = SLOT_WEAPON; slot < INVENTORY_SIZE; ++slot) pack.slots[slot].flags &= ~IF_CURSED;
 }
 
 // The priest's Remove Curse frees every weapon, armour and jewel carried or worn.
 void uncurse_arms_and_armour() {
     for (int slot = 0; slot < INVENTORY_SIZE; ++slot) {
-        if (slot >= pack_count && slot < SLOT_WEAPON) continue;
-        item_record& item = inventory[slot];
+        if (slot >= pack.count && slot < SLOT_WEAPON) continue;
+        item_record& item = pack.slots[slot];
         if (item.tval > 10 && item.tval < 50) item.flags &= ~IF_CURSED;
     }
 }
@@ -45,14 +46,14 @@ void magic_spell_effect(int spell) {
     switch (spell) {
     case 0: // Magic Missile
         if (!aimed(dir)) return;
-        // LATER(effects): launch_bolt(0, dir, player_row, player_col, rng_dice(2, 6), "Magic Missile")
+        // LATER(effects): launch_bolt(0, dir, dungeon.player_row, dungeon.player_col, rng_dice(2, 6), "Magic Missile")
         break;
     case 1: // Detect Monsters
         // LATER(effects): sense_monsters()
         break;
     case 2: teleport_player(10); break; // Phase Door
     case 3: // Light Area
-        // LATER(effects): light_surroundings(player_row, player_col)
+        // LATER(effects): light_surroundings(dungeon.player_row, dungeon.player_col)
         break;
     case 4: heal_player(rng_dice(4, 4)); break; // Cure Light Wounds
     case 5: // Find Hidden Traps/Doors
@@ -60,33 +61,33 @@ void magic_spell_effect(int spell) {
         break;
     case 6: // Stinking Cloud
         if (!aimed(dir)) return;
-        // LATER(effects): launch_ball(2, dir, player_row, player_col, 12, "Stinking Cloud")
+        // LATER(effects): launch_ball(2, dir, dungeon.player_row, dungeon.player_col, 12, "Stinking Cloud")
         break;
     case 7: // Confusion
         if (!aimed(dir)) return;
-        // LATER(effects): confuse_monster_line(dir, player_row, player_col)
+        // LATER(effects): confuse_monster_line(dir, dungeon.player_row, dungeon.player_col)
         break;
     case 8: // Lightning Bolt
         if (!aimed(dir)) return;
-        // LATER(effects): launch_bolt(1, dir, player_row, player_col, rng_dice(4, 8), "Lightning Bolt")
+        // LATER(effects): launch_bolt(1, dir, dungeon.player_row, dungeon.player_col, rng_dice(4, 8), "Lightning Bolt")
         break;
     case 9: // Trap/Door Destruction
         // LATER(effects): destroy_adjacent_traps_and_doors()
         break;
     case 10: // Sleep I
         if (!aimed(dir)) return;
-        // LATER(effects): sleep_monster_line(dir, player_row, player_col)
+        // LATER(effects): sleep_monster_line(dir, dungeon.player_row, dungeon.player_col)
         break;
     case 11: cure_poisoned(); break;          // Cure Poison
     case 12: teleport_player(5 * level); break; // Teleport Self
     case 13: uncurse_equipment(); break;      // Remove Curse
     case 14: // Frost Bolt
         if (!aimed(dir)) return;
-        // LATER(effects): launch_bolt(4, dir, player_row, player_col, rng_dice(6, 8), "Frost Bolt")
+        // LATER(effects): launch_bolt(4, dir, dungeon.player_row, dungeon.player_col, rng_dice(6, 8), "Frost Bolt")
         break;
     case 15: // Turn Stone to Mud
         if (!aimed(dir)) return;
-        // LATER(effects): wall_to_mud_line(dir, player_row, player_col)
+        // LATER(effects): wall_to_mud_line(dir, dungeon.player_row, dungeon.player_col)
         break;
     case 16: // Create Food
         // LATER(effects): conjure_food(), which takes no time when something lies underfoot
@@ -95,11 +96,11 @@ void magic_spell_effect(int spell) {
         // LATER(effects): recharge_item(20); backing out of its question takes no time
         break;
     case 18: // Sleep II
-        // LATER(effects): sleep_adjacent_monsters(player_row, player_col)
+        // LATER(effects): sleep_adjacent_monsters(dungeon.player_row, dungeon.player_col)
         break;
     case 19: // Polymorph Other
         if (!aimed(dir)) return;
-        // LATER(effects): polymorph_monster(dir, player_row, player_col)
+        // LATER(effects): polymorph_monster(dir, dungeon.player_row, dungeon.player_col)
         break;
     case 20: // Identify
         // LATER(effects): identify_item(); backing out of its question takes no time
@@ -109,30 +110,30 @@ void magic_spell_effect(int spell) {
         break;
     case 22: // Fire Bolt
         if (!aimed(dir)) return;
-        // LATER(effects): launch_bolt(5, dir, player_row, player_col, rng_dice(9, 8), "Fire Bolt")
+        // LATER(effects): launch_bolt(5, dir, dungeon.player_row, dungeon.player_col, rng_dice(9, 8), "Fire Bolt")
         break;
     case 23: // Slow Monster
         if (!aimed(dir)) return;
-        // LATER(effects): change_monster_speed(dir, player_row, player_col, -1)
+        // LATER(effects): change_monster_speed(dir, dungeon.player_row, dungeon.player_col, -1)
         break;
     case 24: // Frost Ball
         if (!aimed(dir)) return;
-        // LATER(effects): launch_ball(4, dir, player_row, player_col, 48, "Frost Ball")
+        // LATER(effects): launch_ball(4, dir, dungeon.player_row, dungeon.player_col, 48, "Frost Ball")
         break;
     case 25: // Recharge Item II
         // LATER(effects): recharge_item(60); backing out of its question takes no time
         break;
     case 26: // Teleport Other
         if (!aimed(dir)) return;
-        // LATER(effects): teleport_monster_line(dir, player_row, player_col)
+        // LATER(effects): teleport_monster_line(dir, dungeon.player_row, dungeon.player_col)
         break;
     case 27: lengthen(player.haste_turns, rng_uniform(20) + level); break; // Haste Self
     case 28: // Fire Ball
         if (!aimed(dir)) return;
-        // LATER(effects): launch_ball(5, dir, player_row, player_col, 72, "Fire Ball")
+        // LATER(effects): launch_ball(5, dir, dungeon.player_row, dungeon.player_col, 72, "Fire Ball")
         break;
     case 29: // Word of Destruction
-        // LATER(effects): destruction_blast(player_row, player_col)
+        // LATER(effects): destruction_blast(dungeon.player_row, dungeon.player_col)
         break;
     case 30: // Genocide
         // LATER(effects): genocide_kind()
@@ -152,7 +153,7 @@ void prayer_effect(int spell) {
     case 2: lengthen(player.blessing_turns, rng_uniform(12) + 12); break; // Bless
     case 3: cure_fear(); break;                                     // Remove Fear
     case 4: // Call Light
-        // LATER(effects): light_surroundings(player_row, player_col)
+        // LATER(effects): light_surroundings(dungeon.player_row, dungeon.player_col)
         break;
     case 5: // Find Traps
         // LATER(effects): sense_traps()
@@ -165,13 +166,13 @@ void prayer_effect(int spell) {
         break;
     case 8: // Blind Creature
         if (!aimed(dir)) return;
-        // LATER(effects): confuse_monster_line(dir, player_row, player_col)
+        // LATER(effects): confuse_monster_line(dir, dungeon.player_row, dungeon.player_col)
         break;
     case 9: teleport_player(3 * level); break;                       // Portal
     case 10: heal_player(rng_dice(4, 4)); break;                     // Cure Medium Wounds
     case 11: lengthen(player.blessing_turns, rng_uniform(24) + 24); break; // Chant
     case 12: // Sanctuary
-        // LATER(effects): sleep_adjacent_monsters(player_row, player_col)
+        // LATER(effects): sleep_adjacent_monsters(dungeon.player_row, dungeon.player_col)
         break;
     case 13: // Create Food
         // LATER(effects): conjure_food(), which takes no time when something lies underfoot
@@ -184,7 +185,7 @@ void prayer_effect(int spell) {
     case 16: cure_poisoned(); break; // Neutralize Poison
     case 17: // Orb of Draining
         if (!aimed(dir)) return;
-        // LATER(effects): launch_ball(6, dir, player_row, player_col, rng_dice(3, 6) + level, "Black Sphere")
+        // LATER(effects): launch_ball(6, dir, dungeon.player_row, dungeon.player_col, rng_dice(3, 6) + level, "Black Sphere")
         break;
     case 18: heal_player(rng_dice(8, 4)); break;                          // Cure Serious Wounds
     case 19: lengthen(player.see_invisible_turns, rng_uniform(24) + 24); break; // Sense Invisible

@@ -1,5 +1,6 @@
 #include "actions/stairs.h"
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -9,13 +10,13 @@ namespace {
 
 // A staircase of the category under the player takes the player one level that way.
 void take_staircase(uint8_t tval, int depth_change, const char* missing_text, const char* maze_text) {
-    if (item_tval_at(player_row, player_col) != tval) {
+    if (item_tval_at(dungeon.player_row, dungeon.player_col) != tval) {
         print_message(missing_text);
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return;
     }
-    dungeon_level = static_cast<int16_t>(dungeon_level + depth_change);
-    level_done = 1;
+    dungeon.level = static_cast<int16_t>(dungeon.level + depth_change);
+    turn_state.level_done = 1;
     print_message(maze_text);
     print_message("You pass through a one-way door.");
 }

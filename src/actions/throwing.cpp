@@ -2,29 +2,30 @@
 
 #include <cstdio>
 
-#include "actions/hit_roll.h"
 #include "actions/melee.h"
-#include "actions/movement.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "data/launchers.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_pool.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "player/hit_roll.h"
 
 namespace {
 
 // The wielded launcher's row when the missile is its ammunition, otherwise nullptr.
 const launcher_row* launcher_for(const item_record& missile) {
-    const item_record& wielded = inventory[SLOT_WEAPON];
+    const item_record& wielded = pack.slots[SLOT_WEAPON];
     if (wielded.tval != TV_LAUNCHER || wielded.p1 < 1 || wielded.p1 >= LAUNCHER_CODE_COUNT) return nullptr;
     const launcher_row& row = launcher_table[wielded.p1];
     return row.ammunition == missile.tval ? &row : nullptr;
@@ -32,8 +33,8 @@ const launcher_row* launcher_for(const item_record& missile) {
 
 // A thrown thing lands only inside the outer wall, on open floor that holds nothing yet.
 bool missile_can_land(int y, int x) {
-    return inside_interior(y, x) && dungeon_map[y][x].floor_type <= MAX_PASSABLE_FLOOR &&
-           dungeon_map[y][x].item_slot == 0;
+    return inside_interior(y, x) && dungeon.map[y][x].floor_type <= MAX_PASSABLE_FLOOR &&
+           dungeon.map[y][x].item_slot == 0;
 }
 
 // A message with one or two names put in; a format with one %s leaves the second unused.
@@ -47,7 +48,7 @@ void message_with(const char* format, const char* first, const char* second = ""
 // up, a miss lets it fall on the square before the monster.
 void strike_monster(const item_record& missile, missile_flight flight, int i, int distance, int before_y,
                     int before_x) {
-    const monster_record& m = monster_pool[i];
+    const monster_record& m = monster_pool.records[i];
     const int kind = m.kind;
     const bool seen = m.visible != 0;
     int skill = flight.skill - distance;
@@ -81,23 +82,23 @@ void strike_monster(const item_record& missile, missile_flight flight, int i, in
 
 // The missile flies from the player square by square, drawn where the player can see it.
 void fly(const item_record& missile, missile_flight flight, int direction) {
-    int y = player_row;
-    int x = player_col;
+    int y = dungeon.player_row;
+    int x = dungeon.player_col;
     for (int distance = 1;; ++distance) {
         const int before_y = y;
         const int before_x = x;
         const bool stepped = move_in_direction(direction, y, x);
         redraw_cell(before_y, before_x);
-        if (!stepped || distance > flight.range || dungeon_map[y][x].floor_type > MAX_PASSABLE_FLOOR) {
+        if (!stepped || distance > flight.range || dungeon.map[y][x].floor_type > MAX_PASSABLE_FLOOR) {
             drop_missile(before_y, before_x, missile);
             return;
         }
-        const int i = dungeon_map[y][x].creature_slot;
+        const int i = dungeon.map[y][x].creature_slot;
         if (i >= FIRST_MONSTER_INDEX) {
             strike_monster(missile, flight, i, distance, before_y, before_x);
             return;
         }
-        if (on_panel(y, x) && !player_blind() && (dungeon_map[y][x].cell_flags & (CELL_LIT | CELL_TEMP_LIT))) {
+        if (on_panel(y, x) && !player_blind() && (dungeon.map[y][x].cell_flags & (CELL_LIT | CELL_TEMP_LIT))) {
             print_map_char(missile.tchar, y, x);
             flush_output();
         }
@@ -115,7 +116,7 @@ int aim_when_confused(int direction) {
 }
 
 item_record take_one_from_pack(int slot) {
-    item_record missile = inventory[slot];
+    item_record missile = pack.slots[slot];
     missile.number = 1;
     use_up_one(slot);
     return missile;
@@ -123,7 +124,7 @@ item_record take_one_from_pack(int slot) {
 
 missile_flight missile_values(const item_record& missile) {
     const int weight = missile.weight > 0 ? missile.weight : 1;
-    const item_record& wielded = inventory[SLOT_WEAPON];
+    const item_record& wielded = pack.slots[SLOT_WEAPON];
     missile_flight flight;
     flight.damage = rng_dice(missile.damage[0], missile.damage[1]) + missile.to_dam;
     flight.skill = player.missile_skill * 75 / 100;
@@ -152,8 +153,8 @@ void drop_missile(int row, int column, const item_record& missile) {
             }
             if (!missile_can_land(y, x)) continue;
             const int slot = new_item_slot();
-            item_pool[slot] = missile;
-            dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+            item_pool.records[slot] = missile;
+            dungeon.map[y][x].item_slot = static_cast<uint8_t>(slot);
             redraw_cell(y, x);
             return;
         }
@@ -164,13 +165,13 @@ void drop_missile(int row, int column, const item_record& missile) {
 }
 
 void throw_command() {
-    if (pack_count == 0) {
+    if (pack.count == 0) {
         print_message("But you are not carrying anything.");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return;
     }
     int slot = 0;
-    if (!choose_pack_item("Fire/Throw which one?", nullptr, slot, 0, pack_count - 1, nullptr)) return;
+    if (!choose_pack_item("Fire/Throw which one?", nullptr, slot, 0, pack.count - 1, nullptr)) return;
     int direction = 0;
     if (!get_direction(nullptr, direction)) return;
     report_remaining(slot);

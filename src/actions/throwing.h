@@ -2,7 +2,7 @@
 // The fire/throw command: one item of a pack stack sent flying in a direction, fired from
 // the wielded launcher when it is that launcher's ammunition and thrown by hand otherwise,
 // until it hits a monster, a wall or the end of its range.
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // How well and how far a missile flies, and the damage it would do.
 struct missile_flight {

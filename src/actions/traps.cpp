@@ -2,20 +2,20 @@
 
 #include <cstring>
 
-#include "actions/hit_roll.h"
-#include "actions/player_harm.h"
-#include "actions/running.h"
 #include "actions/searching.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
+#include "player/hit_roll.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "stores/store_screen.h"
 
@@ -76,7 +76,7 @@ void spring_trap(int row, int column) {
     stop_run();
     reveal_trap(row, column);
     // a copy: several traps take themselves off the map, which moves pool records
-    const item_record trap = item_pool[dungeon_map[row][column].item_slot];
+    const item_record trap = item_pool.records[dungeon.map[row][column].item_slot];
     int damage = rng_dice(trap.damage[0], trap.damage[1]);
     char cause[DESCRIPTION_SIZE];
     trap_cause(trap, cause);
@@ -98,13 +98,13 @@ void spring_trap(int row, int column) {
         print_message("You fell into a covered pit.");
         fall(damage, cause);
         // the cover is gone: an open pit is left, in the same pool record
-        copy_item_kind(item_pool[dungeon_map[row][column].item_slot], KIND_FIRST_TRAP);
+        copy_item_kind(item_pool.records[dungeon.map[row][column].item_slot], KIND_FIRST_TRAP);
         redraw_cell(row, column);
         break;
     case TRAP_DOOR:
         print_message("You fell through a trap door!");
-        dungeon_level = static_cast<int16_t>(dungeon_level + 1);
-        level_done = 1;
+        dungeon.level = static_cast<int16_t>(dungeon.level + 1);
+        turn_state.level_done = 1;
         fall(damage, cause);
         print_message(nullptr); // seen before the new level is drawn
         break;
@@ -127,7 +127,7 @@ void spring_trap(int row, int column) {
         draining_dart(STAT_STR, damage, cause, "A small dart weakens you!");
         break;
     case TRAP_TELEPORT_RUNE:
-        teleport_pending = 1; // the turn loop sends the player away at the end of the turn
+        turn_state.teleport_pending = 1; // the turn loop sends the player away at the end of the turn
         print_message("You hit a teleport trap!");
         update_view_after_step(row, column, row, column);
         break;
@@ -200,7 +200,7 @@ void spring_trap(int row, int column) {
 }
 
 void spring_chest_trap(int row, int column) {
-    uint32_t traps = item_pool[dungeon_map[row][column].item_slot].flags;
+    uint32_t traps = item_pool.records[dungeon.map[row][column].item_slot].flags;
     if (traps & CHEST_LOSE_STR) {
         print_message("A small needle has pricked you!");
         if (player.sustained_stats[STAT_STR]) {

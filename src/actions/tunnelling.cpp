@@ -3,15 +3,15 @@
 #include "actions/adjacent_square.h"
 #include "actions/melee.h"
 #include "actions/searching.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -55,13 +55,13 @@ void dig_rubble(int row, int column, int power) {
 // player looks about while at it.
 void dig_secret_door() {
     print_message_keep_count("You tunnel into the granite wall.");
-    search(player_row, player_col, player.search_skill);
+    search(dungeon.player_row, dungeon.player_col, player.search_skill);
 }
 
 } // namespace
 
 int digging_power() {
-    const item_record& weapon = inventory[SLOT_WEAPON];
+    const item_record& weapon = pack.slots[SLOT_WEAPON];
     if (weapon.tval == TV_NOTHING) return 0;
     int strength = player.effective_stats[STAT_STR]; // 18/xx counts as 18 + xx
     int power;
@@ -79,14 +79,14 @@ int digging_power() {
 
 void tunnel_command(int direction) {
     if (player.confusion_turns > 0 && rng_uniform(4) > 1) direction = rng_uniform(9);
-    int row = player_row;
-    int column = player_col;
+    int row = dungeon.player_row;
+    int column = dungeon.player_col;
     move_in_direction(direction, row, column);
-    const map_cell& cell = dungeon_map[row][column];
+    const map_cell& cell = dungeon.map[row][column];
     uint8_t tval = item_tval_at(row, column);
     if (cell.floor_type < FLOOR_GRANITE && tval != TV_RUBBLE && tval != TV_SECRET_DOOR) {
         print_message(cell.item_slot != 0 ? "You can't tunnel through that." : "Tunnel through what?  Empty air?!?");
-        no_time_taken = 1;
+        command_state.no_time_taken = 1;
         return;
     }
     if (monster_in_the_way(row, column)) {
@@ -96,7 +96,7 @@ void tunnel_command(int direction) {
             player_attack(row, column);
         return;
     }
-    if (inventory[SLOT_WEAPON].tval == TV_NOTHING) {
+    if (pack.slots[SLOT_WEAPON].tval == TV_NOTHING) {
         print_message("You dig with your hands, making no progress.");
         return;
     }
@@ -116,31 +116,4 @@ void tunnel_command(int direction) {
         // permanent rock, and any wall code the table does not know
         print_message_keep_count("This seems to be permanent rock.");
     }
-}
-
-void wall_to_floor(int row, int column) {
-    map_cell& cell = dungeon_map[row][column];
-    bool room_floor_found = false;
-    if (cell.cell_flags & CELL_ROOM) {
-        // each row of the block, top to bottom, may give its first room floor; the last wins
-        for (int y = row - 1; y <= row + 1; ++y)
-            for (int x = column - 1; x <= column + 1; ++x) {
-                if (!inside_level(y, x)) continue; // a room wall on the level's edge
-                const map_cell& next = dungeon_map[y][x];
-                if (next.floor_type != FLOOR_DARK_ROOM && next.floor_type != FLOOR_LIT_ROOM) continue;
-                cell.floor_type = next.floor_type;
-                cell.cell_flags = static_cast<uint8_t>((cell.cell_flags & ~CELL_LIT) | (next.cell_flags & CELL_LIT));
-                room_floor_found = true;
-                break;
-            }
-    }
-    if (!room_floor_found) {
-        cell.cell_flags &= static_cast<uint8_t>(~CELL_LIT);
-        cell.floor_type = FLOOR_CORRIDOR;
-    }
-    cell.cell_flags &= static_cast<uint8_t>(~CELL_REMEMBERED);
-    bool on_panel = row >= panel_top && row <= panel_bottom && column >= panel_left && column <= panel_right;
-    if (on_panel && (cell.cell_flags & (CELL_LIT | CELL_TEMP_LIT)) && cell.item_slot != 0)
-        print_message("You have found something!");
-    redraw_cell(row, column);
 }

@@ -2,14 +2,12 @@
 
 #include <cstring>
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 
-int message_pending;
-char message_history[MESSAGE_HISTORY_SIZE][MESSAGE_LENGTH];
-int16_t last_message;
-int at_more_prompt;
-int repeat_count;
+message_line_state_record message_line_state;
 
 namespace {
 
@@ -23,13 +21,17 @@ void show_more(int column) {
     for (const char* c = " -more-"; *c != 0; ++c) window_add_char(*c);
 }
 
+void acknowledge_before_row_zero(int row) {
+    if (row == 0 && screen_output_state.message_pending) print_message(nullptr);
+}
+
 void wait_for_more(int column) {
     show_more(column < MORE_COLUMN ? column : MORE_COLUMN);
-    at_more_prompt = 1;
+    message_line_state.at_more_prompt = 1;
     int key;
     do key = read_key();
     while (key != ' ' && key != KEY_CODE_ESCAPE && key != '\n' && key != '\r');
-    at_more_prompt = 0;
+    message_line_state.at_more_prompt = 0;
 }
 
 } // namespace
@@ -37,8 +39,8 @@ void wait_for_more(int column) {
 void print_message(const char* text) {
     int len = 0;
     bool joined = false;
-    if (message_pending) {
-        len = static_cast<int>(std::strlen(message_history[last_message]));
+    if (screen_output_state.message_pending) {
+        len = static_cast<int>(std::strlen(message_line_state.message_history[message_line_state.last_message]));
         if (text != nullptr && len + 3 + static_cast<int>(std::strlen(text)) < JOIN_LIMIT)
             joined = true;
         else
@@ -49,52 +51,66 @@ void print_message(const char* text) {
         window_clear_to_eol();
     }
     if (text == nullptr) {
-        message_pending = 0;
+        screen_output_state.message_pending = 0;
         return;
     }
-    repeat_count = 0;
-    message_pending = 1;
+    command_state.repeat_count = 0;
+    screen_output_state.message_pending = 1;
     if (joined) {
         put_buffer(text, 0, len + 3);
-        char* newest = message_history[last_message];
+        char* newest = message_line_state.message_history[message_line_state.last_message];
         std::strcat(newest, "  ");
         std::strcat(newest, text);
         return;
     }
     put_buffer(text, 0, 0);
-    last_message = static_cast<int16_t>((last_message + 1) % MESSAGE_HISTORY_SIZE);
-    std::strncpy(message_history[last_message], text, MESSAGE_LENGTH - 1);
-    message_history[last_message][MESSAGE_LENGTH - 1] = 0;
+    message_line_state.last_message = static_cast<int16_t>((message_line_state.last_message + 1) % MESSAGE_HISTORY_SIZE);
+    std::strncpy(message_line_state.message_history[message_line_state.last_message], text, MESSAGE_LENGTH - 1);
+    message_line_state.message_history[message_line_state.last_message][MESSAGE_LENGTH - 1] = 0;
 }
 
 void print_message_keep_count(const char* text) {
-    int count = repeat_count;
+    int count = command_state.repeat_count;
     print_message(text);
-    repeat_count = count;
-}
-
-void reset_message_line_state() {
-    message_pending = 0;
-    std::memset(message_history, 0, sizeof message_history);
-    last_message = 0;
-    at_more_prompt = 0;
-    repeat_count = 0;
+    command_state.repeat_count = count;
 }
 
 void show_message_history(int count) {
     if (count > MESSAGE_HISTORY_SIZE) count = MESSAGE_HISTORY_SIZE;
     if (count <= 1) {
         show_at(">", 0, 0);
-        show_at(message_history[last_message], 0, 1);
+        show_at(message_line_state.message_history[message_line_state.last_message], 0, 1);
         return;
     }
     screen_to_save_area();
-    int slot = last_message;
+    int slot = message_line_state.last_message;
     for (int row = count - 1; row >= 0; row--) {
-        show_at(message_history[slot], row, 0);
+        show_at(message_line_state.message_history[slot], row, 0);
         slot = slot == 0 ? MESSAGE_HISTORY_SIZE - 1 : slot - 1;
     }
     clear_line_from(count, 0);
     wait_for_key_line(count);
     screen_from_save_area();
+}
+
+void show_at(const char* text, int row, int column) {
+    acknowledge_before_row_zero(row);
+    if (window_move(row, column)) window_clear_to_eol();
+    put_buffer(text, row, column);
+}
+
+void clear_line_from(int row, int column) {
+    acknowledge_before_row_zero(row);
+    if (window_move(row, column)) window_clear_to_eol();
+}
+
+void clear_screen_all() {
+    if (screen_output_state.message_pending) print_message(nullptr);
+    window_erase(0);
+}
+
+void wait_for_key_line(int row) {
+    show_at("[Press any key to continue.]", row, 23);
+    read_key();
+    clear_line_from(row, 0);
 }

@@ -1,20 +1,20 @@
 #pragma once
 // Row 0: messages join while they fit, otherwise the previous one waits at " -more-".
-// The last 22 messages are kept for message recall and the save file.
+// The last 22 messages are kept for message recall and the save file. Whatever else writes
+// on a screen row goes through here too, so that a pending message is seen first.
 #include <cstdint>
 
 inline constexpr int MESSAGE_HISTORY_SIZE = 22;
 inline constexpr int MESSAGE_LENGTH = 80;
 
-// A message is on row 0 that the player has not yet acknowledged.
-extern int message_pending;
-extern char message_history[MESSAGE_HISTORY_SIZE][MESSAGE_LENGTH];
-// Slot of the newest message, 0..21.
-extern int16_t last_message;
-// Set while " -more-" waits for its key.
-extern int at_more_prompt;
-// Times the current command is still to be repeated; every new message sets it to 0.
-extern int repeat_count;
+struct message_line_state_record {
+    char message_history[MESSAGE_HISTORY_SIZE][MESSAGE_LENGTH] = {};
+    // Slot of the newest message, 0..21.
+    int16_t last_message = 0;
+    // Set while " -more-" waits for its key.
+    int at_more_prompt = 0;
+};
+extern message_line_state_record message_line_state;
 
 // Shows a message on row 0; nullptr (no text) only acknowledges a pending message and
 // clears the line.
@@ -26,4 +26,11 @@ void print_message_keep_count(const char* text);
 // 22) from the top of the screen down, newest lowest, until a key is pressed.
 void show_message_history(int count);
 
-void reset_message_line_state();
+// Clears the line from (row, column), then writes text there; on row 0 a pending message
+// is first acknowledged.
+void show_at(const char* text, int row, int column);
+void clear_line_from(int row, int column);
+// The whole screen cleared, a pending message acknowledged first.
+void clear_screen_all();
+// "[Press any key to continue.]" on the row, then clears it.
+void wait_for_key_line(int row);

@@ -4,28 +4,19 @@
 #include <cstring>
 
 #include "console/console_hooks.h"
-#include "console/keyboard.h"
-#include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/screen_window.h"
 #include "platform/platform.h"
 
-int screen_changed;
-int terminal_ready;
-screen_window save_area;
-bool beep_for_invalid_character = true;
+screen_output_state_record screen_output_state;
 
-namespace {
-
-void acknowledge_before_row_zero(int row) {
-    if (row == 0 && message_pending) print_message(nullptr);
-}
-
-} // namespace
-
+// Every caller has let go of a pending message first, so the report simply takes row 0.
 void report_screen_error(const char* format, int row, int column) {
-    if (current_window == nullptr) return; // nowhere to show it
-    char text[MESSAGE_LENGTH];
+    if (screen_window_state.current_window == nullptr) return; // nowhere to show it
+    char text[SCREEN_WIDTH];
     std::snprintf(text, sizeof text, format, row, column);
-    show_at(text, 0, 0);
+    if (window_move(0, 0)) window_clear_to_eol();
+    put_buffer(text, 0, 0);
     ring_bell();
     delay(2);
 }
@@ -47,27 +38,33 @@ void screen_setup() {
         platform_write_stdout("Error allocating screen in curses package.\n");
         platform_exit(1);
     }
-    if (window_rows(main_window) < SCREEN_HEIGHT || main_window.width < SCREEN_WIDTH) {
+    if (window_rows(screen_window_state.main_window) < SCREEN_HEIGHT || screen_window_state.main_window.width < SCREEN_WIDTH) {
         platform_close_screen();
         screen_too_small();
     }
-    if (!window_create(save_area, SCREEN_WIDTH, SCREEN_HEIGHT)) {
+    if (!window_create(screen_output_state.save_area, SCREEN_WIDTH, SCREEN_HEIGHT)) {
         platform_write_stdout("Out of memory in starting up curses.\n");
         end_program();
     }
     window_erase(0);
     window_flush();
-    terminal_ready = 1;
+    screen_output_state.terminal_ready = 1;
     platform_set_echo(false);
 }
 
 void restore_console() {
-    if (!terminal_ready) return;
+    if (!screen_output_state.terminal_ready) return;
     flush_output();
     delay(2); // the last screen stays on view long enough to be read
     platform_close_screen();
     std::fflush(stdout);
-    terminal_ready = 0;
+    screen_output_state.terminal_ready = 0;
+}
+
+void end_program() {
+    if (console_hooks.on_program_end != nullptr) console_hooks.on_program_end();
+    restore_console();
+    platform_exit(0);
 }
 
 void put_buffer(const char* text, int row, int column) {
@@ -82,77 +79,34 @@ void put_buffer(const char* text, int row, int column) {
         line[n] = 0;
         written = window_move(row, column) && window_add_text(line);
     }
-    if (written || current_window == nullptr) return;
-    message_pending = 0;
+    if (written || screen_window_state.current_window == nullptr) return;
+    screen_output_state.message_pending = 0;
     report_screen_error("error in put_buffer, row = %d col = %d\n", row, column);
-}
-
-void show_at(const char* text, int row, int column) {
-    acknowledge_before_row_zero(row);
-    if (window_move(row, column)) window_clear_to_eol();
-    put_buffer(text, row, column);
-}
-
-void clear_line_from(int row, int column) {
-    acknowledge_before_row_zero(row);
-    if (window_move(row, column)) window_clear_to_eol();
 }
 
 void clear_from_row(int row) {
     if (window_move(row, 0)) window_clear_to_bottom();
 }
 
-void clear_screen_all() {
-    if (message_pending) print_message(nullptr);
-    window_erase(0);
-}
-
 void flush_output() {
-    screen_changed = 1;
+    screen_output_state.screen_changed = 1;
     window_flush();
 }
 
 void ring_bell() {
     flush_output();
-    if (beep_for_invalid_character) platform_write_bell();
+    if (player_options.beep_for_invalid_character) platform_write_bell();
 }
 
-void screen_to_save_area() { window_copy(save_area, main_window); }
+void screen_to_save_area() { window_copy(screen_output_state.save_area, screen_window_state.main_window); }
 
 void screen_from_save_area() {
-    window_copy(main_window, save_area);
+    window_copy(screen_window_state.main_window, screen_output_state.save_area);
     window_flush();
 }
 
-void shell_escape() {
-    screen_to_save_area();
-    clear_screen_all();
-    put_buffer("[Entering shell, type 'exit' to resume your game.]\n", 0, 0);
-    flush_output();
-    platform_set_echo(true);
-    platform_ignore_signal(SIGNAL_INTERRUPT);
-    if (!platform_run_shell()) {
-        clear_screen_all();
-        show_at("M:\\> ", 0, 0);
-        while (read_key() != '!') {
-        }
-    }
-    if (break_key_handler != nullptr) platform_catch_signal(SIGNAL_INTERRUPT, break_key_handler);
-    else platform_default_signal(SIGNAL_INTERRUPT);
-    screen_from_save_area();
-    platform_set_echo(false);
-    flush_output();
-}
-
-void reset_console_state() {
-    reset_screen_window_state();
-    reset_message_line_state();
-    reset_keyboard_state();
-    reset_console_hooks();
-    save_area.cells.clear();
-    save_area.width = 0;
-    save_area.cursor = 0;
-    screen_changed = 0;
-    terminal_ready = 0;
-    beep_for_invalid_character = true;
+void delay(int seconds) {
+    const uint32_t start = platform_ticks_ms();
+    const uint32_t wait = static_cast<uint32_t>(seconds) * 1000u;
+    while (platform_ticks_ms() - start < wait) platform_sleep_ms(10);
 }

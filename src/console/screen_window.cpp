@@ -5,8 +5,7 @@
 
 #include "platform/platform.h"
 
-screen_window main_window;
-screen_window* current_window;
+screen_window_state_record screen_window_state;
 
 namespace {
 
@@ -42,13 +41,13 @@ screen_window* console_open(bool& too_small) {
         too_small = true;
         return nullptr;
     }
-    if (main_window.cells.empty() && !window_create(main_window, SCREEN_WIDTH, SCREEN_HEIGHT)) return nullptr;
-    current_window = &main_window;
-    return current_window;
+    if (screen_window_state.main_window.cells.empty() && !window_create(screen_window_state.main_window, SCREEN_WIDTH, SCREEN_HEIGHT)) return nullptr;
+    screen_window_state.current_window = &screen_window_state.main_window;
+    return screen_window_state.current_window;
 }
 
 bool window_move(int row, int column) {
-    screen_window* w = current_window;
+    screen_window* w = screen_window_state.current_window;
     if (w == nullptr || row < 0 || column < 0) return false;
     uint32_t r = static_cast<uint32_t>(row), c = static_cast<uint32_t>(column);
     if (c >= w->width || r * w->width + c >= window_cell_count(*w)) return false;
@@ -57,7 +56,7 @@ bool window_move(int row, int column) {
 }
 
 bool window_add_char(int c) {
-    screen_window* w = current_window;
+    screen_window* w = screen_window_state.current_window;
     if (w == nullptr || w->cursor >= window_cell_count(*w)) return false;
     if (c == '\n') {
         w->cursor = next_row_start(w->cursor);
@@ -68,7 +67,7 @@ bool window_add_char(int c) {
 }
 
 bool window_add_text(const char* text) {
-    screen_window* w = current_window;
+    screen_window* w = screen_window_state.current_window;
     if (w == nullptr || text == nullptr) return false;
     const uint32_t count = window_cell_count(*w);
     const char* piece = text;
@@ -94,7 +93,7 @@ bool window_add_text(const char* text) {
 }
 
 void window_erase(int mode) {
-    screen_window* w = current_window;
+    screen_window* w = screen_window_state.current_window;
     if (w == nullptr) return;
     const uint32_t count = window_cell_count(*w);
     uint32_t n = 0;
@@ -124,15 +123,7 @@ void window_copy(screen_window& destination, const screen_window& source) {
 }
 
 void window_flush() {
-    screen_window* w = current_window;
+    screen_window* w = screen_window_state.current_window;
     if (w == nullptr || w->width != SCREEN_WIDTH || window_cell_count(*w) != SCREEN_WIDTH * SCREEN_HEIGHT) return;
     platform_present(w->cells.data(), static_cast<int>(w->cursor / w->width), static_cast<int>(w->cursor % w->width));
-}
-
-void reset_screen_window_state() {
-    current_window = nullptr;
-    main_window.origin_row = main_window.origin_col = 0;
-    main_window.width = 0;
-    main_window.cursor = 0;
-    main_window.cells.clear();
 }

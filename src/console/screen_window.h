@@ -15,9 +15,11 @@ struct screen_window {
 inline constexpr int SCREEN_HEIGHT = 24;
 inline constexpr int SCREEN_WIDTH = 80;
 
-// The main window (empty until the console is opened) and the window all drawing acts on.
-extern screen_window main_window;
-extern screen_window* current_window;
+struct screen_window_state_record {
+    screen_window main_window;                // empty until the console is opened
+    screen_window* current_window = nullptr;  // the window all drawing acts on
+};
+extern screen_window_state_record screen_window_state;
 
 // Number of cells of a window; 0 for a window never made.
 inline uint32_t window_cell_count(const screen_window& w) { return static_cast<uint32_t>(w.cells.size()); }
@@ -43,5 +45,3 @@ inline void window_clear_to_eol() { window_erase(2); }
 void window_copy(screen_window& destination, const screen_window& source);
 // Shows the current window on the terminal, cursor where the window's cursor is.
 void window_flush();
-
-void reset_screen_window_state();

@@ -17,6 +17,17 @@ struct item_kind {
     uint8_t level;
 };
 
+// Stacking classes, by sub-kind. Below 64 an item never shares a pack slot; from 64 on, items of
+// one kind do, and from 192 on only those with the same p1 as well (the turns of a torch, the
+// batch of a stack of missiles). Above 192 a stack is ammunition or spikes, which are taken,
+// sold and valued as a whole; the Wooden Torch, at 192 itself, stacks by p1 and still goes
+// one at a time.
+constexpr bool subval_stacks(uint8_t subval) { return subval >= 64; }
+constexpr bool subval_stacks_by_kind(uint8_t subval) { return subval >= 64 && subval < 192; }
+constexpr bool subval_stacks_by_p1(uint8_t subval) { return subval >= 192; }
+constexpr bool subval_stack_moves_whole(uint8_t subval) { return subval > 192; }
+constexpr bool subval_stack_moves_singly(uint8_t subval) { return subval >= 64 && subval <= 192; }
+
 // Category codes.
 enum : uint8_t {
     TV_NOTHING = 0, TV_JUNK = 1, TV_CHEST = 2,
@@ -54,6 +65,18 @@ enum : uint32_t {
     CHEST_LOCKED = 0x001, CHEST_LOSE_STR = 0x010, CHEST_POISON = 0x020, CHEST_PARALYSE = 0x040,
     CHEST_EXPLODE = 0x080, CHEST_SUMMON = 0x100, CHEST_TRAPS = 0x1f0,
 };
+
+// The treasure bits of a monster kind's movement flags (data/monster_kinds.h); a chest carries
+// the same bits for what it holds.
+inline constexpr uint32_t TREASURE_SMALL_OBJECTS = 0x00800000;
+inline constexpr uint32_t TREASURE_OBJECTS = 0x01000000;
+inline constexpr uint32_t TREASURE_GOLD = 0x02000000;
+inline constexpr uint32_t TREASURE_DROP_60 = 0x04000000; // one drop on a 1..100 roll below 60
+inline constexpr uint32_t TREASURE_DROP_90 = 0x08000000; // one drop on a roll below 90
+inline constexpr uint32_t TREASURE_DROP_1D2 = 0x10000000;
+inline constexpr uint32_t TREASURE_DROP_2D2 = 0x20000000;
+inline constexpr uint32_t TREASURE_DROP_4D2 = 0x40000000;
+inline constexpr uint32_t MONSTER_WINS_GAME = 0x80000000;
 
 // Fixed rows of item_kinds that code names.
 enum : uint16_t {

@@ -9,9 +9,7 @@ struct monster_dice {
 
 struct monster_kind {
     const char* name;       // "The %s" in messages
-    uint32_t move_flags;    // MOVE_ bits: movement, treasure and the win mark
-    uint32_t spell_flags;   // low four bits the frequency (1 in N, 0 never), then SPELL_ bits
-    uint16_t defense_flags; // DEFENSE_ bits: class, weaknesses, special properties
+    uint8_t level;          // native dungeon level
     uint16_t exp_value;     // the player gains exp_value * level / player level
     uint8_t sleep_value;    // initial sleepiness; 0 = placed awake
     uint8_t notice_range;   // squares within which an unseen monster still acts
@@ -19,8 +17,10 @@ struct monster_kind {
     uint8_t speed;          // 11 normal, each point above 10 one more move a game turn
     char symbol;
     monster_dice hit_dice;
+    uint32_t move_flags;    // MOVE_ bits: movement, treasure and the win mark
+    uint32_t spell_flags;   // low four bits the frequency (1 in N, 0 never), then SPELL_ bits
+    uint16_t defense_flags; // DEFENSE_ bits: class, weaknesses, special properties
     uint8_t blows[4];       // rows of monster_blows; the list ends at the first 0
-    uint8_t level;          // native dungeon level
 };
 
 // One blow: what it does (BLOW_ effect), how it strikes (METHOD_), and its damage dice.
@@ -95,6 +95,15 @@ enum : uint32_t {
     SPELL_CASTS = 0x0001FFF0,          // bits 4..16
     SPELL_BREATHS = 0x00F80000,        // bits 19..23
 };
+// The spell word of a kind that never casts, and the frequency of one that does: it casts on
+// a 1 in n draw (n 1..15), and its spells are added to this. A frequency out of range makes the
+// row fail to compile.
+inline constexpr uint32_t NO_SPELLS = 0;
+void spell_frequency_must_be_1_to_15(); // never defined: only named where a row is wrong
+consteval uint32_t casts_1_in(int n) {
+    if (n < 1 || n > 15) spell_frequency_must_be_1_to_15();
+    return static_cast<uint32_t>(n);
+}
 
 // defense_flags
 enum : uint16_t {

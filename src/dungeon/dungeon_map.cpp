@@ -3,16 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dungeon/level_generator.h"
-#include "dungeon/map_view.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
-map_cell dungeon_map[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-int16_t level_height = MAX_LEVEL_HEIGHT;
-int16_t level_width = MAX_LEVEL_WIDTH;
-int16_t dungeon_level;
-int16_t player_row = -1;
-int16_t player_col = -1;
+dungeon_state_record dungeon;
 
 int grid_distance(int y1, int x1, int y2, int x2) {
     int dy = std::abs(y1 - y2);
@@ -21,7 +14,7 @@ int grid_distance(int y1, int x1, int y2, int x2) {
     return (2 * (dy + dx) - shorter) / 2;
 }
 
-static inline bool cell_blocks_sight(int y, int x) { return blocks_sight(dungeon_map[y][x].floor_type); }
+static inline bool cell_blocks_sight(int y, int x) { return blocks_sight(dungeon.map[y][x].floor_type); }
 
 bool in_line_of_sight(int y1, int x1, int y2, int x2) {
     int dy = y2 - y1;
@@ -99,10 +92,10 @@ int count_adjacent_corridors(int y, int x) {
     for (int row = y - 1; row <= y + 1; ++row)
         for (int col = x - 1; col <= x + 1; ++col) {
             if (!inside_level(row, col)) continue;
-            const map_cell& cell = dungeon_map[row][col];
+            const map_cell& cell = dungeon.map[row][col];
             if (cell.floor_type != FLOOR_CORRIDOR) continue;
             // an open door lies on corridor floor but is not corridor
-            if (cell.item_slot == 0 || item_pool[cell.item_slot].tval < TV_OPEN_DOOR) ++count;
+            if (cell.item_slot == 0 || item_pool.records[cell.item_slot].tval < TV_OPEN_DOOR) ++count;
         }
     return count;
 }
@@ -117,17 +110,6 @@ bool move_in_direction(int direction, int& y, int& x) {
     return true;
 }
 
-void reset_dungeon_state() {
-    std::memset(dungeon_map, 0, sizeof dungeon_map);
-    level_height = MAX_LEVEL_HEIGHT;
-    level_width = MAX_LEVEL_WIDTH;
-    dungeon_level = 0;
-    player_row = -1;
-    player_col = -1;
-    reset_map_view_state();
-    reset_level_generator_state();
-}
-
 int cells_walkable_from(int y, int x, int* cells) {
     static uint8_t reached[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
     std::memset(reached, 0, sizeof reached);
@@ -139,7 +121,7 @@ int cells_walkable_from(int y, int x, int* cells) {
         for (int ny = cy - 1; ny <= cy + 1; ++ny)
             for (int nx = cx - 1; nx <= cx + 1; ++nx) {
                 if (!inside_level(ny, nx) || reached[ny][nx]) continue;
-                const uint8_t floor = dungeon_map[ny][nx].floor_type;
+                const uint8_t floor = dungeon.map[ny][nx].floor_type;
                 if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
                 reached[ny][nx] = 1;
                 cells[count++] = ny * MAX_LEVEL_WIDTH + nx;

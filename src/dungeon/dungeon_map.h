@@ -51,18 +51,21 @@ enum : uint8_t {
 };
 inline constexpr uint8_t CELL_SEEN_BITS = CELL_REMEMBERED | CELL_LIT | CELL_TEMP_LIT;
 
-extern map_cell dungeon_map[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-extern int16_t level_height; // 66 in the dungeon, 22 in the town
-extern int16_t level_width;  // 198 in the dungeon, 66 in the town
-extern int16_t dungeon_level; // current depth, 0 for the town
-// The player's cell; -1 from the start of a level's generation until the player is placed.
-extern int16_t player_row;
-extern int16_t player_col;
+struct dungeon_state_record {
+    map_cell map[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH] = {};
+    int16_t level_height = MAX_LEVEL_HEIGHT; // 66 in the dungeon, 22 in the town
+    int16_t level_width = MAX_LEVEL_WIDTH;   // 198 in the dungeon, 66 in the town
+    int16_t level = 0;                       // current depth, 0 for the town
+    // The player's cell; -1 from the start of a level's generation until the player is placed.
+    int16_t player_row = -1;
+    int16_t player_col = -1;
+};
+extern dungeon_state_record dungeon;
 
-inline bool inside_level(int y, int x) { return y >= 0 && y < level_height && x >= 0 && x < level_width; }
+inline bool inside_level(int y, int x) { return y >= 0 && y < dungeon.level_height && x >= 0 && x < dungeon.level_width; }
 // Off the permanent boundary: where the generator and the placement routines may build.
 inline bool inside_interior(int y, int x) {
-    return y >= 1 && y <= level_height - 2 && x >= 1 && x <= level_width - 2;
+    return y >= 1 && y <= dungeon.level_height - 2 && x >= 1 && x <= dungeon.level_width - 2;
 }
 
 // dy + dx - ceil(min(dy, dx) / 2): a diagonal step costs one, long diagonals a little more.
@@ -88,6 +91,3 @@ inline constexpr int direction_col_change[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1
 // Steps (y, x) by one keypad direction; a step that would leave the level changes nothing
 // and reports false.
 bool move_in_direction(int direction, int& y, int& x);
-
-// Clears the map and the level, panel and generator globals (full-size empty level, no player).
-void reset_dungeon_state();

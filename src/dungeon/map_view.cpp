@@ -1,39 +1,30 @@
 #include "dungeon/map_view.h"
 
-#include <cstdio>
-
-#include "actions/movement.h"
-#include "actions/running.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
+#include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/monster_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "items/item_record.h"
-#include "monsters/monster_pool.h"
-#include "player/player_record.h"
+#include "dungeon/run_state.h"
 
-int panel_y, panel_x;
-int panel_y_limit = 4, panel_x_limit = 4;
-int panel_top, panel_bottom, panel_left, panel_right;
-
-unsigned char floor_symbol = '.';
-unsigned char wall_symbol = '#';
-bool option_highlight_mineral_seams = false;
-
-bool carried_light_shown;
-bool player_has_light;
+map_view_state_record map_view;
 
 void print_map_char(int ch, int y, int x) {
     int row = panel_screen_row(y), col = panel_screen_col(x);
     if (window_move(row, col) && window_add_char(ch)) return;
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     report_screen_error("error in print, row = %d col = %d\n", row, col);
 }
 
 void move_cursor_relative(int y, int x) {
     int row = panel_screen_row(y), col = panel_screen_col(x);
     if (window_move(row, col)) return;
-    if (message_pending) print_message(nullptr);
+    if (screen_output_state.message_pending) print_message(nullptr);
     report_screen_error("error in move_cursor_relative, row = %d col = %d\n", row, col);
 }
 
@@ -44,10 +35,10 @@ bool blindness_noticed() { return (player.status_flags & STATUS_BLIND) != 0; }
 bool player_can_see() { return !player_blind(); }
 bool player_hallucinates() { return player.hallucination_turns > 0; }
 // A run without "print self during run" hides the player and the carried light.
-bool hiding_self_while_running() { return run_active() && !option_print_self_during_run; }
-bool highlight_mineral_seams() { return option_highlight_mineral_seams; }
+bool hiding_self_while_running() { return run_active() && !player_options.print_self_during_run; }
+bool highlight_mineral_seams() { return player_options.highlight_mineral_seams; }
 void stop_run_on_sector_change() {
-    if (option_stop_on_sector_change) stop_run();
+    if (player_options.stop_on_sector_change) stop_run();
 }
 
 // Doors, staircases, visible traps, rubble and shop entrances stay drawn once seen.
@@ -55,7 +46,7 @@ bool is_notable_feature(uint8_t tval) { return tval >= TV_VIS_TRAP && tval <= TV
 
 // A door, staircase or the like on the cell is drawn from now on, lit or not.
 void remember_notable_feature(map_cell& cell) {
-    if (cell.item_slot != 0 && is_notable_feature(item_pool[cell.item_slot].tval))
+    if (cell.item_slot != 0 && is_notable_feature(item_pool.records[cell.item_slot].tval))
         cell.cell_flags |= CELL_REMEMBERED;
 }
 
@@ -65,58 +56,47 @@ int clamp_panel(int value, int limit) {
 }
 
 void set_panel_bounds() {
-    panel_top = 11 * panel_y;
-    panel_bottom = panel_top + PANEL_HEIGHT - 1;
-    panel_left = 33 * panel_x;
-    panel_right = panel_left + PANEL_WIDTH - 1;
+    map_view.panel_top = 11 * map_view.panel_y;
+    map_view.panel_bottom = map_view.panel_top + PANEL_HEIGHT - 1;
+    map_view.panel_left = 33 * map_view.panel_x;
+    map_view.panel_right = map_view.panel_left + PANEL_WIDTH - 1;
 }
 
 void draw_on_panel(int y, int x) { print_map_char(cell_symbol(y, x), y, x); }
 
 } // namespace
 
-void reset_map_view_state() {
-    panel_y = panel_x = 0;
-    panel_y_limit = panel_x_limit = 4;
-    panel_top = panel_bottom = panel_left = panel_right = 0;
-    floor_symbol = '.';
-    wall_symbol = '#';
-    option_highlight_mineral_seams = false;
-    carried_light_shown = false;
-    player_has_light = false;
-}
-
 bool adjust_panel(int y, int x, bool force) {
-    int new_y = panel_y;
-    int new_x = panel_x;
-    if (force || y < panel_top + 2 || y > panel_bottom - 2) new_y = clamp_panel((y - 5) / 11, panel_y_limit);
-    if (force || x < panel_left + 3 || x > panel_right - 3) new_x = clamp_panel((x - 16) / 33, panel_x_limit);
-    if (new_y == panel_y && new_x == panel_x) return false;
-    panel_y = new_y;
-    panel_x = new_x;
+    int new_y = map_view.panel_y;
+    int new_x = map_view.panel_x;
+    if (force || y < map_view.panel_top + 2 || y > map_view.panel_bottom - 2) new_y = clamp_panel((y - 5) / 11, map_view.panel_y_limit);
+    if (force || x < map_view.panel_left + 3 || x > map_view.panel_right - 3) new_x = clamp_panel((x - 16) / 33, map_view.panel_x_limit);
+    if (new_y == map_view.panel_y && new_x == map_view.panel_x) return false;
+    map_view.panel_y = new_y;
+    map_view.panel_x = new_x;
     set_panel_bounds();
     stop_run_on_sector_change();
     return true;
 }
 
 int cell_symbol(int y, int x) {
-    const map_cell& cell = dungeon_map[y][x];
+    const map_cell& cell = dungeon.map[y][x];
     if (cell.creature_slot == 1 && !hiding_self_while_running()) return '@';
     if (blindness_noticed()) return ' ';
     if (player_hallucinates() && rng_uniform(12) == 1) return rng_uniform(95) + 31;
-    if (cell.creature_slot >= FIRST_MONSTER_INDEX && monster_pool[cell.creature_slot].visible)
-        return monster_kinds[monster_pool[cell.creature_slot].kind].symbol;
+    if (cell.creature_slot >= FIRST_MONSTER_INDEX && monster_pool.records[cell.creature_slot].visible)
+        return monster_kinds[monster_pool.records[cell.creature_slot].kind].symbol;
     if ((cell.cell_flags & CELL_SEEN_BITS) == 0) return ' ';
-    if (cell.item_slot != 0 && item_pool[cell.item_slot].tval != TV_INVIS_TRAP) return item_pool[cell.item_slot].tchar;
-    if (cell.floor_type <= FLOOR_BLOCKED) return floor_symbol;
-    if (cell.floor_type == FLOOR_GRANITE || cell.floor_type == FLOOR_PERMANENT) return wall_symbol;
-    return highlight_mineral_seams() ? '%' : wall_symbol;
+    if (cell.item_slot != 0 && item_pool.records[cell.item_slot].tval != TV_INVIS_TRAP) return item_pool.records[cell.item_slot].tchar;
+    if (cell.floor_type <= FLOOR_BLOCKED) return map_view.floor_symbol;
+    if (cell.floor_type == FLOOR_GRANITE || cell.floor_type == FLOOR_PERMANENT) return map_view.wall_symbol;
+    return highlight_mineral_seams() ? '%' : map_view.wall_symbol;
 }
 
 void draw_map() {
-    for (int y = panel_top; y <= panel_bottom; ++y) {
+    for (int y = map_view.panel_top; y <= map_view.panel_bottom; ++y) {
         clear_line_from(panel_screen_row(y), PANEL_SCREEN_LEFT);
-        for (int x = panel_left; x <= panel_right; ++x) {
+        for (int x = map_view.panel_left; x <= map_view.panel_right; ++x) {
             int symbol = cell_symbol(y, x);
             if (symbol != ' ') print_map_char(symbol, y, x);
         }
@@ -133,7 +113,7 @@ void illuminate_room_block(int y, int x) {
     for (int row = top; row <= top + 10; ++row)
         for (int col = left; col <= left + 32; ++col) {
             if (!inside_level(row, col)) continue;
-            map_cell& cell = dungeon_map[row][col];
+            map_cell& cell = dungeon.map[row][col];
             if ((cell.cell_flags & CELL_ROOM) == 0 || (cell.cell_flags & CELL_LIT) != 0) continue;
             cell.cell_flags |= CELL_LIT;
             if (cell.floor_type == FLOOR_DARK_ROOM) cell.floor_type = FLOOR_LIT_ROOM;
@@ -143,17 +123,17 @@ void illuminate_room_block(int y, int x) {
 }
 
 void update_carried_light(int y1, int x1, int y2, int x2) {
-    if (!carried_light_shown) {
-        if (!hiding_self_while_running()) carried_light_shown = true;
+    if (!map_view.carried_light_shown) {
+        if (!hiding_self_while_running()) map_view.carried_light_shown = true;
     } else {
         for (int y = y1 - 1; y <= y1 + 1; ++y)
-            for (int x = x1 - 1; x <= x1 + 1; ++x) dungeon_map[y][x].cell_flags &= ~CELL_TEMP_LIT;
-        if (hiding_self_while_running()) carried_light_shown = false;
+            for (int x = x1 - 1; x <= x1 + 1; ++x) dungeon.map[y][x].cell_flags &= ~CELL_TEMP_LIT;
+        if (hiding_self_while_running()) map_view.carried_light_shown = false;
     }
     for (int y = y2 - 1; y <= y2 + 1; ++y)
         for (int x = x2 - 1; x <= x2 + 1; ++x) {
-            map_cell& cell = dungeon_map[y][x];
-            if (carried_light_shown) cell.cell_flags |= CELL_TEMP_LIT;
+            map_cell& cell = dungeon.map[y][x];
+            if (map_view.carried_light_shown) cell.cell_flags |= CELL_TEMP_LIT;
             if (cell.floor_type < MIN_WALL) {
                 remember_notable_feature(cell);
             } else {
@@ -169,29 +149,29 @@ void update_carried_light(int y1, int x1, int y2, int x2) {
 }
 
 void update_view_unlit(int y1, int x1, int y2, int x2) {
-    if (!carried_light_shown) {
+    if (!map_view.carried_light_shown) {
         if (!hiding_self_while_running()) redraw_cell(y1, x1);
     } else {
         for (int y = y1 - 1; y <= y1 + 1; ++y)
             for (int x = x1 - 1; x <= x1 + 1; ++x) {
-                dungeon_map[y][x].cell_flags &= ~CELL_TEMP_LIT;
+                dungeon.map[y][x].cell_flags &= ~CELL_TEMP_LIT;
                 redraw_cell(y, x);
             }
-        carried_light_shown = false;
+        map_view.carried_light_shown = false;
     }
     if (!hiding_self_while_running() && on_panel(y2, x2)) print_map_char('@', y2, x2);
 }
 
 void update_view_after_step(int y1, int x1, int y2, int x2) {
-    if (player_can_see() && player_has_light)
+    if (player_can_see() && map_view.player_has_light)
         update_carried_light(y1, x1, y2, x2);
     else
         update_view_unlit(y1, x1, y2, x2);
 }
 
 void refresh_view() {
-    const int y = player_row;
-    const int x = player_col;
+    const int y = dungeon.player_row;
+    const int x = dungeon.player_col;
     if (adjust_panel(y, x, false)) draw_map();
     update_view_after_step(y, x, y, x);
     light_room_around(y, x);
@@ -199,7 +179,7 @@ void refresh_view() {
 
 void light_room_around(int y, int x) {
     if (!player_can_see()) return;
-    const map_cell& here = dungeon_map[y][x];
+    const map_cell& here = dungeon.map[y][x];
     if (here.floor_type == FLOOR_LIT_ROOM) {
         if ((here.cell_flags & CELL_LIT) == 0) illuminate_room_block(y, x);
         return;
@@ -209,57 +189,41 @@ void light_room_around(int y, int x) {
     for (int row = y - 1; row <= y + 1; ++row)
         for (int col = x - 1; col <= x + 1; ++col) {
             if (!inside_level(row, col)) continue;
-            const map_cell& cell = dungeon_map[row][col];
+            const map_cell& cell = dungeon.map[row][col];
             if (cell.floor_type == FLOOR_LIT_ROOM && (cell.cell_flags & CELL_LIT) == 0)
                 illuminate_room_block(row, col);
         }
 }
 
 void move_creature_slot(int y1, int x1, int y2, int x2) {
-    uint8_t creature = dungeon_map[y1][x1].creature_slot;
-    dungeon_map[y1][x1].creature_slot = 0;
-    dungeon_map[y2][x2].creature_slot = creature;
+    uint8_t creature = dungeon.map[y1][x1].creature_slot;
+    dungeon.map[y1][x1].creature_slot = 0;
+    dungeon.map[y2][x2].creature_slot = creature;
 }
 
-// Locate: look over the map half a panel at a time.
-void locate_map_sectors() {
-    if (player_blind() || player_in_darkness()) {
-        print_message("You can't see your map.");
-        return;
-    }
-    if (adjust_panel(player_row, player_col, true)) draw_map();
-    int home_y = panel_y;
-    int home_x = panel_x;
-    int y = player_row;
-    int x = player_col;
-    for (;;) {
-        char words[24] = "";
-        if (panel_y != home_y || panel_x != home_x) {
-            const char* north_south = panel_y < home_y ? " North" : panel_y > home_y ? " South" : "";
-            const char* west_east = panel_x < home_x ? " West" : panel_x > home_x ? " East" : "";
-            std::snprintf(words, sizeof words, "%s%s of", north_south, west_east);
-        }
-        char prompt[96];
-        std::snprintf(prompt, sizeof prompt, "Map sector [%d,%d], which is%s your sector. Look which direction?",
-                      panel_y, panel_x, words);
-        int direction = 0;
-        if (!get_direction(prompt, direction)) break;
-        int row_step = direction >= 7 ? -11 : direction <= 3 ? 11 : 0;
-        int col_step = direction % 3 == 1 ? -33 : direction % 3 == 0 ? 33 : 0;
-        for (;;) {
-            y += row_step;
-            x += col_step;
-            if (!inside_level(y, x)) {
-                print_message("You've gone past the end of your map.");
-                y -= row_step;
-                x -= col_step;
+void wall_to_floor(int row, int column) {
+    map_cell& cell = dungeon.map[row][column];
+    bool room_floor_found = false;
+    if (cell.cell_flags & CELL_ROOM) {
+        // each row of the block, top to bottom, may give its first room floor; the last wins
+        for (int y = row - 1; y <= row + 1; ++y)
+            for (int x = column - 1; x <= column + 1; ++x) {
+                if (!inside_level(y, x)) continue; // a room wall on the level's edge
+                const map_cell& next = dungeon.map[y][x];
+                if (next.floor_type != FLOOR_DARK_ROOM && next.floor_type != FLOOR_LIT_ROOM) continue;
+                cell.floor_type = next.floor_type;
+                cell.cell_flags = static_cast<uint8_t>((cell.cell_flags & ~CELL_LIT) | (next.cell_flags & CELL_LIT));
+                room_floor_found = true;
                 break;
             }
-            if (adjust_panel(y, x, true)) {
-                draw_map();
-                break;
-            }
-        }
     }
-    if (adjust_panel(player_row, player_col, false)) draw_map();
+    if (!room_floor_found) {
+        cell.cell_flags &= static_cast<uint8_t>(~CELL_LIT);
+        cell.floor_type = FLOOR_CORRIDOR;
+    }
+    cell.cell_flags &= static_cast<uint8_t>(~CELL_REMEMBERED);
+    bool on_panel = row >= map_view.panel_top && row <= map_view.panel_bottom && column >= map_view.panel_left && column <= map_view.panel_right;
+    if (on_panel && (cell.cell_flags & (CELL_LIT | CELL_TEMP_LIT)) && cell.item_slot != 0)
+        print_message("You have found something!");
+    redraw_cell(row, column);
 }

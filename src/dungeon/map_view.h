@@ -1,22 +1,20 @@
 #pragma once
 // The panel of the map on screen, what each cell looks like, and the lighting as the player moves.
 
-// Panel position (half-panel steps) and the map rows and columns it shows.
-extern int panel_y, panel_x;
-extern int panel_y_limit, panel_x_limit;
-extern int panel_top, panel_bottom, panel_left, panel_right;
-
-// Display characters of walls and floors; the configuration file may change them.
-extern unsigned char floor_symbol;
-extern unsigned char wall_symbol;
-// "Highlight and notice mineral seams": veins are drawn as '%' and looking reports them. The
-// options screen owns this setting.
-extern bool option_highlight_mineral_seams;
-
-// Whether the cells around the player currently carry CELL_TEMP_LIT.
-extern bool carried_light_shown;
-// Set by the turn loop each turn: the light source in the light slot still has turns left.
-extern bool player_has_light;
+struct map_view_state_record {
+    // Panel position (half-panel steps) and the map rows and columns it shows.
+    int panel_y = 0, panel_x = 0;
+    int panel_y_limit = 4, panel_x_limit = 4;
+    int panel_top = 0, panel_bottom = 0, panel_left = 0, panel_right = 0;
+    // Display characters of walls and floors; the configuration file may change them.
+    unsigned char floor_symbol = '.';
+    unsigned char wall_symbol = '#';
+    // Whether the cells around the player currently carry CELL_TEMP_LIT.
+    bool carried_light_shown = false;
+    // Set by the turn loop each turn: the light source in the light slot still has turns left.
+    bool player_has_light = false;
+};
+extern map_view_state_record map_view;
 
 inline constexpr int PANEL_HEIGHT = 22;
 inline constexpr int PANEL_WIDTH = 66;
@@ -25,12 +23,12 @@ inline constexpr int PANEL_SCREEN_LEFT = 13; // columns 0..12 hold the status di
 
 // Whether map cell (y, x) lies on the panel shown.
 inline bool on_panel(int y, int x) {
-    return y >= panel_top && y <= panel_bottom && x >= panel_left && x <= panel_right;
+    return y >= map_view.panel_top && y <= map_view.panel_bottom && x >= map_view.panel_left && x <= map_view.panel_right;
 }
 
 // Screen row and column where map cell (y, x) of the current panel is drawn.
-inline int panel_screen_row(int y) { return y - panel_top + PANEL_SCREEN_TOP; }
-inline int panel_screen_col(int x) { return x - panel_left + PANEL_SCREEN_LEFT; }
+inline int panel_screen_row(int y) { return y - map_view.panel_top + PANEL_SCREEN_TOP; }
+inline int panel_screen_col(int x) { return x - map_view.panel_left + PANEL_SCREEN_LEFT; }
 
 // Map cell (y, x) drawn at its place on the panel; a place off the screen is reported.
 void print_map_char(int ch, int y, int x);
@@ -68,8 +66,6 @@ void refresh_view();
 // Moves the creature slot value of (y1, x1) to (y2, x2) and clears the old cell.
 void move_creature_slot(int y1, int x1, int y2, int x2);
 
-// The locate command: the map shown a sector (half a panel) at a time, in the directions
-// asked for, until escape; then the player's own sector again.
-void locate_map_sectors();
-
-void reset_map_view_state();
+// The one way a wall square becomes floor: room floor (lit as the room around it) inside a
+// room, corridor outside one. Treasure the vein held is reported when the player sees it.
+void wall_to_floor(int row, int column);

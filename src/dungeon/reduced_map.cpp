@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/message_line.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 
@@ -21,8 +23,8 @@ int priority(int symbol) {
     if (symbol == '@') return 10;
     if (symbol == '<' || symbol == '>') return 5;
     if (symbol == '\'') return -3;
-    if (symbol == wall_symbol) return -5;
-    if (symbol == floor_symbol) return -10;
+    if (symbol == map_view.wall_symbol) return -5;
+    if (symbol == map_view.floor_symbol) return -10;
     if (symbol == ' ') return -15;
     return 0;
 }
@@ -50,8 +52,8 @@ void show_reduced_map() {
             cells[i] = ' ';
             ranks[i] = priority(' ');
         }
-        for (int y = 3 * m; y < 3 * m + 3 && y < level_height; ++y) {
-            for (int x = 0; x < 3 * REDUCED_COLUMNS && x < level_width; ++x) {
+        for (int y = 3 * m; y < 3 * m + 3 && y < dungeon.level_height; ++y) {
+            for (int x = 0; x < 3 * REDUCED_COLUMNS && x < dungeon.level_width; ++x) {
                 int symbol = cell_symbol(y, x);
                 int rank = priority(symbol);
                 int i = x / 3;

@@ -1,15 +1,3 @@
 #include "dungeon/turn_state.h"
 
-int32_t game_turn = -1;
-int level_done;
-int teleport_pending;
-int no_time_taken;
-int repeat_in_progress;
-
-void reset_turn_state() {
-    game_turn = -1;
-    level_done = 0;
-    teleport_pending = 0;
-    no_time_taken = 0;
-    repeat_in_progress = 0;
-}
+turn_state_record turn_state;

@@ -1,16 +1,15 @@
 #pragma once
-// What the turn loop and every action share about the current game turn.
+// What the turn loop and every action share about the current game turn. What the command
+// itself shares with the prompts (no time taken, a repeat) is the console's
+// (console/command_state.h).
 #include <cstdint>
 
-// Game turns since the character was born; -1 while no game is in progress.
-extern int32_t game_turn;
-// The current level ends after this turn: stairs, trap door, recall, death, save or quit.
-extern int level_done;
-// A teleport was asked for during the turn (traps, monster spells).
-extern int teleport_pending;
-// The command just carried out used no game time.
-extern int no_time_taken;
-// The current action repeats a counted command; direction prompts reuse the last answer.
-extern int repeat_in_progress;
-
-void reset_turn_state();
+struct turn_state_record {
+    // Game turns since the character was born; -1 while no game is in progress.
+    int32_t game_turn = -1;
+    // The current level ends after this turn: stairs, trap door, recall, death, save or quit.
+    int level_done = 0;
+    // A teleport was asked for during the turn (traps, monster spells).
+    int teleport_pending = 0;
+};
+extern turn_state_record turn_state;

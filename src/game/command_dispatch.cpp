@@ -7,6 +7,7 @@
 #include "actions/disarming.h"
 #include "actions/doors.h"
 #include "actions/lamp.h"
+#include "actions/locate.h"
 #include "actions/looking.h"
 #include "actions/movement.h"
 #include "actions/running.h"
@@ -15,24 +16,27 @@
 #include "actions/stairs.h"
 #include "actions/throwing.h"
 #include "actions/tunnelling.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
+#include "console/shell_escape.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/player_record.h"
 #include "game/configuration.h"
-#include "game/game_state.h"
 #include "game/key_translation.h"
-#include "game/startup.h"
+#include "game/shut_down.h"
 #include "game/turn_loop.h"
-#include "items/inventory_commands.h"
 #include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "magic/food.h"
+#include "player/activity.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/inventory_commands.h"
 #include "player/spell_learning.h"
 #include "player/status_display.h"
 
@@ -102,24 +106,24 @@ int read_control_key() {
 bool move_picks_up = true;
 
 void unknown_command() {
-    if (!wizard_mode) {
+    if (!character.wizard_mode) {
         print_message("Type '?' for help.");
-    } else if (rogue_key_set) {
+    } else if (player_options.rogue_key_set) {
         print_message("Type '?' or '\\' for help.");
     } else {
         print_message("Type '?' or ^H for help.");
     }
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
 }
 
 void move_command(int direction) { move_player(direction, move_picks_up); }
 
 void stay_command(int) {
     // with a count, the rest of it is spent resting
-    int count = repeat_count;
+    int count = command_state.repeat_count;
     move_player(5, move_picks_up);
     if (count >= 2) {
-        repeat_count = count - 1;
+        command_state.repeat_count = count - 1;
         rest_command();
     }
 }
@@ -164,9 +168,9 @@ void quit_command(int) {
 
 // Save and exit; a winner is retired instead, with the key that quits.
 void save_command(int) {
-    if (game_won) {
+    if (character.game_won) {
         print_message("You are a Total Winner,  your character must be retired.");
-        print_message(rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
+        print_message(player_options.rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
         return;
     }
     set_death_cause("(saved)");
@@ -177,9 +181,9 @@ void save_command(int) {
 
 void recall_messages_command(int) {
     int count;
-    if (repeat_count > 0) {
-        count = repeat_count;
-        repeat_count = 0;
+    if (command_state.repeat_count > 0) {
+        count = command_state.repeat_count;
+        command_state.repeat_count = 0;
     } else {
         count = last_command_key == control_key('P') ? MESSAGE_HISTORY_SIZE : 1;
     }
@@ -199,7 +203,7 @@ void character_command(int) {
 
 void score_list_command(int) {
     screen_to_save_area();
-    show_scores(score_file_name);
+    show_scores(configuration_state.score_file_name);
     screen_from_save_area();
 }
 
@@ -322,22 +326,22 @@ const command_row* find_command(int key) {
 int read_command() {
     int key = read_key();
     int count = 0;
-    bool starts_count = rogue_key_set ? is_digit_key(key) : key == '#';
+    bool starts_count = player_options.rogue_key_set ? is_digit_key(key) : key == '#';
     if (starts_count) key = read_repeat_count(key, count);
     if (key == '^') key = read_control_key();
-    move_cursor_relative(player_row, player_col);
-    if (!rogue_key_set) key = translate_original_key(key);
+    move_cursor_relative(dungeon.player_row, dungeon.player_col);
+    if (!player_options.rogue_key_set) key = translate_original_key(key);
     if (count > 0) {
         if (!valid_with_count(key)) {
-            no_time_taken = 1;
+            command_state.no_time_taken = 1;
             print_message("Invalid command with a count.");
             key = ' ';
         } else {
-            repeat_count = count;
+            command_state.repeat_count = count;
             show_state();
         }
     }
-    if (message_pending) print_message(nullptr);
+    if (screen_output_state.message_pending) print_message(nullptr);
     return key;
 }
 
@@ -358,11 +362,11 @@ void dispatch_command(int key) {
         }
     }
     const command_row* row = find_command(key);
-    if (row == nullptr || row->handler == nullptr || (row->wizard && !wizard_mode)) {
+    if (row == nullptr || row->handler == nullptr || (row->wizard && !character.wizard_mode)) {
         unknown_command();
     } else {
         row->handler(row->argument);
-        if (row->free) no_time_taken = 1;
+        if (row->free) command_state.no_time_taken = 1;
     }
     last_command_key = key;
 }

@@ -9,14 +9,13 @@
 #include <cstring>
 
 #include "console/keyboard.h"
+#include "console/player_options.h"
+#include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
-#include "game/game_state.h"
 #include "platform/platform.h"
 
-char score_file_name[FILE_NAME_LENGTH];
-char configuration_path[FILE_NAME_LENGTH + sizeof CONFIGURATION_FILE_NAME];
-char default_save_name[FILE_NAME_LENGTH];
+configuration_state_record configuration_state;
 
 namespace {
 
@@ -178,9 +177,9 @@ void apply_configuration_line(const char* line) {
         int wall = 0, floor = 0;
         if (has_value && next_word(p, second, too_long) && !too_long && character_code(value, wall) &&
             character_code(second, floor)) {
-            wall_symbol = static_cast<unsigned char>(wall);
-            floor_symbol = static_cast<unsigned char>(floor);
-            item_kinds[KIND_SECRET_DOOR].tchar = static_cast<char>(wall_symbol); // secret doors look like walls
+            map_view.wall_symbol = static_cast<unsigned char>(wall);
+            map_view.floor_symbol = static_cast<unsigned char>(floor);
+            item_kinds[KIND_SECRET_DOOR].tchar = static_cast<char>(map_view.wall_symbol); // secret doors look like walls
         } else {
             config_warning("GRAPHICS did not contain 2 values\n");
         }
@@ -190,26 +189,26 @@ void apply_configuration_line(const char* line) {
             return;
         }
         if (char* semicolon = std::strchr(value, ';')) *semicolon = 0;
-        if (value[0] != 0) set_name(default_save_name, value);
+        if (value[0] != 0) set_name(configuration_state.default_save_name, value);
     } else if (same_word(keyword, "SCORE")) {
         if (!has_value) {
             config_warning("SCORE option requires a filename\n");
             return;
         }
-        set_name(score_file_name, value);
+        set_name(configuration_state.score_file_name, value);
     } else if (same_word(keyword, "KEYBOARD")) {
         if (!has_value) {
             config_warning("KEYBOARD option requires a value\n");
             return;
         }
         if (same_word(value, "ROGUE"))
-            rogue_key_set = 1;
+            player_options.rogue_key_set = 1;
         else if (same_word(value, "VMS"))
-            rogue_key_set = 0;
+            player_options.rogue_key_set = 0;
     } else if (same_word(keyword, "IBMBIOS")) {
-        ibmbios_keypad = true;
+        keyboard_state.ibmbios_keypad = true;
     } else if (same_word(keyword, "RAWIO")) {
-        raw_input_setting = true;
+        keyboard_state.raw_input_setting = true;
     } else {
         config_warning("Unknown configuration line: `%s'\n", shown);
     }
@@ -219,8 +218,8 @@ void read_configuration() {
     char prefix[FILE_NAME_LENGTH];
     int error = 0;
     std::FILE* file = find_configuration_file(prefix, sizeof prefix, error);
-    join_name(score_file_name, FILE_NAME_LENGTH, prefix, "scores");
-    join_name(default_save_name, FILE_NAME_LENGTH, prefix, "VORDA.SAV");
+    join_name(configuration_state.score_file_name, FILE_NAME_LENGTH, prefix, "scores");
+    join_name(configuration_state.default_save_name, FILE_NAME_LENGTH, prefix, "VORDA.SAV");
     if (file == nullptr && error != 0) {
         config_warning("Can't read configuration file `%s%s': %s\n", prefix, CONFIGURATION_FILE_NAME,
                        std::strerror(error));
@@ -230,7 +229,7 @@ void read_configuration() {
         config_warning("Can't find configuration file `%s'\n", CONFIGURATION_FILE_NAME);
         return;
     }
-    std::snprintf(configuration_path, sizeof configuration_path, "%s%s", prefix, CONFIGURATION_FILE_NAME);
+    std::snprintf(configuration_state.configuration_path, sizeof configuration_state.configuration_path, "%s%s", prefix, CONFIGURATION_FILE_NAME);
     char notice[FILE_NAME_LENGTH + 64];
     std::snprintf(notice, sizeof notice, "Reading configuration from %s%s\n", prefix, CONFIGURATION_FILE_NAME);
     platform_write_stdout(notice);
@@ -253,8 +252,6 @@ void read_configuration() {
 }
 
 void reset_configuration_state() {
-    configuration_path[0] = 0;
-    std::strcpy(score_file_name, "scores");
-    std::strcpy(default_save_name, "VORDA.SAV");
+    configuration_state = {};
     item_kinds[KIND_SECRET_DOOR].tchar = '#';
 }

@@ -6,10 +6,13 @@
 inline constexpr int FILE_NAME_LENGTH = 96; // 95 characters and the terminator
 inline constexpr char CONFIGURATION_FILE_NAME[] = "VORDA.CNF";
 
-extern char score_file_name[FILE_NAME_LENGTH];
-// The configuration file that was read, or "" when none was.
-extern char configuration_path[FILE_NAME_LENGTH + sizeof CONFIGURATION_FILE_NAME];
-extern char default_save_name[FILE_NAME_LENGTH];
+struct configuration_state_record {
+    char score_file_name[FILE_NAME_LENGTH] = "scores";
+    // The configuration file that was read, or "" when none was.
+    char configuration_path[FILE_NAME_LENGTH + sizeof CONFIGURATION_FILE_NAME] = "";
+    char default_save_name[FILE_NAME_LENGTH] = "VORDA.SAV";
+};
+extern configuration_state_record configuration_state;
 
 // Reads the file, first thing at start-up; every problem is only a warning.
 void read_configuration();

@@ -1,24 +1,32 @@
 #include "game/game_state.h"
 
-#include "actions/movement.h"
-#include "actions/pick_up.h"
-#include "actions/running.h"
+#include "console/command_state.h"
+#include "console/console_hooks.h"
+#include "console/keyboard.h"
+#include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/map_view.h"
+#include "dungeon/monster_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/town_generator.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/configuration.h"
 #include "game/interrupts.h"
+#include "game/shut_down.h"
 #include "game/startup.h"
 #include "game/turn_loop.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "items/inventory_commands.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/item_pool.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "persist/interrupt_hold.h"
@@ -26,44 +34,54 @@
 #include "persist/score_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/inventory_commands.h"
+#include "player/player_hooks.h"
 #include "stores/haggling.h"
 #include "stores/store_stock.h"
 
-int new_level_needed = 1;
-
-void reset_lifecycle_state() { new_level_needed = 1; }
-
 void reset_game_state() {
-    reset_lifecycle_state();
-    reset_character_state();
+    // the platform
     reset_platform_state();
-    reset_console_state();
-    reset_startup_state();
-    reset_configuration_state();
-    reset_interrupt_state();
+    // the console
+    screen_window_state = {};
+    console_hooks = {};
+    screen_output_state = {};
+    command_state = {};
+    keyboard_state = {};
+    message_line_state = {};
+    player_options = {};
+    // the world, rank by rank
+    dungeon = {};
+    map_view = {};
+    turn_state = {};
+    run_state = {};
+    monster_pool = {};
+    player = {};
     reset_rng_state();
-    reset_dungeon_state();
-    reset_town_state();
-    reset_player_state();
     reset_item_pool_state();
-    reset_monster_pool_state();
     reset_item_creation_state();
-    reset_inventory_state();
-    reset_inventory_commands_state();
     reset_item_names_state();
+    reset_identification_state();
+    reset_inventory_state();
+    character = {};
+    inventory_commands_state = {};
+    player_hooks = {};
+    build_monster_level_totals();
+    reset_monster_memory_state();
     reset_store_stock_state();
     reset_haggling_state();
-    reset_identification_state();
-    reset_turn_state();
-    reset_turn_loop_state();
-    reset_command_dispatch_state();
-    reset_movement_state();
-    reset_running_state();
-    reset_monster_memory_state();
+    level_generator_state = {};
+    reset_town_state();
+    // the files
+    save_file_state = {};
     reset_score_file_state();
-    reset_save_file_state();
     reset_interrupt_hold_state();
-    reset_pick_up_state();
+    // the game
+    startup_state = {};
+    reset_shut_down_state();
+    reset_configuration_state();
+    reset_interrupt_state();
+    turn_loop_state = {};
+    reset_command_dispatch_state();
     install_game_hooks();
 }

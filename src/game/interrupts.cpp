@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "actions/activity.h"
 #include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/turn_state.h"
-#include "game/startup.h"
+#include "game/shut_down.h"
 #include "persist/interrupt_hold.h"
 #include "persist/save_file.h"
 #include "platform/platform.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 
 int held_interrupts;
@@ -29,19 +31,19 @@ constexpr int END_OF_INPUT_ESCAPES = 100;
 [[noreturn]] void end_by_interrupt(const char* cause) {
     show_at("Interrupt!", 0, 0);
     if (cause != nullptr) retire_player(cause);
-    character_dead = 1;
+    character.dead = 1;
     shut_down();
 }
 
 // The player declined: the game goes on where the break key caught it.
 void resume_after_interrupt() {
-    if (game_turn > 0) interrupt_activity(true, false);
+    if (turn_state.game_turn > 0) interrupt_activity(true, false);
     window_move(0, 0);
     window_clear_to_eol();
     flush_output();
     platform_catch_signal(SIGNAL_INTERRUPT, on_signal);
     signal_state = -1;
-    if (at_more_prompt) put_buffer(" -more-", 0, 0);
+    if (message_line_state.at_more_prompt) put_buffer(" -more-", 0, 0);
     flush_output();
 }
 
@@ -49,19 +51,19 @@ void resume_after_interrupt() {
     window_move(23, 0);
     window_clear_to_eol();
     put_buffer("OH NO!!!!!!  A gruesome software bug LEAPS out at you. There is NO defense!", 23, 0);
-    if (!character_dead && character_exists && !game_saved) {
-        saved_in_panic = 1;
+    if (!character.dead && character.exists && !save_file_state.game_saved) {
+        character.saved_in_panic = 1;
         show_at("Your guardian angel is trying to save you.", 0, 0);
         char cause[DEATH_CAUSE_LENGTH];
         std::snprintf(cause, sizeof cause, "(panic save %d)", sig);
         set_death_cause(cause);
         if (!save_game()) {
             set_death_cause("software bug");
-            character_dead = 1;
-            game_turn = -1;
+            character.dead = 1;
+            turn_state.game_turn = -1;
         }
     } else {
-        character_dead = 1;
+        character.dead = 1;
         write_save_file(); // nothing when already saved, or when there is no character
     }
     restore_console();
@@ -84,11 +86,11 @@ void on_signal(int sig) {
     }
     signal_state = sig;
     if (sig != SIGNAL_INTERRUPT) software_bug(sig);
-    if (character_dead) {
+    if (character.dead) {
         platform_ignore_signal(SIGNAL_INTERRUPT);
         end_by_interrupt(nullptr);
     }
-    if (character_exists && !game_saved) {
+    if (character.exists && !save_file_state.game_saved) {
         if (ask_yes_no("Really commit *Suicide*?")) end_by_interrupt("Interrupting");
         resume_after_interrupt();
         return;
@@ -99,22 +101,22 @@ void on_signal(int sig) {
 int end_of_input_reached() {
     // the tombstone and the score list unwind as if escape was pressed, and the one shut-down
     // goes on to its end; a save's own questions give up, and the save is left to its caller
-    if (shut_down_running || save_in_progress) return KEY_CODE_ESCAPE;
-    if (character_exists && !game_saved) {
+    if (shut_down_running || save_file_state.save_in_progress) return KEY_CODE_ESCAPE;
+    if (character.exists && !save_file_state.game_saved) {
         interrupt_activity(false, false);
-        if (end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;
-        saved_in_panic = 1;
+        if (keyboard_state.end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;
+        character.saved_in_panic = 1;
         set_death_cause("(end of input: panic saved)");
         if (!save_game()) {
             set_death_cause("panic: unexpected eof");
-            character_dead = 1;
+            character.dead = 1;
         }
     }
     shut_down();
 }
 
 void install_interrupt_handler() {
-    break_key_handler = on_signal;
+    console_hooks.break_key_handler = on_signal;
     platform_catch_signal(SIGNAL_INTERRUPT, on_signal);
     platform_catch_signal(SIGNAL_FLOATING_POINT, on_signal);
 }

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "actions/movement.h"
+#include "console/keyboard.h"
+#include "console/prompts.h"
 #include "data/original_keys.h"
 
 namespace {

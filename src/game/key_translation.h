@@ -2,7 +2,6 @@
 // The dispatcher understands only the rogue-like key set; the original set is a translation
 // in front of it.
 
-#include "console/keyboard.h"
 
 // The rogue-like move key of a direction 1..9; staying in place has none ('~', no command).
 // The run key is its capital, the tunnel key its control key.

@@ -10,49 +10,46 @@
 #include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
 #include "dungeon/turn_state.h"
-#include "game/game_state.h"
 #include "game/interrupts.h"
+#include "game/shut_down.h"
 #include "game/turn_loop.h"
-#include "dungeon/level_generator.h"
-#include "dungeon/town_generator.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "monsters/monster_pool.h"
-#include "persist/interrupt_hold.h"
+#include "monsters/monster_turn.h"
 #include "persist/news_file.h"
 #include "persist/save_file.h"
 #include "platform/key_log.h"
 #include "persist/score_file.h"
-#include "persist/tombstone.h"
 #include "platform/platform.h"
 #include "player/character_creation.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/spell_learning.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 
-int new_game_requested;
-int key_set_switch = -1;
-int score_list_requested;
-int shut_down_running;
-uint32_t wizard_seed;
+startup_state_record startup_state;
 
 namespace {
 
-constexpr int SAVE_PATH_LONGEST = static_cast<int>(sizeof save_path) - 1;
+constexpr int SAVE_PATH_LONGEST = static_cast<int>(sizeof save_file_state.save_path) - 1;
 
 // A name that does not fit is refused rather than cut to the name of some other file.
 bool set_save_path(const char* first, const char* second = "", const char* third = "") {
-    int n = std::snprintf(save_path, sizeof save_path, "%s%s%s", first, second, third);
+    int n = std::snprintf(save_file_state.save_path, sizeof save_file_state.save_path, "%s%s%s", first, second, third);
     if (n <= SAVE_PATH_LONGEST) return true;
-    save_path[0] = 0;
+    save_file_state.save_path[0] = 0;
     return false;
 }
 
@@ -74,38 +71,38 @@ void choose_save_file(int argc, char** argv, int first_name) {
         return;
     }
     default_save_path();
-    if (save_path[0] == 0) save_path_too_long();
+    if (save_file_state.save_path[0] == 0) save_path_too_long();
 }
 
 // A recorded game keeps the files it starts from, so that a replay starts from them too.
 void record_starting_files() {
-    key_log_file(CONFIGURATION_FILE_NAME, configuration_path);
+    key_log_file(CONFIGURATION_FILE_NAME, configuration_state.configuration_path);
     key_log_file(NEWS_FILE_NAME, NEWS_FILE_NAME);
-    key_log_file("scores", score_file_name);
+    key_log_file("scores", configuration_state.score_file_name);
 }
 
 // Wizard mode asked for with -w.
 void confirm_wizard_mode() {
-    if (!wizard_requested) return;
-    if (score_barred == 0) {
+    if (!character.wizard_requested) return;
+    if (character.score_barred == 0) {
         print_message("Wizard mode is for debugging and experimenting.");
         if (!ask_yes_no("The game will not be scored if you enter wizard mode. Are you sure?")) {
             // a restored game is left as its file holds it: not buried, not saved again
-            if (character_exists) {
-                game_saved = 1;
-                game_turn = -1;
+            if (character.exists) {
+                save_file_state.game_saved = 1;
+                turn_state.game_turn = -1;
                 set_death_cause("(saved)");
             }
             shut_down();
         }
     }
-    score_barred |= 2;
-    wizard_mode = 1;
+    character.score_barred |= 2;
+    character.wizard_mode = 1;
 }
 
 // The switches override both the configuration file and a restored option.
 void apply_key_set_switch() {
-    if (key_set_switch >= 0) rogue_key_set = key_set_switch;
+    if (startup_state.key_set_switch >= 0) player_options.rogue_key_set = startup_state.key_set_switch;
 }
 
 } // namespace
@@ -116,22 +113,22 @@ int read_switches(int argc, char** argv) {
         const char* arg = argv[i];
         switch (std::tolower(static_cast<unsigned char>(arg[1]))) {
         case 'n':
-            new_game_requested = 1;
-            new_level_needed = 1;
+            startup_state.new_game_requested = 1;
+            startup_state.new_level_needed = 1;
             break;
         case 'o':
-            key_set_switch = 0;
+            startup_state.key_set_switch = 0;
             break;
         case 'r':
-            key_set_switch = 1;
+            startup_state.key_set_switch = 1;
             break;
         case 's':
-            score_list_requested = 1;
-            show_scores(score_file_name);
+            startup_state.score_list_requested = 1;
+            show_scores(configuration_state.score_file_name);
             shut_down();
         case 'w':
-            wizard_requested = 1;
-            if (std::isdigit(static_cast<unsigned char>(arg[2]))) wizard_seed = decimal_number(arg + 2);
+            character.wizard_requested = 1;
+            if (std::isdigit(static_cast<unsigned char>(arg[2]))) startup_state.wizard_seed = decimal_number(arg + 2);
             break;
         default:
             platform_write_stdout(USAGE_LINE);
@@ -149,16 +146,16 @@ void default_save_path() {
     }
     const char* home = std::getenv("HOME");
     if (home != nullptr && *home != 0) {
-        set_save_path(home, "/", default_save_name);
+        set_save_path(home, "/", configuration_state.default_save_name);
         return;
     }
-    set_save_path(default_save_name);
+    set_save_path(configuration_state.default_save_name);
 }
 
 void seed_generators(uint32_t seed) {
     if (seed == 0) seed = static_cast<uint32_t>(platform_time_seconds());
     key_log_value("seed", seed);
-    flavour_seed = seed;
+    item_names_state.flavour_seed = seed;
     town_layout_seed = seed + 8762u;
     rng_state = static_cast<int32_t>((seed + 122214u) % 2147483646u + 1u);
     rng_step();
@@ -167,9 +164,9 @@ void seed_generators(uint32_t seed) {
 }
 
 void check_score_file() {
-    if (score_file_opens(score_file_name)) return;
+    if (score_file_opens(configuration_state.score_file_name)) return;
     char text[FILE_NAME_LENGTH + 32];
-    std::snprintf(text, sizeof text, "Can't open score file \"%s\"\n", score_file_name);
+    std::snprintf(text, sizeof text, "Can't open score file \"%s\"\n", configuration_state.score_file_name);
     platform_write_stderr(text);
     platform_exit(1);
 }
@@ -192,21 +189,21 @@ void give_first_spells() {
 // A new character with its kit, its first food and its first spells.
 void create_new_character() {
     run_character_creation();
-    birth_time = static_cast<int32_t>(platform_time_seconds());
+    character.birth_time = static_cast<int32_t>(platform_time_seconds());
     give_starting_kit();
     player.satiation = 7500;
     player.digestion_rate = 2;
     give_first_spells();
-    character_exists = 1;
-    new_level_needed = 1;
+    character.exists = 1;
+    startup_state.new_level_needed = 1;
 }
 
 // Unless -n was given, the game of the save file when there is one: whether it brought a
 // living character. A recorded game keeps the file, so that its replay starts from it too.
 bool restore_saved_game() {
-    if (new_game_requested || access(save_path, F_OK) != 0) return false;
-    key_log_file("VORDA.SAV", save_path);
-    return restore_game(new_level_needed);
+    if (startup_state.new_game_requested || access(save_file_state.save_path, F_OK) != 0) return false;
+    key_log_file("VORDA.SAV", save_file_state.save_path);
+    return restore_game(startup_state.new_level_needed);
 }
 
 // The whole character panel, then the first level unless a restored game brought its own.
@@ -214,28 +211,28 @@ void show_panel_and_first_level() {
     print_message(nullptr);
     clear_screen_all();
     show_status_area();
-    if (new_level_needed) generate_level();
+    if (startup_state.new_level_needed) generate_level();
 }
 
 } // namespace
 
 void run_outer_loop() {
-    while (!character_dead) {
+    while (!character.dead) {
         run_turn_loop();
-        if (end_of_input_count != 0) {
+        if (keyboard_state.end_of_input_count != 0) {
             set_death_cause("(end of input: saved)");
             if (!save_game()) set_death_cause("unexpected eof");
-            character_dead = 1;
+            character.dead = 1;
             break;
         }
-        if (character_dead) break;
+        if (character.dead) break;
         // the command that left the level has already changed the depth
         generate_level();
     }
 }
 
 void run_game(int argc, char** argv) {
-    rogue_key_set = 1; // unless the configuration or a switch says otherwise
+    player_options.rogue_key_set = 1; // unless the configuration or a switch says otherwise
     install_game_hooks();
     read_configuration();
     check_score_file(); // before anything is shown
@@ -245,7 +242,7 @@ void run_game(int argc, char** argv) {
     int first_name = read_switches(argc, argv);
     choose_save_file(argc, argv, first_name);
     show_news();
-    seed_generators(wizard_seed);
+    seed_generators(startup_state.wizard_seed);
     build_monster_level_totals();
     build_item_allocation_table();
     init_stores();
@@ -253,7 +250,7 @@ void run_game(int argc, char** argv) {
     confirm_wizard_mode(); // after the restore and before a new character
     if (restored) {
         character_screen_command();
-        if (player.current_hit_points < 0) character_dead = 1;
+        if (player.current_hit_points < 0) character.dead = 1;
     } else {
         create_new_character();
     }
@@ -264,39 +261,8 @@ void run_game(int argc, char** argv) {
     shut_down();
 }
 
-void shut_down() {
-    // row 0 is cleared without a "-more-" pause: nothing more is to be read from it
-    message_pending = 0;
-    print_message(nullptr);
-    flush_input();
-    hold_interrupts_off();
-    shut_down_running = 1;
-    // a game in progress: a character, and a turn counter that no save has put back
-    if (game_turn >= 0 && character_exists) {
-        if (game_won) show_winner();
-        show_tombstone();
-    }
-    if (character_exists) {
-        if (!game_saved) save_game(); // a dead character's file is marked dead
-        game_saved = 0;
-        record_score(score_file_name);
-        show_scores(score_file_name);
-    }
-    window_move(23, 0);
-    window_clear_to_eol();
-    restore_console();
-    platform_exit(0);
-}
-
 void install_game_hooks() {
-    on_end_of_input = end_of_input_reached;
-    on_program_end = shut_down;
-}
-
-void reset_startup_state() {
-    new_game_requested = 0;
-    key_set_switch = -1;
-    score_list_requested = 0;
-    shut_down_running = 0;
-    wizard_seed = 0;
+    console_hooks.on_end_of_input = end_of_input_reached;
+    console_hooks.on_program_end = shut_down;
+    install_monster_hooks();
 }

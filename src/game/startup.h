@@ -1,15 +1,19 @@
 #pragma once
-// The entry point's work: start-up in its fixed order, the switches, the seeds, the outer
-// loop, and the one shut-down sequence every ending after the screen is up goes through.
+// The entry point's work: start-up in its fixed order, the switches, the seeds and the outer
+// loop. The one shut-down every ending goes through is game/shut_down.h.
 #include <cstdint>
 
-// Switches read from the command line.
-extern int new_game_requested;   // -n
-extern int key_set_switch;       // -1 none, 0 for -o, 1 for -r (last one given wins)
-extern int score_list_requested; // -s
-extern uint32_t wizard_seed;     // the number after -w, or 0
-// The shut-down sequence has begun: its own questions are answered, not a second one begun.
-extern int shut_down_running;
+struct startup_state_record {
+    // Switches read from the command line.
+    int new_game_requested = 0;   // -n
+    int key_set_switch = -1;      // -1 none, 0 for -o, 1 for -r (last one given wins)
+    int score_list_requested = 0; // -s
+    uint32_t wizard_seed = 0;     // the number after -w, or 0
+    // The outer loop makes a new level before the next turn (a restored game may bring its
+    // own).
+    int new_level_needed = 1;
+};
+extern startup_state_record startup_state;
 
 inline constexpr char USAGE_LINE[] = "Usage: vorda [-norsw] [savefile]\n";
 
@@ -31,11 +35,6 @@ void check_score_file();
 // or input has ended.
 void run_outer_loop();
 
-// Clears the message line, discards keys, holds interrupts off, shows the tombstone and
-// records the score when a game was in progress, gives the terminal back, exits with 0.
-[[noreturn]] void shut_down();
-
-// What the console hands up to the game: the end of input and the end of the program.
+// What the console hands up to the game (the end of input and the end of the program), and
+// what the player's rules hand up to the monsters.
 void install_game_hooks();
-
-void reset_startup_state();

@@ -3,40 +3,36 @@
 #include <cstdio>
 #include <cstring>
 
-#include "actions/activity.h"
 #include "actions/movement.h"
-#include "actions/player_harm.h"
-#include "actions/running.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "game/command_dispatch.h"
 #include "dungeon/turn_state.h"
-#include "game/game_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "items/inventory_commands.h"
 #include "items/item_prompt.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/platform.h"
+#include "player/activity.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/inventory_commands.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 
-int current_command;
-void (*turn_observer)();
+turn_loop_state_record turn_loop_state;
 
 namespace {
-
-// Steps left before a run started with a count must stop; 0 at level entry.
-int run_limit;
 
 // Regeneration rates in 1/65536 of the maximum per turn, by how well fed the player is.
 constexpr int REGEN_FED = 197;
@@ -113,21 +109,21 @@ void step_resting() {
 
 // Any key pressed during a repeated command, a run or a rest stops it.
 void step_key_press() {
-    if (repeat_count <= 0 && !run_active() && p.rest_turns == 0) return;
+    if (command_state.repeat_count <= 0 && !run_active() && p.rest_turns == 0) return;
     if (!platform_key_waiting()) return;
     int key = platform_read_key();
-    if (key == 0 && !ibmbios_keypad && platform_key_waiting()) platform_read_key();
+    if (key == 0 && !keyboard_state.ibmbios_keypad && platform_key_waiting()) platform_read_key();
     interrupt_activity(false, false);
 }
 
 // The light source burns down a turn at a time; a lit one just put in lights up at once.
 void step_light() {
-    int16_t& fuel = inventory[SLOT_LIGHT].p1;
-    if (player_has_light) {
+    int16_t& fuel = pack.slots[SLOT_LIGHT].p1;
+    if (map_view.player_has_light) {
         if (fuel > 0) {
             fuel -= 1;
             if (fuel == 0) {
-                player_has_light = false;
+                map_view.player_has_light = false;
                 print_message("Your light has gone out!");
                 interrupt_activity(false, true);
                 update_monster_visibility();
@@ -136,13 +132,13 @@ void step_light() {
                 print_message("Your light is growing faint.");
             }
         } else {
-            player_has_light = false;
+            map_view.player_has_light = false;
             interrupt_activity(false, true);
             update_monster_visibility();
         }
     } else if (fuel > 0) {
         fuel -= 1;
-        player_has_light = true;
+        map_view.player_has_light = true;
         interrupt_activity(false, true);
         update_monster_visibility();
     }
@@ -189,12 +185,12 @@ void serve_redraw_requests() {
 }
 
 void step_sensing() {
-    if (game_turn % 16 != 0 || p.confusion_turns != 0) return;
+    if (turn_state.game_turn % 16 != 0 || p.confusion_turns != 0) return;
     if (rng_uniform(750 / (p.level + 5) + 10) != 1) return;
     // worn things are felt more readily than those in the pack
     for (int slot = 0; slot < INVENTORY_SIZE; slot++) {
-        if (slot >= pack_count && slot < SLOT_WEAPON) continue;
-        item_record& item = inventory[slot];
+        if (slot >= pack.count && slot < SLOT_WEAPON) continue;
+        item_record& item = pack.slots[slot];
         if (!item_can_be_sensed(item)) continue;
         if (rng_uniform(slot >= SLOT_WEAPON ? 10 : 50) != 1) continue;
         interrupt_activity(false, false);
@@ -208,59 +204,53 @@ void step_sensing() {
 // One player action: a step of a run, or a command read or repeated and dispatched.
 void player_action() {
     if (has_status(STATUS_SHOWING_REPEAT)) show_state();
-    repeat_in_progress = 0;
-    no_time_taken = 0;
+    command_state.repeat_in_progress = 0;
+    command_state.no_time_taken = 0;
     if (run_active()) {
-        if (run_counter > 100) {
-            run_counter += 1;
+        if (run_state.counter > 100) {
+            run_state.counter += 1;
             print_message("You stop running to catch your breath.");
             stop_run();
         } else {
-            run_counter += 1;
-            move_player(run_direction, true);
+            run_state.counter += 1;
+            move_player(run_state.direction, true);
         }
-        run_limit -= 1;
-        if (run_limit == 0 && run_active()) stop_run();
+        turn_loop_state.run_limit -= 1;
+        if (turn_loop_state.run_limit == 0 && run_active()) stop_run();
         flush_output();
         return;
     }
-    if (inventory_follow_key != 0) {
+    if (inventory_commands_state.inventory_follow_key != 0) {
         // the inventory screen paused for a turn-taking action and now comes back
-        inventory_command(inventory_follow_key);
+        inventory_command(inventory_commands_state.inventory_follow_key);
         return;
     }
-    move_cursor_relative(player_row, player_col);
-    message_pending = 0; // what is left on row 0 is overwritten later, without -more-
-    if (repeat_count > 0) {
-        repeat_in_progress = 1;
+    move_cursor_relative(dungeon.player_row, dungeon.player_col);
+    screen_output_state.message_pending = 0; // what is left on row 0 is overwritten later, without -more-
+    if (command_state.repeat_count > 0) {
+        command_state.repeat_in_progress = 1;
     } else {
-        current_command = read_command();
+        turn_loop_state.current_command = read_command();
     }
     clear_line_from(0, 0);
-    move_cursor_relative(player_row, player_col);
+    move_cursor_relative(dungeon.player_row, dungeon.player_col);
     flush_output();
     bool was_running = run_active();
-    dispatch_command(current_command);
+    dispatch_command(turn_loop_state.current_command);
     if (!was_running && run_active()) {
         // the count of a run limits its steps instead of repeating the command; a count of
         // one is the step just taken (a limit of 0 would otherwise never be reached)
-        run_limit = repeat_count - 1;
-        if (repeat_count == 1) stop_run();
-        repeat_count = 0;
-    } else if (no_time_taken) {
-        repeat_count = 0;
-    } else if (repeat_count > 0) {
-        repeat_count -= 1;
+        turn_loop_state.run_limit = command_state.repeat_count - 1;
+        if (command_state.repeat_count == 1) stop_run();
+        command_state.repeat_count = 0;
+    } else if (command_state.no_time_taken) {
+        command_state.repeat_count = 0;
+    } else if (command_state.repeat_count > 0) {
+        command_state.repeat_count -= 1;
     }
 }
 
 } // namespace
-
-void reset_turn_loop_state() {
-    current_command = 0;
-    run_limit = 0;
-    turn_observer = nullptr;
-}
 
 namespace {
 
@@ -294,17 +284,17 @@ void regenerate_mana(int percent) {
 }
 
 void enter_level() {
-    player_has_light = inventory[SLOT_LIGHT].p1 > 0;
-    if (dungeon_level > static_cast<int>(p.deepest_level)) p.deepest_level = static_cast<uint16_t>(dungeon_level);
-    dungeon_map[player_row][player_col].creature_slot = 1;
-    repeat_count = 0;
-    run_limit = 0;
-    level_done = 0;
-    run_counter = 0;
-    teleport_pending = 0;
-    multiplied_count = 0;
-    panel_y = -1; // the first panel check of a level always reports a change
-    panel_x = -1;
+    map_view.player_has_light = pack.slots[SLOT_LIGHT].p1 > 0;
+    if (dungeon.level > static_cast<int>(p.deepest_level)) p.deepest_level = static_cast<uint16_t>(dungeon.level);
+    dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot = 1;
+    command_state.repeat_count = 0;
+    turn_loop_state.run_limit = 0;
+    turn_state.level_done = 0;
+    run_state.counter = 0;
+    turn_state.teleport_pending = 0;
+    monster_pool.multiplied_count = 0;
+    map_view.panel_y = -1; // the first panel check of a level always reports a change
+    map_view.panel_x = -1;
     refresh_view();
     if (has_status(STATUS_SEARCHING)) search_mode_off();
     update_monster_visibility();
@@ -312,8 +302,8 @@ void enter_level() {
 }
 
 void play_one_turn() {
-    game_turn += 1;
-    if (dungeon_level != 0 && game_turn % 1000 == 0) restock_stores();
+    turn_state.game_turn += 1;
+    if (dungeon.level != 0 && turn_state.game_turn % 1000 == 0) restock_stores();
     if (rng_uniform(160) == 1) spawn_monsters(1, 20, false); // a wandering monster
     step_light();
     count_down_conditions(TIMED_HEROISM, TIMED_SUPER_HEROISM);
@@ -330,26 +320,26 @@ void play_one_turn() {
     }
     serve_redraw_requests();
     step_sensing();
-    if (MONSTER_POOL_SIZE - monster_free_index < 10) reclaim_monster_slots();
+    if (MONSTER_POOL_SIZE - monster_pool.free_index < 10) reclaim_monster_slots();
 
-    if (p.paralysis_turns < 1 && p.rest_turns == 0 && !character_dead) {
+    if (p.paralysis_turns < 1 && p.rest_turns == 0 && !character.dead) {
         do {
             player_action();
-        } while (no_time_taken && !level_done && !end_of_input_count);
+        } while (command_state.no_time_taken && !turn_state.level_done && !keyboard_state.end_of_input_count);
     } else {
-        move_cursor_relative(player_row, player_col);
+        move_cursor_relative(dungeon.player_row, dungeon.player_col);
         flush_output();
     }
 
-    if (teleport_pending) teleport_player(100);
+    if (turn_state.teleport_pending) teleport_player(100);
 }
 
 void run_turn_loop() {
     enter_level();
     for (;;) {
         play_one_turn();
-        if (!level_done) process_monsters(true);
-        if (turn_observer) turn_observer();
-        if (level_done || end_of_input_count) return;
+        if (!turn_state.level_done) process_monsters(true);
+        if (turn_loop_state.turn_observer) turn_loop_state.turn_observer();
+        if (turn_state.level_done || keyboard_state.end_of_input_count) return;
     }
 }

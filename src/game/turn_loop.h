@@ -4,14 +4,16 @@
 // the monsters act.
 #include <cstdint>
 
-// The command key being carried out; kept so a counted command is dispatched again.
-extern int current_command;
-
-// Called at the end of every game turn, the monsters' moves included, when set; tests watch
-// whole games through it.
-extern void (*turn_observer)();
-
-void reset_turn_loop_state();
+struct turn_loop_state_record {
+    // The command key being carried out; kept so a counted command is dispatched again.
+    int current_command = 0;
+    // Called at the end of every game turn, the monsters' moves included, when set; tests
+    // watch whole games through it.
+    void (*turn_observer)() = nullptr;
+    // Steps left before a run started with a count must stop; 0 at level entry.
+    int run_limit = 0;
+};
+extern turn_loop_state_record turn_loop_state;
 
 // Runs turns until the level is left, the game is over or input has ended.
 void run_turn_loop();

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "console/message_line.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 
 uint8_t flavour_knowledge[FLAVOUR_CLASS_COUNT][FLAVOUR_SLOT_COUNT];
 
@@ -80,21 +80,21 @@ bool item_can_be_sensed(const item_record& item) {
 void sense_magic(item_record& item) { item.known_bits |= KNOWN_MAGIK; }
 
 void learn_item_kind(int& pack_index) {
-    item_record& item = inventory[pack_index];
+    item_record& item = pack.slots[pack_index];
     if (item.flags & IF_CURSED) item.known_bits |= KNOWN_DAMNED;
     if (flavour_class(item) < 0 || (item.known_bits & KNOWN_STORE_BOUGHT) || kind_is_known(item)) return;
     learn_flavour(item);
-    if (item.subval < 64 || item.subval >= 192) return;
+    if (!subval_stacks_by_kind(item.subval)) return;
     // shop-bought stacks of this kind were kept apart from found ones until now
-    for (int other = 0; other < pack_count; ++other) {
+    for (int other = 0; other < pack.count; ++other) {
         if (other == pack_index) continue;
-        const item_record& held = inventory[pack_index];
-        const item_record& candidate = inventory[other];
+        const item_record& held = pack.slots[pack_index];
+        const item_record& candidate = pack.slots[other];
         if (candidate.tval != held.tval || candidate.subval != held.subval) continue;
         if (candidate.number + held.number >= 256) continue;
         int lower = other < pack_index ? other : pack_index;
         int higher = other < pack_index ? pack_index : other;
-        inventory[lower].number = static_cast<uint8_t>(inventory[lower].number + inventory[higher].number);
+        pack.slots[lower].number = static_cast<uint8_t>(pack.slots[lower].number + pack.slots[higher].number);
         print_message("You combine similar objects from the shop and dungeon.");
         close_pack_slot(higher); // the weight stays: the items only moved
         pack_index = lower;

@@ -3,7 +3,7 @@
 // tried, which items are fully known, and the sensing of magic in worn and carried gear.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Flavour classes, in the order of the knowledge table.
 enum : int {

@@ -4,7 +4,7 @@
 // overloaded pack brings and the penalty of a weapon too heavy to wield.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 #include "items/item_tests.h"
 
 inline constexpr int MAX_PACK_SLOTS = 22;
@@ -17,13 +17,16 @@ enum : int {
     SLOT_CLOAK = 31, SLOT_LIGHT = 32, SLOT_SPARE_WEAPON = 33,
 };
 
-// Pack slots 0..21, then the equipment; an empty slot holds the "nothing" record.
-extern item_record inventory[INVENTORY_SIZE];
-extern int16_t pack_count;      // occupied pack slots, always 0..pack_count - 1
-extern int16_t equipment_count; // occupied equipment slots
-extern int16_t pack_weight;     // everything carried and worn, tenths of a pound
-extern int16_t pack_slowness;   // speed penalty now applied for overloading
-extern int16_t heavy_weapon_flag; // the wielded weapon is too heavy for the player's strength
+struct pack_record {
+    // Pack slots 0..21, then the equipment; an empty slot holds the "nothing" record.
+    item_record slots[INVENTORY_SIZE] = {};
+    int16_t count = 0;           // occupied pack slots, always 0..count - 1
+    int16_t equipment_count = 0; // occupied equipment slots
+    int16_t weight = 0;          // everything carried and worn, tenths of a pound
+    int16_t slowness = 0;        // speed penalty now applied for overloading
+    int16_t heavy_weapon_flag = 0; // the wielded weapon is too heavy for the player's strength
+};
+extern pack_record pack;
 
 // Whether two items may share one pack slot: same category and sub-kind of a stacking kind
 // (subval 64 and up; from 192 the p1 must match too), at most 255 together, and both of
@@ -47,12 +50,13 @@ void use_up_one(int slot);
 // The pack closes up over the slot and the freed last slot holds "nothing"; the weight is
 // the caller's to settle.
 void close_pack_slot(int slot);
-// Drops a pack item (one, or the whole stack) or an equipment item onto the player's cell;
-// whatever already lay there is destroyed.
-void drop_item(int slot, bool whole_stack);
-// Empties an equipment slot and says so, naming the pack letter when the caller moved the
-// item into the pack (pack_slot -1: it went elsewhere).
-void take_off_slot(int equipment_slot, int pack_slot);
+// Takes the whole slot, and its weight, out of the pack.
+void remove_pack_slot(int slot);
+// What is carried grew or shrank by the weight (tenths of a pound).
+void add_pack_weight(int tenths);
+// The load or the strength changed: the turn loop brings the heavy-weapon state and the
+// overload slowness up to date (player/player_stats.h, check_pack_weight).
+void mark_pack_changed();
 
 // Elemental harm to the pack: each item the test accepts is destroyed with the percent
 // chance. Returns how many were destroyed; the caller tells the player.
@@ -64,8 +68,6 @@ bool weapon_too_heavy();
 int carry_capacity();
 // Whether picking up the item would leave the overload slowness as it is.
 bool pickup_keeps_speed(const item_record& item);
-// Heavy-weapon state and overload slowness brought up to date, with messages.
-void check_pack_weight();
 
 // Empty pack and equipment, no weight, no penalties.
 void reset_inventory_state();

@@ -578,7 +578,7 @@ void normalise_level(item_record& item) {
 }
 
 void announce_if_underfoot(int y, int x) {
-    if (dungeon_map[y][x].creature_slot == 1) print_message("You feel something roll beneath your feet.");
+    if (dungeon.map[y][x].creature_slot == 1) print_message("You feel something roll beneath your feet.");
 }
 
 } // namespace
@@ -636,7 +636,7 @@ int magic_bonus(int base, int max, int level) {
 }
 
 void enchant_new_item(int level, int index) {
-    item_record& item = item_pool[index];
+    item_record& item = item_pool.records[index];
     item_chances c = chances_for_level(level);
     switch (item.tval) {
     case TV_SHIELD:
@@ -667,25 +667,25 @@ void enchant_new_item(int level, int index) {
 
 void put_gold(int y, int x) {
     int slot = new_item_slot();
-    int i = (rng_uniform(dungeon_level + 2) + 2) / 2 - 1;
-    if (rng_uniform(12) == 1) i += rng_uniform(dungeon_level + 1);
+    int i = (rng_uniform(dungeon.level + 2) + 2) / 2 - 1;
+    if (rng_uniform(12) == 1) i += rng_uniform(dungeon.level + 1);
     if (i > 17) i = 17;
-    item_record& gold = item_pool[slot];
+    item_record& gold = item_pool.records[slot];
     copy_item_kind(gold, KIND_FIRST_TREASURE + i);
     int base = gold.cost > 0 ? gold.cost : 1;
     int extra = 8 * rng_uniform(base);
     extra += rng_uniform(8);
     gold.cost += extra;
-    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+    dungeon.map[y][x].item_slot = static_cast<uint8_t>(slot);
     announce_if_underfoot(y, x);
 }
 
 void put_random_item(int y, int x, bool small_only) {
     int slot = new_item_slot();
-    int kind = kinds_by_level[random_item_kind(dungeon_level, small_only)];
-    copy_item_kind(item_pool[slot], kind);
-    enchant_new_item(dungeon_level, slot);
-    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+    int kind = kinds_by_level[random_item_kind(dungeon.level, small_only)];
+    copy_item_kind(item_pool.records[slot], kind);
+    enchant_new_item(dungeon.level, slot);
+    dungeon.map[y][x].item_slot = static_cast<uint8_t>(slot);
     announce_if_underfoot(y, x);
 }
 
@@ -702,10 +702,10 @@ void scatter_things(int n, floor_test test, int what) {
         int y = 0, x = 0;
         bool found = false;
         for (int tries = 0; tries < MAX_TRIES && !found; ++tries) {
-            y = rng_uniform(level_height) - 1;
-            x = rng_uniform(level_width) - 1;
-            const map_cell& cell = dungeon_map[y][x];
-            found = test(cell.floor_type) && cell.item_slot == 0 && !(y == player_row && x == player_col);
+            y = rng_uniform(dungeon.level_height) - 1;
+            x = rng_uniform(dungeon.level_width) - 1;
+            const map_cell& cell = dungeon.map[y][x];
+            found = test(cell.floor_type) && cell.item_slot == 0 && !(y == dungeon.player_row && x == dungeon.player_col);
         }
         if (!found) return;
         switch (what) {
@@ -725,7 +725,7 @@ void scatter_items_near(int y, int x, int n) {
             int ty = y + rng_uniform(5) - 3;
             int tx = x + rng_uniform(7) - 4;
             if (!inside_interior(ty, tx)) continue;
-            const map_cell& cell = dungeon_map[ty][tx];
+            const map_cell& cell = dungeon.map[ty][tx];
             if (cell.floor_type > MAX_ITEM_FLOOR || cell.item_slot != 0) continue;
             if (rng_uniform(100) < 75)
                 put_random_item(ty, tx, false);

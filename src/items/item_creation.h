@@ -4,7 +4,7 @@
 // and items on the level.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 inline constexpr int MAX_ITEM_LEVEL = 50;
 
@@ -28,7 +28,7 @@ int random_item_kind(int level, bool small_only);
 // base + |normal(0, s)| / 10 with s growing with the level up to max.
 int magic_bonus(int base, int max, int level);
 
-// Gives item_pool[index] its random quality for an item found at the level: bonuses,
+// Gives item_pool.records[index] its random quality for an item found at the level: bonuses,
 // special names, curses, charges, fuel, stack size. Shops call it on a scratch slot too.
 void enchant_new_item(int level, int index);
 

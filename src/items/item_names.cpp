@@ -11,13 +11,7 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 
-const char* colour_names[COLOUR_COUNT];
-const char* amulet_materials[AMULET_MATERIAL_COUNT];
-const char* mushroom_looks[MUSHROOM_LOOK_COUNT];
-const char* wood_names[WOOD_COUNT];
-const char* metal_names[METAL_COUNT];
-const char* stone_names[STONE_COUNT];
-char scroll_titles[SCROLL_TITLE_COUNT][SCROLL_TITLE_SIZE];
+item_names_state_record item_names_state;
 
 namespace {
 
@@ -96,13 +90,13 @@ int launcher_multiplier(int code) {
 // true name is shown (only hand-made items have such slots).
 const char* flavour_word(int flavour, int slot) {
     switch (flavour) {
-    case FLAVOUR_AMULET: return slot < AMULET_MATERIAL_COUNT ? amulet_materials[slot] : nullptr;
-    case FLAVOUR_RING: return slot < STONE_COUNT ? stone_names[slot] : nullptr;
-    case FLAVOUR_STAFF: return slot < WOOD_COUNT ? wood_names[slot] : nullptr;
-    case FLAVOUR_WAND: return slot < METAL_COUNT ? metal_names[slot] : nullptr;
-    case FLAVOUR_SCROLL: return slot < SCROLL_TITLE_COUNT ? scroll_titles[slot] : nullptr;
-    case FLAVOUR_POTION: return slot < COLOUR_COUNT ? colour_names[slot] : nullptr;
-    case FLAVOUR_FOOD: return slot < MUSHROOM_LOOK_COUNT ? mushroom_looks[slot] : nullptr;
+    case FLAVOUR_AMULET: return slot < AMULET_MATERIAL_COUNT ? item_names_state.amulet_materials[slot] : nullptr;
+    case FLAVOUR_RING: return slot < STONE_COUNT ? item_names_state.stone_names[slot] : nullptr;
+    case FLAVOUR_STAFF: return slot < WOOD_COUNT ? item_names_state.wood_names[slot] : nullptr;
+    case FLAVOUR_WAND: return slot < METAL_COUNT ? item_names_state.metal_names[slot] : nullptr;
+    case FLAVOUR_SCROLL: return slot < SCROLL_TITLE_COUNT ? item_names_state.scroll_titles[slot] : nullptr;
+    case FLAVOUR_POTION: return slot < COLOUR_COUNT ? item_names_state.colour_names[slot] : nullptr;
+    case FLAVOUR_FOOD: return slot < MUSHROOM_LOOK_COUNT ? item_names_state.mushroom_looks[slot] : nullptr;
     default: return nullptr;
     }
 }
@@ -116,35 +110,33 @@ void flavoured_base(text_buffer& out, const char* known_form, const char* unknow
 
 // The flavour words in their unshuffled order, and no scroll titles yet.
 void deal_unshuffled_words() {
-    copy_words(colour_names, colour_words);
-    copy_words(amulet_materials, amulet_words);
-    copy_words(mushroom_looks, mushroom_words);
-    copy_words(wood_names, wood_words);
-    copy_words(metal_names, metal_words);
-    copy_words(stone_names, stone_words);
-    std::memset(scroll_titles, 0, sizeof scroll_titles);
+    copy_words(item_names_state.colour_names, colour_words);
+    copy_words(item_names_state.amulet_materials, amulet_words);
+    copy_words(item_names_state.mushroom_looks, mushroom_words);
+    copy_words(item_names_state.wood_names, wood_words);
+    copy_words(item_names_state.metal_names, metal_words);
+    copy_words(item_names_state.stone_names, stone_words);
+    std::memset(item_names_state.scroll_titles, 0, sizeof item_names_state.scroll_titles);
 }
 
 } // namespace
 
-uint32_t flavour_seed;
-
 void reset_item_names_state() {
+    item_names_state = {};
     deal_unshuffled_words();
-    flavour_seed = 0;
 }
 
 void shuffle_flavours() {
     deal_unshuffled_words();
     int32_t saved = rng_state;
-    rng_set_seed(flavour_seed);
-    shuffle_words(colour_names + FIXED_COLOUR_COUNT, COLOUR_COUNT - FIXED_COLOUR_COUNT);
-    shuffle_words(wood_names, WOOD_COUNT);
-    shuffle_words(metal_names, METAL_COUNT);
-    shuffle_words(stone_names, STONE_COUNT);
-    shuffle_words(amulet_materials, AMULET_MATERIAL_COUNT);
-    shuffle_words(mushroom_looks, MUSHROOM_LOOK_COUNT);
-    for (auto& title : scroll_titles) make_scroll_title(title);
+    rng_set_seed(item_names_state.flavour_seed);
+    shuffle_words(item_names_state.colour_names + FIXED_COLOUR_COUNT, COLOUR_COUNT - FIXED_COLOUR_COUNT);
+    shuffle_words(item_names_state.wood_names, WOOD_COUNT);
+    shuffle_words(item_names_state.metal_names, METAL_COUNT);
+    shuffle_words(item_names_state.stone_names, STONE_COUNT);
+    shuffle_words(item_names_state.amulet_materials, AMULET_MATERIAL_COUNT);
+    shuffle_words(item_names_state.mushroom_looks, MUSHROOM_LOOK_COUNT);
+    for (auto& title : item_names_state.scroll_titles) make_scroll_title(title);
     rng_set_seed(static_cast<uint32_t>(saved));
 }
 
@@ -369,7 +361,7 @@ void describe_as_question(char* text_out, const item_record& item) {
 }
 
 void report_charges(int pack_index) {
-    const item_record& item = inventory[pack_index];
+    const item_record& item = pack.slots[pack_index];
     if (!(item.known_bits & KNOWN_FULL)) return;
     char text[MESSAGE_LENGTH];
     std::snprintf(text, sizeof text, "You have %d charges remaining.", item.p1);
@@ -377,7 +369,7 @@ void report_charges(int pack_index) {
 }
 
 void report_remaining(int pack_index) {
-    item_record left = inventory[pack_index];
+    item_record left = pack.slots[pack_index];
     if (left.number > 0) left.number = static_cast<uint8_t>(left.number - 1);
     char description[DESCRIPTION_SIZE];
     objdes(description, left, true);

@@ -2,7 +2,7 @@
 // The names items are shown with: the flavour words each game shuffles from its flavour
 // seed, the made-up scroll titles, and objdes, which describes an item in words.
 #include "data/flavour_words.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 #include <cstdint>
 
@@ -12,17 +12,19 @@ inline constexpr int SCROLL_TITLE_SIZE = 10; // at most 9 characters and the NUL
 // Room for any description objdes writes, terminator included.
 inline constexpr int DESCRIPTION_SIZE = 160;
 
-// The seed of this game's flavours, drawn at start-up.
-extern uint32_t flavour_seed;
-
-// This game's flavour words, in slot order.
-extern const char* colour_names[COLOUR_COUNT];
-extern const char* amulet_materials[AMULET_MATERIAL_COUNT];
-extern const char* mushroom_looks[MUSHROOM_LOOK_COUNT];
-extern const char* wood_names[WOOD_COUNT];
-extern const char* metal_names[METAL_COUNT];
-extern const char* stone_names[STONE_COUNT];
-extern char scroll_titles[SCROLL_TITLE_COUNT][SCROLL_TITLE_SIZE];
+struct item_names_state_record {
+    // The seed of this game's flavours, drawn at start-up.
+    uint32_t flavour_seed = 0;
+    // This game's flavour words, in slot order: dealt out unshuffled at a reset.
+    const char* colour_names[COLOUR_COUNT] = {};
+    const char* amulet_materials[AMULET_MATERIAL_COUNT] = {};
+    const char* mushroom_looks[MUSHROOM_LOOK_COUNT] = {};
+    const char* wood_names[WOOD_COUNT] = {};
+    const char* metal_names[METAL_COUNT] = {};
+    const char* stone_names[STONE_COUNT] = {};
+    char scroll_titles[SCROLL_TITLE_COUNT][SCROLL_TITLE_SIZE] = {};
+};
+extern item_names_state_record item_names_state;
 
 // Deals out the flavour words and makes up the scroll titles from flavour_seed. The main
 // generator is put aside meanwhile, so the game's own draws do not depend on this.

@@ -5,9 +5,6 @@
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
 
-item_record item_pool[MAX_ITEM_POOL];
-int16_t item_pool_count = 1;
-
 namespace {
 
 // The widest distance from the player at which compaction starts deleting.
@@ -36,13 +33,13 @@ int compaction_chance(uint8_t tval) {
 int compaction_pass(int limit, int& items_seen) {
     int deleted = 0;
     items_seen = 0;
-    for (int y = 0; y < level_height; ++y) {
-        for (int x = 0; x < level_width; ++x) {
-            int slot = dungeon_map[y][x].item_slot;
+    for (int y = 0; y < dungeon.level_height; ++y) {
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            int slot = dungeon.map[y][x].item_slot;
             if (slot == 0) continue;
             ++items_seen;
-            if (grid_distance(y, x, player_row, player_col) <= limit) continue;
-            if (rng_uniform(100) <= compaction_chance(item_pool[slot].tval)) {
+            if (grid_distance(y, x, dungeon.player_row, dungeon.player_col) <= limit) continue;
+            if (rng_uniform(100) <= compaction_chance(item_pool.records[slot].tval)) {
                 remove_cell_item(y, x);
                 ++deleted;
             }
@@ -56,11 +53,11 @@ int compaction_pass(int limit, int& items_seen) {
 // let the pool overflow.
 void force_one_deletion() {
     int first_y = -1, first_x = -1;
-    for (int y = 0; y < level_height; ++y) {
-        for (int x = 0; x < level_width; ++x) {
-            int slot = dungeon_map[y][x].item_slot;
+    for (int y = 0; y < dungeon.level_height; ++y) {
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            int slot = dungeon.map[y][x].item_slot;
             if (slot == 0) continue;
-            if (compaction_chance(item_pool[slot].tval) > 0) {
+            if (compaction_chance(item_pool.records[slot].tval) > 0) {
                 remove_cell_item(y, x);
                 return;
             }
@@ -74,25 +71,25 @@ void force_one_deletion() {
 
 void place_new_item(int y, int x, int kind_index) {
     int slot = new_item_slot();
-    copy_item_kind(item_pool[slot], kind_index);
-    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+    copy_item_kind(item_pool.records[slot], kind_index);
+    dungeon.map[y][x].item_slot = static_cast<uint8_t>(slot);
 }
 
 int new_item_slot() {
-    if (item_pool_count >= MAX_ITEM_POOL) compact_items();
-    return item_pool_count++;
+    if (item_pool.count >= MAX_ITEM_POOL) compact_items();
+    return item_pool.count++;
 }
 
 void free_item_slot(int i) {
-    int last = item_pool_count - 1;
+    int last = item_pool.count - 1;
     if (i != last) {
-        item_pool[i] = item_pool[last];
-        for (int y = 0; y < level_height; ++y)
-            for (int x = 0; x < level_width; ++x)
-                if (dungeon_map[y][x].item_slot == last) dungeon_map[y][x].item_slot = static_cast<uint8_t>(i);
+        item_pool.records[i] = item_pool.records[last];
+        for (int y = 0; y < dungeon.level_height; ++y)
+            for (int x = 0; x < dungeon.level_width; ++x)
+                if (dungeon.map[y][x].item_slot == last) dungeon.map[y][x].item_slot = static_cast<uint8_t>(i);
     }
-    --item_pool_count;
-    copy_item_kind(item_pool[item_pool_count], KIND_NOTHING);
+    --item_pool.count;
+    copy_item_kind(item_pool.records[item_pool.count], KIND_NOTHING);
 }
 
 void compact_items() {
@@ -103,7 +100,7 @@ void compact_items() {
         if (compaction_pass(limit, items_seen) > 0) break;
         if (items_seen == 0) {
             // No cell refers to any pool record, so none of them is in use.
-            item_pool_count = 1;
+            item_pool.count = 1;
             break;
         }
         limit -= COMPACT_LIMIT_STEP;
@@ -119,11 +116,11 @@ void put_trap(int y, int x, int t) { place_new_item(y, x, KIND_FIRST_TRAP + t); 
 
 void put_rubble(int y, int x) {
     place_new_item(y, x, KIND_RUBBLE);
-    dungeon_map[y][x].floor_type = FLOOR_BLOCKED;
+    dungeon.map[y][x].floor_type = FLOOR_BLOCKED;
 }
 
 bool remove_cell_item(int y, int x) {
-    map_cell& cell = dungeon_map[y][x];
+    map_cell& cell = dungeon.map[y][x];
     bool was_seen = (cell.cell_flags & CELL_SEEN_BITS) != 0;
     if (cell.floor_type == FLOOR_BLOCKED) cell.floor_type = FLOOR_CORRIDOR;
     int slot = cell.item_slot;
@@ -135,11 +132,11 @@ bool remove_cell_item(int y, int x) {
 }
 
 void reset_item_pool_state() {
-    for (item_record& record : item_pool) copy_item_kind(record, KIND_NOTHING);
-    item_pool_count = 1;
+    item_pool = {};
+    for (item_record& record : item_pool.records) copy_item_kind(record, KIND_NOTHING);
 }
 
 uint8_t item_tval_at(int y, int x) {
-    int slot = dungeon_map[y][x].item_slot;
-    return slot == 0 ? static_cast<uint8_t>(TV_NOTHING) : item_pool[slot].tval;
+    int slot = dungeon.map[y][x].item_slot;
+    return slot == 0 ? static_cast<uint8_t>(TV_NOTHING) : item_pool.records[slot].tval;
 }

@@ -4,7 +4,7 @@
 // through `item_slot`, so moving a record inside the pool means fixing that cell too.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Next free pool index. Compacts the pool first when all 174 usable slots are taken, so it
 // never refuses.

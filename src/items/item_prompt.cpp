@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-
-bool option_show_weights;
 
 namespace {
 
@@ -48,8 +47,8 @@ int show_list_lines(char (*lines)[LIST_LINE_SIZE], const int* weights, int count
 } // namespace
 
 int slot_inscribed(int digit_key, int from) {
-    for (int slot = from; slot < pack_count; ++slot) {
-        const char* note = inventory[slot].inscription;
+    for (int slot = from; slot < pack.count; ++slot) {
+        const char* note = pack.slots[slot].inscription;
         if (note[0] == digit_key && note[1] == '\0') return slot;
     }
     return -1;
@@ -94,13 +93,13 @@ const char* equipment_label(int slot) {
 char equipment_letter(int slot) {
     char letter = 'a';
     for (int i = SLOT_WEAPON; i < slot; ++i)
-        if (inventory[i].tval != TV_NOTHING) ++letter;
+        if (pack.slots[i].tval != TV_NOTHING) ++letter;
     return letter;
 }
 
 int equipment_slot_at(int index) {
     for (int slot = SLOT_WEAPON; slot < INVENTORY_SIZE; ++slot) {
-        if (inventory[slot].tval == TV_NOTHING) continue;
+        if (pack.slots[slot].tval == TV_NOTHING) continue;
         if (index-- == 0) return slot;
     }
     return -1;
@@ -113,9 +112,9 @@ int list_pack_items(int first, int last, bool with_weights, int column, const bo
     for (int slot = first; slot <= last && slot < MAX_PACK_SLOTS; ++slot) {
         if (mask && !mask[slot]) continue;
         char description[DESCRIPTION_SIZE];
-        list_description(description, inventory[slot], with_weights ? 68 : 76);
+        list_description(description, pack.slots[slot], with_weights ? 68 : 76);
         std::snprintf(lines[count], LIST_LINE_SIZE, "  %c) %s", 'a' + slot, description);
-        weights[count] = inventory[slot].weight * inventory[slot].number;
+        weights[count] = pack.slots[slot].weight * pack.slots[slot].number;
         int length = static_cast<int>(std::strlen(lines[count]));
         if (length > longest) longest = length;
         ++count;
@@ -128,11 +127,11 @@ int list_equipment(bool with_weights, int column) {
     int weights[INVENTORY_SIZE - MAX_PACK_SLOTS];
     int count = 0, longest = 0;
     for (int slot = SLOT_WEAPON; slot < INVENTORY_SIZE; ++slot) {
-        if (inventory[slot].tval == TV_NOTHING) continue;
+        if (pack.slots[slot].tval == TV_NOTHING) continue;
         char description[DESCRIPTION_SIZE];
-        list_description(description, inventory[slot], with_weights ? 52 : 60);
+        list_description(description, pack.slots[slot], with_weights ? 52 : 60);
         std::snprintf(lines[count], LIST_LINE_SIZE, "  %c) %-14s: %s", 'a' + count, equipment_label(slot), description);
-        weights[count] = inventory[slot].weight * inventory[slot].number;
+        weights[count] = pack.slots[slot].weight * pack.slots[slot].number;
         int length = static_cast<int>(std::strlen(lines[count]));
         if (length > longest) longest = length;
         ++count;
@@ -142,7 +141,7 @@ int list_equipment(bool with_weights, int column) {
 
 bool confirm_item_action(int slot, const char* verb) {
     char description[DESCRIPTION_SIZE];
-    describe_as_question(description, inventory[slot]);
+    describe_as_question(description, pack.slots[slot]);
     char question[DESCRIPTION_SIZE + 32];
     std::snprintf(question, sizeof question, "%s %s", verb, description);
     return ask_yes_no(question);
@@ -151,12 +150,12 @@ bool confirm_item_action(int slot, const char* verb) {
 bool choose_pack_item(const char* prompt, const bool* mask, int& slot, int first, int last, const char* refusal) {
     bool can_switch = last >= SLOT_HEAD;
     int pack_first = first;
-    int pack_last = last < pack_count - 1 ? last : pack_count - 1;
+    int pack_last = last < pack.count - 1 ? last : pack.count - 1;
     bool on_pack;
-    if (pack_count > 0) {
+    if (pack.count > 0) {
         on_pack = true;
-        if (can_switch) pack_last = pack_count - 1;
-    } else if (can_switch && equipment_count > 0) {
+        if (can_switch) pack_last = pack.count - 1;
+    } else if (can_switch && pack.equipment_count > 0) {
         on_pack = false;
     } else {
         print_message("You are not carrying anything.");
@@ -168,7 +167,7 @@ bool choose_pack_item(const char* prompt, const bool* mask, int& slot, int first
     bool chosen = false;
 
     auto side_first = [&] { return on_pack ? pack_first : 0; };
-    auto side_last = [&] { return on_pack ? pack_last : equipment_count - 1; };
+    auto side_last = [&] { return on_pack ? pack_last : pack.equipment_count - 1; };
     auto show_prompt = [&] {
         char text[160];
         if (can_switch)
@@ -189,7 +188,7 @@ bool choose_pack_item(const char* prompt, const bool* mask, int& slot, int first
                 if (!mask || mask[i]) ++list_rows;
         } else {
             list_left = list_equipment(false, 80);
-            list_rows = equipment_count;
+            list_rows = pack.equipment_count;
         }
         for (int row = list_rows + 1; row <= old_rows; ++row) clear_line_from(row, old_left);
     };
@@ -198,7 +197,7 @@ bool choose_pack_item(const char* prompt, const bool* mask, int& slot, int first
     for (;;) {
         int key = read_key();
         if (key == KEY_CODE_ESCAPE) {
-            no_time_taken = 1;
+            command_state.no_time_taken = 1;
             break;
         }
         if (key == '*') {
@@ -211,10 +210,10 @@ bool choose_pack_item(const char* prompt, const bool* mask, int& slot, int first
             continue;
         }
         if (key == '/' && can_switch) {
-            if (on_pack && equipment_count == 0) {
+            if (on_pack && pack.equipment_count == 0) {
                 show_at("But you're not using anything -more-", 0, 0);
                 read_key();
-            } else if (!on_pack && pack_count == 0) {
+            } else if (!on_pack && pack.count == 0) {
                 show_at("But you're not carrying anything -more-", 0, 0);
                 read_key();
             } else {
@@ -247,7 +246,7 @@ bool choose_pack_item(const char* prompt, const bool* mask, int& slot, int first
         }
         int choice = on_pack ? index : equipment_slot_at(index);
         if (capital && !confirm_item_action(choice, "Try")) {
-            no_time_taken = 1;
+            command_state.no_time_taken = 1;
             break;
         }
         slot = choice;

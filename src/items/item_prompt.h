@@ -2,9 +2,6 @@
 // The item prompt every command that uses an item goes through, and the pack and equipment
 // lists drawn at the right edge of the map.
 
-// "Show weights in inventory": the options screen owns this setting.
-extern bool option_show_weights;
-
 // Asks for an item with the prompt on row 0. Pack slots first..last may be chosen (a mask,
 // one flag per pack slot, narrows them; nullptr takes all); a last of 23 or more also
 // offers the equipment, and "/" switches sides. Letters pick by position ("a" is the

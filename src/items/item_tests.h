@@ -1,7 +1,7 @@
 #pragma once
 // Which items an element harms, passed by reference to the routines that damage the pack
 // and the floor; and which kinds are too large for a monster carrying small objects.
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 using item_test = bool (*)(const item_record& item);
 

@@ -1,16 +1,16 @@
 #include "items/starting_kit.h"
 
 #include "data/starting_kits.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 
 void give_starting_kit() {
-    for (item_record& item : inventory) copy_item_kind(item, KIND_NOTHING);
+    for (item_record& item : pack.slots) copy_item_kind(item, KIND_NOTHING);
     // The counters follow the slots, so carrying starts from a truly empty pack.
-    pack_count = 0;
-    equipment_count = 0;
-    pack_weight = 0;
+    pack.count = 0;
+    pack.equipment_count = 0;
+    pack.weight = 0;
 
     for (uint16_t kind : starting_kits[player.class_index]) {
         item_record item{}; // the save file keeps all 13 inscription bytes

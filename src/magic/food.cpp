@@ -1,16 +1,16 @@
 #include "magic/food.h"
 
-#include "actions/player_harm.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "items/item_prompt.h"
 #include "magic/player_effects.h"
-#include "player/player_record.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -104,7 +104,7 @@ bool food_effect(int bit, int level, bool noticed) {
 
 // What eating one of the pack slot taught the player about its kind.
 void learn_from_eating(int& slot, bool noticed) {
-    const item_record& food = inventory[slot];
+    const item_record& food = pack.slots[slot];
     if (kind_is_known(food)) return;
     if (!noticed) {
         mark_tried(food);
@@ -118,8 +118,8 @@ void learn_from_eating(int& slot, bool noticed) {
 } // namespace
 
 void eat_food() {
-    no_time_taken = 1;
-    if (pack_count == 0) {
+    command_state.no_time_taken = 1;
+    if (pack.count == 0) {
         print_message("But you are not carrying anything.");
         return;
     }
@@ -130,16 +130,16 @@ void eat_food() {
     }
     int slot = 0;
     if (!choose_pack_item("Eat what?", nullptr, slot, first, last, nullptr)) return;
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
 
     bool noticed = false;
-    uint32_t effects = inventory[slot].flags;
-    int level = inventory[slot].level;
+    uint32_t effects = pack.slots[slot].flags;
+    int level = pack.slots[slot].level;
     for (int bit = take_lowest_bit(effects); bit >= 0; bit = take_lowest_bit(effects))
         noticed = food_effect(bit, level, noticed);
     learn_from_eating(slot, noticed);
 
-    feed_player(inventory[slot].p1);
+    feed_player(pack.slots[slot].p1);
     player.status_flags &= ~(STATUS_HUNGRY | STATUS_WEAK);
     show_hunger();
     report_remaining(slot);

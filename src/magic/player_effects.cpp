@@ -1,7 +1,7 @@
 #include "magic/player_effects.h"
 
 #include "console/message_line.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 

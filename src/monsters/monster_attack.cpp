@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "actions/activity.h"
-#include "actions/hit_roll.h"
-#include "actions/player_harm.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "magic/monster_effects.h"
+#include "monsters/monster_effects.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "player/hit_roll.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -143,8 +143,8 @@ bool blow_hits(const attack_state& a, int effect) {
     case BLOW_CALL_FOR_HELP: return true;
     // a thief aims at the purse and the pack, and fumbles more against a seasoned player
     case BLOW_STEAL_MONEY: return hit_roll(5, level, 0, player.level, SKILL_COLUMN_TRAP) && player.gold > 0;
-    case BLOW_STEAL_THINGS: return hit_roll(2, level, 0, player.level, SKILL_COLUMN_TRAP) && pack_count > 0;
-    case BLOW_ABSORB_CHARGES: return hit_roll(15, level, 0, total_armour(), SKILL_COLUMN_TRAP) && pack_count > 0;
+    case BLOW_STEAL_THINGS: return hit_roll(2, level, 0, player.level, SKILL_COLUMN_TRAP) && pack.count > 0;
+    case BLOW_ABSORB_CHARGES: return hit_roll(15, level, 0, total_armour(), SKILL_COLUMN_TRAP) && pack.count > 0;
     default:
         if (effect <= BLOW_UNDEFINED || effect >= BLOW_EFFECT_COUNT) return false;
         return hit_roll(blow_power[effect], level, 0, total_armour(), SKILL_COLUMN_TRAP);
@@ -194,7 +194,7 @@ void steal_things(attack_state& a) {
     if (theft_foiled()) {
         print_message("You grab hold of your backpack!");
     } else {
-        use_up_one(rng_uniform(pack_count) - 1);
+        use_up_one(rng_uniform(pack.count) - 1);
         print_message("Your backpack feels lighter.");
     }
     thief_may_vanish(a);
@@ -278,7 +278,7 @@ void drain_stat(const drain_row& drain) {
 // Each magical bonus of one piece of equipment loses a point or two.
 void disenchant(attack_state& a) {
     constexpr int slot_count = sizeof disenchantable_slots / sizeof disenchantable_slots[0];
-    item_record& item = inventory[disenchantable_slots[rng_uniform(slot_count) - 1]];
+    item_record& item = pack.slots[disenchantable_slots[rng_uniform(slot_count) - 1]];
     bool fell = false;
     for (int16_t* bonus : {&item.to_hit, &item.to_dam, &item.to_ac}) {
         if (*bonus <= 0) continue;
@@ -305,7 +305,7 @@ void eat_food(attack_state& a) {
 }
 
 void absorb_light(attack_state& a) {
-    item_record& light = inventory[SLOT_LIGHT];
+    item_record& light = pack.slots[SLOT_LIGHT];
     if (light.p1 <= 0) {
         a.noticed = false;
         return;
@@ -320,7 +320,7 @@ void absorb_light(attack_state& a) {
 
 // A wand or staff in the pack is drained, and what it held feeds the monster.
 void absorb_charges(attack_state& a) {
-    item_record& item = inventory[rng_uniform(pack_count) - 1];
+    item_record& item = pack.slots[rng_uniform(pack.count) - 1];
     if ((item.tval != TV_STAFF && item.tval != TV_WAND) || item.p1 <= 0) {
         a.noticed = false;
         return;
@@ -410,7 +410,7 @@ void apply_effect(attack_state& a, int effect, int damage) {
 
 // Glowing hands confuse what touches them, once.
 void confusing_touch(const attack_state& a) {
-    monster_record& m = monster_pool[a.i];
+    monster_record& m = monster_pool.records[a.i];
     player.confusing_touch = 0;
     print_message("Your hands stop glowing.");
     if (rng_uniform(40) < a.kind.level || (a.kind.defense_flags & DEFENSE_NO_SLEEP)) {
@@ -420,12 +420,12 @@ void confusing_touch(const attack_state& a) {
         const int confused = m.confused > 0 ? m.confused + 3 : 2 + rng_uniform(16);
         m.confused = static_cast<uint8_t>(confused > 255 ? 255 : confused);
     }
-    if (m.visible && !character_dead && rng_uniform(4) == 1)
+    if (m.visible && !character.dead && rng_uniform(4) == 1)
         monster_memory[m.kind].learnt_defense_flags |= static_cast<uint16_t>(a.kind.defense_flags & DEFENSE_NO_SLEEP);
 }
 
 void strike(attack_state& a, int slot, int blow_row) {
-    monster_record& m = monster_pool[a.i];
+    monster_record& m = monster_pool.records[a.i];
     const monster_blow& blow = monster_blows[blow_row];
     int effect = blow.effect;
     int method = blow.method;
@@ -448,7 +448,7 @@ void strike(attack_state& a, int slot, int blow_row) {
 
     const uint8_t seen_before = monster_memory[m.kind].blow_counts[slot];
     if (a.noticed || (m.visible && seen_before > 0 && effect != REPELLED)) remember_blow(m.kind, slot);
-    if (character_dead) remember_death(m.kind);
+    if (character.dead) remember_death(m.kind);
 }
 
 } // namespace
@@ -459,17 +459,17 @@ void monster_death_cause(int kind, char* out, int size) {
     std::snprintf(out, static_cast<size_t>(size), "%s %s", article, k.name);
 }
 
-void monster_attack(int i) { monster_attack_with(i, monster_kinds[monster_pool[i].kind].blows); }
+void monster_attack(int i) { monster_attack_with(i, monster_kinds[monster_pool.records[i].kind].blows); }
 
 void monster_attack_with(int i, const uint8_t (&blows)[4]) {
-    if (character_dead) return;
-    const monster_record& m = monster_pool[i];
+    if (character.dead) return;
+    const monster_record& m = monster_pool.records[i];
     attack_state a{i, monster_kinds[m.kind], {}, {}, false, false};
     monster_name(i, true, a.name, sizeof a.name);
     monster_death_cause(m.kind, a.cause, sizeof a.cause);
     for (int slot = 0; slot < 4 && blows[slot] != 0 && blows[slot] < MONSTER_BLOW_COUNT; ++slot) {
         // a thief gone in its puff of smoke is too far off for the rest of its blows
-        if (character_dead || a.thief_gone) break;
+        if (character.dead || a.thief_gone) break;
         strike(a, slot, blows[slot]);
     }
 }

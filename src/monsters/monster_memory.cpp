@@ -21,7 +21,7 @@ bool valid_kind(int kind) { return kind >= 0 && kind < MONSTER_KIND_COUNT; }
 } // namespace
 
 bool monster_is_remembered(int kind) {
-    if (wizard_mode) return true;
+    if (character.wizard_mode) return true;
     if (!valid_kind(kind)) return false;
     const monster_memory_entry& m = monster_memory[kind];
     if (m.learnt_move_flags != 0 || m.learnt_spell_flags != 0 || m.kill_count != 0 || m.death_count != 0 ||

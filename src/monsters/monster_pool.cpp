@@ -7,14 +7,10 @@
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
-monster_record monster_pool[MONSTER_POOL_SIZE];
-int16_t monster_free_index = FIRST_MONSTER_INDEX;
-int16_t multiplied_count;
-int active_monster_index = -1;
 int16_t monster_level_totals[MAX_MONSTER_LEVEL + 1];
 
 namespace {
@@ -23,7 +19,7 @@ namespace {
 // on any level with room to spare.
 constexpr int MAX_CELL_DRAWS = 20000;
 
-const monster_kind& kind_of(int i) { return monster_kinds[monster_pool[i].kind]; }
+const monster_kind& kind_of(int i) { return monster_kinds[monster_pool.records[i].kind]; }
 
 // A uniform row among the kinds of exactly that level (1..40).
 int kind_of_level(int level) {
@@ -39,7 +35,7 @@ int roll_hit_points(const monster_kind& k) {
 // Everything put_monster and put_winning_monster set alike; the record is taken already.
 void fill_record(int i, int y, int x, int kind) {
     const monster_kind& k = monster_kinds[kind];
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     m = monster_record{};
     m.row = static_cast<uint8_t>(y);
     m.col = static_cast<uint8_t>(x);
@@ -47,16 +43,16 @@ void fill_record(int i, int y, int x, int kind) {
     m.hp = static_cast<int16_t>(roll_hit_points(k));
     m.speed = static_cast<int16_t>(k.speed - 10 + player.speed_class);
     m.distance = distance_to_player(y, x);
-    dungeon_map[y][x].creature_slot = static_cast<uint8_t>(i);
+    dungeon.map[y][x].creature_slot = static_cast<uint8_t>(i);
 }
 
 // A record is free, reclaiming one when the pool is full.
 bool free_record_available() {
-    return monster_free_index < MONSTER_POOL_SIZE || reclaim_monster_slots();
+    return monster_pool.free_index < MONSTER_POOL_SIZE || reclaim_monster_slots();
 }
 
 bool free_floor(int y, int x) {
-    const map_cell& cell = dungeon_map[y][x];
+    const map_cell& cell = dungeon.map[y][x];
     return cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot == 0;
 }
 
@@ -64,8 +60,8 @@ bool free_floor(int y, int x) {
 template <class Test>
 bool draw_interior_cell(Test test, int& y, int& x) {
     for (int draws = 0; draws < MAX_CELL_DRAWS; ++draws) {
-        y = rng_uniform(level_height - 2);
-        x = rng_uniform(level_width - 2);
+        y = rng_uniform(dungeon.level_height - 2);
+        x = rng_uniform(dungeon.level_width - 2);
         if (test(y, x)) return true;
     }
     return false;
@@ -87,22 +83,22 @@ bool place_next_to(int& y, int& x, int kind, bool asleep) {
 
 // The compaction half of a removal: the last record takes the freed place.
 void close_pool_gap(int i) {
-    int last = monster_free_index - 1;
+    int last = monster_pool.free_index - 1;
     if (i != last) {
-        monster_pool[i] = monster_pool[last];
+        monster_pool.records[i] = monster_pool.records[last];
         // a record already marked dead owns no cell any more
-        if (monster_pool[i].hp >= 0) dungeon_map[monster_pool[i].row][monster_pool[i].col].creature_slot = static_cast<uint8_t>(i);
+        if (monster_pool.records[i].hp >= 0) dungeon.map[monster_pool.records[i].row][monster_pool.records[i].col].creature_slot = static_cast<uint8_t>(i);
     }
-    monster_pool[last] = monster_record{};
-    monster_free_index = static_cast<int16_t>(last);
+    monster_pool.records[last] = monster_record{};
+    monster_pool.free_index = static_cast<int16_t>(last);
 }
 
 // The monster's cell is empty again and shows what lies there.
 void vacate_cell(int i) {
-    monster_record& m = monster_pool[i];
-    dungeon_map[m.row][m.col].creature_slot = 0;
+    monster_record& m = monster_pool.records[i];
+    dungeon.map[m.row][m.col].creature_slot = 0;
     if (m.visible) redraw_cell(m.row, m.col); // only what lies on the panel is drawn
-    if (multiplied_count > 0) multiplied_count -= 1;
+    if (monster_pool.multiplied_count > 0) monster_pool.multiplied_count -= 1;
 }
 
 } // namespace
@@ -114,19 +110,12 @@ void build_monster_level_totals() {
 }
 
 void clear_monster_pool() {
-    std::memset(monster_pool, 0, sizeof monster_pool);
-    monster_free_index = FIRST_MONSTER_INDEX;
-}
-
-void reset_monster_pool_state() {
-    clear_monster_pool();
-    multiplied_count = 0;
-    active_monster_index = -1;
-    build_monster_level_totals();
+    std::memset(monster_pool.records, 0, sizeof monster_pool.records);
+    monster_pool.free_index = FIRST_MONSTER_INDEX;
 }
 
 uint8_t distance_to_player(int y, int x) {
-    int d = grid_distance(player_row, player_col, y, x);
+    int d = grid_distance(dungeon.player_row, dungeon.player_col, y, x);
     return static_cast<uint8_t>(d > 255 ? 255 : d);
 }
 
@@ -151,21 +140,21 @@ int random_monster_kind(int level) {
 
 bool put_monster(int y, int x, int kind, bool asleep) {
     if (!free_record_available()) return false;
-    int i = monster_free_index++;
+    int i = monster_pool.free_index++;
     fill_record(i, y, x, kind);
     int s = monster_kinds[kind].sleep_value;
-    if (asleep && s != 0) monster_pool[i].sleep = static_cast<int16_t>(2 * s + rng_uniform(10 * s));
+    if (asleep && s != 0) monster_pool.records[i].sleep = static_cast<int16_t>(2 * s + rng_uniform(10 * s));
     return true;
 }
 
 void spawn_monsters(int count, int min_distance, bool asleep) {
     auto fits = [min_distance](int y, int x) {
-        return free_floor(y, x) && grid_distance(player_row, player_col, y, x) > min_distance;
+        return free_floor(y, x) && grid_distance(dungeon.player_row, dungeon.player_col, y, x) > min_distance;
     };
     for (int n = 0; n < count; ++n) {
         int y, x;
         if (!draw_interior_cell(fits, y, x)) continue;
-        int kind = random_monster_kind(dungeon_level);
+        int kind = random_monster_kind(dungeon.level);
         // dragons sleep, and keep the rest of the batch asleep with them
         char symbol = monster_kinds[kind].symbol;
         if (symbol == 'd' || symbol == 'D') asleep = true;
@@ -174,7 +163,7 @@ void spawn_monsters(int count, int min_distance, bool asleep) {
 }
 
 bool summon_near(int& y, int& x, bool asleep) {
-    int kind = random_monster_kind(dungeon_level + 2);
+    int kind = random_monster_kind(dungeon.level + 2);
     return place_next_to(y, x, kind, asleep);
 }
 
@@ -192,28 +181,28 @@ bool summon_undead_near(int& y, int& x) {
 }
 
 void put_winning_monster() {
-    if (game_won) return;
+    if (character.game_won) return;
     if (!free_record_available()) return;
     auto fits = [](int y, int x) {
-        return free_floor(y, x) && dungeon_map[y][x].item_slot == 0 && grid_distance(player_row, player_col, y, x) > 20;
+        return free_floor(y, x) && dungeon.map[y][x].item_slot == 0 && grid_distance(dungeon.player_row, dungeon.player_col, y, x) > 20;
     };
     int y, x;
     if (!draw_interior_cell(fits, y, x)) return;
     int kind = rng_uniform(2) == 1 ? MONSTER_EVIL_IGGY : MONSTER_BALROG;
-    fill_record(monster_free_index++, y, x, kind);
+    fill_record(monster_pool.free_index++, y, x, kind);
 }
 
 bool reclaim_monster_slots() {
     print_message("Compacting monsters...");
     for (int limit = 66; limit >= 0; limit -= 6) {
         int freed = 0;
-        for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
-            monster_record& m = monster_pool[i];
+        for (int i = monster_pool.free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
+            monster_record& m = monster_pool.records[i];
             // a record already marked dead is on its way out: marking it again would empty
             // another creature's cell and count the removal twice
             if (m.hp < 0 || m.distance <= limit || rng_uniform(3) != 1) continue;
             if (kind_of(i).move_flags & MOVE_WINS_GAME) continue;
-            if (i > active_monster_index) {
+            if (i > monster_pool.active_index) {
                 remove_monster(i);
                 ++freed;
             } else {
@@ -232,32 +221,27 @@ void remove_monster(int i) {
 
 void mark_monster_dead(int i) {
     vacate_cell(i);
-    monster_pool[i].hp = -1;
-    monster_pool[i].visible = 0;
+    monster_pool.records[i].hp = -1;
+    monster_pool.records[i].visible = 0;
 }
 
 void remove_dead_monster(int i) { close_pool_gap(i); }
 
 void delete_monster(int i) {
-    if (i > active_monster_index)
+    if (i > monster_pool.active_index)
         remove_monster(i);
     else
         mark_monster_dead(i);
 }
 
 void heal_monster(int i, int amount) {
-    if (monster_pool[i].hp < 0) return; // the dead stay dead
-    int hp = monster_pool[i].hp + amount;
-    monster_pool[i].hp = static_cast<int16_t>(hp > MAX_MONSTER_HP ? MAX_MONSTER_HP : hp);
-}
-
-void shift_monster_speeds(int amount) {
-    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i)
-        monster_pool[i].speed = static_cast<int16_t>(monster_pool[i].speed + amount);
+    if (monster_pool.records[i].hp < 0) return; // the dead stay dead
+    int hp = monster_pool.records[i].hp + amount;
+    monster_pool.records[i].hp = static_cast<int16_t>(hp > MAX_MONSTER_HP ? MAX_MONSTER_HP : hp);
 }
 
 void monster_name(int i, bool capital, char* out, int size) {
-    if (!monster_pool[i].visible)
+    if (!monster_pool.records[i].visible)
         std::snprintf(out, static_cast<size_t>(size), "%s", capital ? "It" : "it");
     else
         std::snprintf(out, static_cast<size_t>(size), "%s %s", capital ? "The" : "the", kind_of(i).name);

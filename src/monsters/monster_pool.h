@@ -1,39 +1,16 @@
 #pragma once
-// The monsters of the current level: one fixed pool of records, packed from index 2 up, each
-// standing in the creature slot of its map cell. Choosing a kind for a depth, placing,
-// stocking a level, summoning, the final monster, compaction and the two ways of deleting.
+// The rules of the monsters of the current level, whose records are the dungeon's
+// (dungeon/monster_record.h): choosing a kind for a depth, placing, stocking a level,
+// summoning, the final monster, compaction and the two ways of deleting.
 #include <cstdint>
 
 #include "data/monster_kinds.h"
+#include "dungeon/monster_record.h"
 
-// Field order and widths are the save file's.
-struct monster_record {
-    int16_t hp;      // -1 marks a record killed and waiting to be removed
-    int16_t sleep;   // 0 awake
-    int16_t speed;   // relative to the player's: moves a game turn above 0, slower below
-    uint16_t kind;   // row of monster_kinds
-    uint8_t row, col;
-    uint8_t distance; // map distance to the player, kept fresh each game turn and move
-    uint8_t visible;  // 1 while the player sees it
-    uint8_t stunned;
-    uint8_t confused;
-};
-
-inline constexpr int MONSTER_POOL_SIZE = 125;
-// Index 0 is no monster and 1 is the player in a cell's creature slot.
-inline constexpr int FIRST_MONSTER_INDEX = 2;
 inline constexpr int MAX_MONSTER_HP = 32767;
 
-extern monster_record monster_pool[MONSTER_POOL_SIZE];
-// Next free record; the live monsters are FIRST_MONSTER_INDEX .. monster_free_index - 1.
-extern int16_t monster_free_index;
-// Monsters bred on this level (less one for every removal); breeding stops above 75.
-extern int16_t multiplied_count;
-// The monster whose turn is running, -1 outside the monsters' turns. A monster above it has
-// already acted this game turn and is deleted at once; any other is only marked dead and
-// removed when the turn loop reaches it.
-extern int active_monster_index;
-// monster_level_totals[L]: the levelled kinds (rows 0..276) of level L or lower.
+// monster_level_totals[L]: the levelled kinds (rows 0..276) of level L or lower. Derived from
+// the kinds table once, not game state.
 extern int16_t monster_level_totals[MAX_MONSTER_LEVEL + 1];
 
 // Fills monster_level_totals from the kinds table; draws nothing.
@@ -41,8 +18,6 @@ void build_monster_level_totals();
 
 // Every record blank and the pool empty, as a new level starts.
 void clear_monster_pool();
-// The pool, the breeding count and the active index as at program start.
-void reset_monster_pool_state();
 
 // The map distance from the player to the cell, as a record holds it.
 uint8_t distance_to_player(int y, int x);
@@ -81,9 +56,6 @@ void delete_monster(int i);
 // Hit points given back to a monster (absorbed charges, drained mana), never past the
 // widest a record can hold.
 void heal_monster(int i, int amount);
-
-// Every monster's speed moves with the player's speed class (monster speeds are relative).
-void shift_monster_speeds(int amount);
 
 // The monster in a message: "the Kobold" or "it" while unseen; capitalised to start a sentence.
 void monster_name(int i, bool capital, char* out, int size);

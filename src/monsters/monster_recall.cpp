@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "console/keyboard.h"
-#include "console/screen_output.h"
+#include "console/message_line.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "monsters/monster_memory.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -328,7 +328,7 @@ void recall_print(const char* text) {
 int show_monster_recall(int kind) {
     if (kind < 0 || kind >= MONSTER_KIND_COUNT) return KEY_CODE_ESCAPE;
     const monster_kind& k = monster_kinds[kind];
-    const monster_memory_entry m = wizard_mode ? everything_known(k, monster_memory[kind]) : monster_memory[kind];
+    const monster_memory_entry m = character.wizard_mode ? everything_known(k, monster_memory[kind]) : monster_memory[kind];
 
     const uint32_t spells = k.spell_flags & m.learnt_spell_flags & ~SPELL_FREQUENCY_MASK;
     const uint32_t moves = m.learnt_move_flags | (k.move_flags & MOVE_WINS_GAME);

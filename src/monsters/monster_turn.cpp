@@ -4,24 +4,24 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "actions/activity.h"
-#include "actions/melee.h"
-#include "actions/running.h"
-#include "actions/tunnelling.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "monsters/monster_attack.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "player/player_hooks.h"
 
 namespace {
 
@@ -30,19 +30,19 @@ constexpr int MAX_MULTIPLIED = 75;
 // Monsters farther than this are never seen.
 constexpr int MAX_SIGHT = 20;
 
-const monster_kind& kind_of(int i) { return monster_kinds[monster_pool[i].kind]; }
+const monster_kind& kind_of(int i) { return monster_kinds[monster_pool.records[i].kind]; }
 
 bool has_move_flag(int i, uint32_t flag) { return (kind_of(i).move_flags & flag) != 0; }
 
 // A monster that cannot pass walls standing in rock: a new wall has shut it in.
 bool entombed(int i) {
-    const monster_record& m = monster_pool[i];
-    return dungeon_map[m.row][m.col].floor_type >= FLOOR_GRANITE && !has_move_flag(i, MOVE_PASSES_WALLS);
+    const monster_record& m = monster_pool.records[i];
+    return dungeon.map[m.row][m.col].floor_type >= FLOOR_GRANITE && !has_move_flag(i, MOVE_PASSES_WALLS);
 }
 
 int moves_this_turn(const monster_record& m) {
     if (m.speed > 0) return player.rest_turns != 0 ? 1 : m.speed;
-    return game_turn % (2 - m.speed) == 0 ? 1 : 0;
+    return turn_state.game_turn % (2 - m.speed) == 0 ? 1 : 0;
 }
 
 // How loud the player is: a cube root of 1..1024 at or below this notices.
@@ -75,7 +75,7 @@ void disturb_sleep(monster_record& m, bool& woke, bool& noticed) {
 
 // The deeper the kind, the sooner it shakes a stun off.
 void recover_from_stun(int i) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     int level = kind_of(i).level;
     if (rng_uniform(5000) < level * level)
         m.stunned = 0;
@@ -90,7 +90,7 @@ void recover_from_stun(int i) {
 
 // Monster i's moves of one game turn; its record stays at i throughout.
 void take_monster_turns(int i) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     m.distance = distance_to_player(m.row, m.col);
     int moves = moves_this_turn(m);
     if (moves == 0) {
@@ -124,13 +124,13 @@ int monsters_around(int y, int x) {
     int count = 0;
     for (int yy = y - 1; yy <= y + 1; ++yy)
         for (int xx = x - 1; xx <= x + 1; ++xx)
-            if (inside_interior(yy, xx) && dungeon_map[yy][xx].creature_slot >= FIRST_MONSTER_INDEX) ++count;
+            if (inside_interior(yy, xx) && dungeon.map[yy][xx].creature_slot >= FIRST_MONSTER_INDEX) ++count;
     return count;
 }
 
 void try_to_breed(int i, uint32_t& learnt) {
-    const monster_record& m = monster_pool[i];
-    if (multiplied_count > MAX_MULTIPLIED || std::abs(player.rest_turns) % 7 != 0) return;
+    const monster_record& m = monster_pool.records[i];
+    if (monster_pool.multiplied_count > MAX_MULTIPLIED || std::abs(player.rest_turns) % 7 != 0) return;
     int crowd = monsters_around(m.row, m.col);
     if (crowd == 0) crowd = 1;
     if (crowd >= 4) return;
@@ -147,14 +147,14 @@ move_list random_moves() {
 
 // Rock shut the monster in: it steps out if it can, or digs itself out, or dies in there.
 void escape_from_rock(int i, uint32_t& learnt) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     move_list ways{};
     for (int d = 1; d <= 9; ++d) {
         if (d == 5) continue;
         int y = m.row;
         int x = m.col;
         if (!move_in_direction(d, y, x)) continue;
-        if (dungeon_map[y][x].floor_type <= MAX_PASSABLE_FLOOR && dungeon_map[y][x].creature_slot != 1) add_move(ways, d);
+        if (dungeon.map[y][x].floor_type <= MAX_PASSABLE_FLOOR && dungeon.map[y][x].creature_slot != 1) add_move(ways, d);
     }
     if (ways.count > 0) {
         // one of the ways out at random goes first
@@ -164,7 +164,7 @@ void escape_from_rock(int i, uint32_t& learnt) {
         ways.directions[0] = first;
         monster_step(i, ways, learnt);
     }
-    if (dungeon_map[m.row][m.col].floor_type < FLOOR_GRANITE) return;
+    if (dungeon.map[m.row][m.col].floor_type < FLOOR_GRANITE) return;
     if (damage_monster(i, rng_dice(8, 8)) >= 0) {
         print_message("You hear a scream muffled by rock!");
         check_experience();
@@ -175,7 +175,7 @@ void escape_from_rock(int i, uint32_t& learnt) {
 }
 
 void stagger(int i, uint32_t& learnt) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     move_list moves{};
     if (kind_of(i).defense_flags & DEFENSE_UNDEAD) {
         // a confused undead turns and flees
@@ -192,7 +192,7 @@ void stagger(int i, uint32_t& learnt) {
 }
 
 void move_by_kind(int i, uint32_t& learnt) {
-    const monster_record& m = monster_pool[i];
+    const monster_record& m = monster_pool.records[i];
     const uint32_t flags = kind_of(i).move_flags;
     const uint32_t randomly[] = {MOVE_RANDOM_75, MOVE_RANDOM_40, MOVE_RANDOM_20};
     const int chance[] = {75, 40, 20};
@@ -223,7 +223,7 @@ void move_by_kind(int i, uint32_t& learnt) {
 
 bool is_rune_of_protection(const map_cell& cell) {
     if (cell.item_slot == 0) return false;
-    const item_record& item = item_pool[cell.item_slot];
+    const item_record& item = item_pool.records[cell.item_slot];
     return item.tval == TV_VIS_TRAP && item.subval == 99;
 }
 
@@ -234,8 +234,8 @@ void hear_door_burst_open() {
 
 // The door on the cell stands open; a forced one may be broken.
 void open_door(int y, int x, bool forced) {
-    map_cell& cell = dungeon_map[y][x];
-    item_record& door = item_pool[cell.item_slot];
+    map_cell& cell = dungeon.map[y][x];
+    item_record& door = item_pool.records[cell.item_slot];
     copy_item_kind(door, KIND_OPEN_DOOR);
     door.p1 = static_cast<int16_t>(forced ? 1 - rng_uniform(2) : 0); // -1 broken
     cell.floor_type = FLOOR_CORRIDOR;
@@ -244,10 +244,10 @@ void open_door(int y, int x, bool forced) {
 
 // A closed or secret door in the monster's way: true when working at it used the turn.
 bool work_at_door(int i, int y, int x, uint32_t& learnt) {
-    const map_cell& cell = dungeon_map[y][x];
+    const map_cell& cell = dungeon.map[y][x];
     if (cell.item_slot == 0) return false;
-    item_record& door = item_pool[cell.item_slot];
-    const int hp = monster_pool[i].hp;
+    item_record& door = item_pool.records[cell.item_slot];
+    const int hp = monster_pool.records[i].hp;
     const bool opens = has_move_flag(i, MOVE_OPENS_DOORS);
     if (opens && (door.tval == TV_CLOSED_DOOR || door.tval == TV_SECRET_DOOR)) {
         const int v = door.p1;
@@ -281,12 +281,12 @@ bool work_at_door(int i, int y, int x, uint32_t& learnt) {
 
 void process_monsters(bool take_turns) {
     if (!take_turns) {
-        for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
-            monster_record& m = monster_pool[i];
+        for (int i = monster_pool.free_index - 1; i >= FIRST_MONSTER_INDEX; --i) {
+            monster_record& m = monster_pool.records[i];
             if (m.hp < 0) {
                 // from inside a monster's turn (a spell that moves the player) the pool is
                 // left as it is: the walk removes its dead itself
-                if (active_monster_index < 0) remove_dead_monster(i);
+                if (monster_pool.active_index < 0) remove_dead_monster(i);
                 continue;
             }
             m.distance = distance_to_player(m.row, m.col);
@@ -296,35 +296,37 @@ void process_monsters(bool take_turns) {
     }
     // From the top down: a monster born during the walk takes the highest index and waits for
     // the next game turn, and a record moved into a freed place has already acted.
-    int i = monster_free_index - 1;
-    for (; i >= FIRST_MONSTER_INDEX && !character_dead; --i) {
-        if (monster_pool[i].hp < 0) {
+    int i = monster_pool.free_index - 1;
+    for (; i >= FIRST_MONSTER_INDEX && !character.dead; --i) {
+        if (monster_pool.records[i].hp < 0) {
             remove_dead_monster(i);
             continue;
         }
-        active_monster_index = i;
+        monster_pool.active_index = i;
         take_monster_turns(i);
-        if (monster_pool[i].hp < 0) remove_dead_monster(i);
+        if (monster_pool.records[i].hp < 0) remove_dead_monster(i);
     }
     // the player died and the walk stopped: the dead it had not reached go all the same
     for (; i >= FIRST_MONSTER_INDEX; --i)
-        if (monster_pool[i].hp < 0) remove_dead_monster(i);
-    active_monster_index = -1;
+        if (monster_pool.records[i].hp < 0) remove_dead_monster(i);
+    monster_pool.active_index = -1;
 }
 
 void update_all_monsters() { process_monsters(false); }
+
+void install_monster_hooks() { player_hooks.sight_changed = update_all_monsters; }
 
 void monster_turn(int i, uint32_t& learnt) {
     const monster_kind& k = kind_of(i);
     if (k.move_flags & MOVE_MULTIPLIES) {
         try_to_breed(i, learnt);
-        if (monster_pool[i].hp < 0) return; // compacted away to make room for its young
+        if (monster_pool.records[i].hp < 0) return; // compacted away to make room for its young
     }
     if (entombed(i)) {
         escape_from_rock(i, learnt);
         return;
     }
-    if (monster_pool[i].confused > 0) {
+    if (monster_pool.records[i].confused > 0) {
         stagger(i, learnt);
         return;
     }
@@ -336,9 +338,9 @@ void monster_turn(int i, uint32_t& learnt) {
 }
 
 move_list get_moves(int i) {
-    const monster_record& m = monster_pool[i];
-    const int dy = m.row - player_row;
-    const int dx = m.col - player_col;
+    const monster_record& m = monster_pool.records[i];
+    const int dy = m.row - dungeon.player_row;
+    const int dx = m.col - dungeon.player_col;
     const int ay = std::abs(dy);
     const int ax = std::abs(dx);
     const bool wide = ax >= ay;
@@ -371,7 +373,7 @@ move_list get_moves(int i) {
 }
 
 void monster_step(int i, const move_list& moves, uint32_t& learnt) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     const monster_kind& k = kind_of(i);
     const int tries = moves.count < 5 ? moves.count : 5;
     for (int n = 0; n < tries; ++n) {
@@ -381,7 +383,7 @@ void monster_step(int i, const move_list& moves, uint32_t& learnt) {
         const int x = m.col + direction_col_change[d];
         // staying where it is is no step (and a monster never tramples itself)
         if (y == m.row && x == m.col) continue;
-        map_cell& cell = dungeon_map[y][x];
+        map_cell& cell = dungeon.map[y][x];
         if (cell.floor_type == FLOOR_PERMANENT) continue;
         if (cell.floor_type > MAX_PASSABLE_FLOOR) {
             if (k.move_flags & MOVE_PASSES_WALLS) {
@@ -407,12 +409,12 @@ void monster_step(int i, const move_list& moves, uint32_t& learnt) {
         }
         if (cell.creature_slot >= FIRST_MONSTER_INDEX) {
             const int other = cell.creature_slot;
-            const bool weaker = monster_kinds[monster_pool[other].kind].exp_value <= k.exp_value;
+            const bool weaker = monster_kinds[monster_pool.records[other].kind].exp_value <= k.exp_value;
             if (!(k.move_flags & MOVE_KILLS_WEAKER) || !weaker) continue;
-            if (monster_pool[other].visible) learnt |= MOVE_KILLS_WEAKER;
+            if (monster_pool.records[other].visible) learnt |= MOVE_KILLS_WEAKER;
             delete_monster(other);
         }
-        if ((k.move_flags & MOVE_PICKS_UP) && cell.item_slot != 0 && item_pool[cell.item_slot].tval < TV_GOLD) {
+        if ((k.move_flags & MOVE_PICKS_UP) && cell.item_slot != 0 && item_pool.records[cell.item_slot].tval < TV_GOLD) {
             learnt |= MOVE_PICKS_UP;
             remove_cell_item(y, x);
         }
@@ -433,50 +435,50 @@ void monster_step(int i, const move_list& moves, uint32_t& learnt) {
 bool multiply_monster(int y, int x, int kind, int parent) {
     const monster_kind& k = monster_kinds[kind];
     // the young are placed as the parent's own act
-    const int saved_active = active_monster_index;
-    active_monster_index = parent;
+    const int saved_active = monster_pool.active_index;
+    monster_pool.active_index = parent;
     bool visible = false;
     for (int tries = 0; tries < 19; ++tries) {
         int ty = y + rng_uniform(3) - 2;
         int tx = x + rng_uniform(3) - 2;
         if ((ty == y && tx == x) || !inside_interior(ty, tx)) continue;
-        const map_cell& cell = dungeon_map[ty][tx];
+        const map_cell& cell = dungeon.map[ty][tx];
         if (cell.floor_type > MAX_PASSABLE_FLOOR || cell.item_slot != 0 || cell.creature_slot == 1) continue;
         if (cell.creature_slot >= FIRST_MONSTER_INDEX) {
             const int other = cell.creature_slot;
-            if (!(k.move_flags & MOVE_KILLS_WEAKER) || monster_kinds[monster_pool[other].kind].exp_value > k.exp_value)
+            if (!(k.move_flags & MOVE_KILLS_WEAKER) || monster_kinds[monster_pool.records[other].kind].exp_value > k.exp_value)
                 continue;
             delete_monster(other);
         }
         if (put_monster(ty, tx, kind, false)) {
-            multiplied_count += 1;
-            int child = monster_free_index - 1;
+            monster_pool.multiplied_count += 1;
+            int child = monster_pool.free_index - 1;
             update_monster(child);
-            visible = monster_pool[child].visible != 0;
+            visible = monster_pool.records[child].visible != 0;
         }
         break;
     }
-    active_monster_index = saved_active;
+    monster_pool.active_index = saved_active;
     return visible;
 }
 
 void update_monster(int i) {
-    monster_record& m = monster_pool[i];
+    monster_record& m = monster_pool.records[i];
     const monster_kind& k = kind_of(i);
     bool seen = false;
     if (m.distance <= MAX_SIGHT && (player.status_flags & STATUS_BLIND) == 0 && on_panel(m.row, m.col)) {
-        if (wizard_mode) {
+        if (character.wizard_mode) {
             seen = true;
         } else {
             // whether it could be seen where it stands; the line of sight, dearest of the
             // tests, comes last
-            const bool lit = (dungeon_map[m.row][m.col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) != 0 ||
-                             (run_active() && player_has_light && m.distance < 2);
+            const bool lit = (dungeon.map[m.row][m.col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) != 0 ||
+                             (run_active() && map_view.player_has_light && m.distance < 2);
             const bool invisible = (k.move_flags & MOVE_INVISIBLE) != 0;
             const bool by_light = lit && (!invisible || player.has_see_invisible);
             const bool by_warmth = !lit && player.infravision_range > 0 && m.distance <= player.infravision_range &&
                                    (k.defense_flags & DEFENSE_WARM_BLOODED);
-            seen = (by_light || by_warmth) && in_line_of_sight(player_row, player_col, m.row, m.col);
+            seen = (by_light || by_warmth) && in_line_of_sight(dungeon.player_row, dungeon.player_col, m.row, m.col);
             if (seen && by_light && invisible) monster_memory[m.kind].learnt_move_flags |= MOVE_INVISIBLE;
             if (seen && by_warmth) monster_memory[m.kind].learnt_defense_flags |= DEFENSE_WARM_BLOODED;
         }
@@ -485,10 +487,10 @@ void update_monster(int i) {
         interrupt_activity(true, false);
         m.visible = 1;
         redraw_cell(m.row, m.col);
-        screen_changed = 1;
+        screen_output_state.screen_changed = 1;
     } else if (!seen && m.visible) {
         m.visible = 0;
         redraw_cell(m.row, m.col);
-        screen_changed = 1;
+        screen_output_state.screen_changed = 1;
     }
 }

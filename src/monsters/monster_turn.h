@@ -17,6 +17,8 @@ struct move_list {
 void process_monsters(bool take_turns);
 // What the player sees of the monsters, after a change of the player's place or sight.
 void update_all_monsters();
+// Hands the player's rules what they need of the monsters (player/player_hooks.h).
+void install_monster_hooks();
 
 // One move of monster i; `learnt` collects the movement flags it showed (MOVE_ bits).
 void monster_turn(int i, uint32_t& learnt);

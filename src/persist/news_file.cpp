@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 

@@ -1,31 +1,26 @@
 #include "persist/option_word.h"
 
-#include "actions/pick_up.h"
-#include "actions/running.h"
-#include "console/keyboard.h"
-#include "console/screen_output.h"
-#include "dungeon/map_view.h"
-#include "items/item_prompt.h"
-#include "player/status_display.h"
+#include "console/player_options.h"
 
 namespace {
 
 // Each option with its bit.
 struct option_flag {
     uint32_t bit;
-    bool* flag;
+    bool option_settings::*flag;
 };
-const option_flag option_flags[] = {
-    {OPTION_CUT_KNOWN_CORNERS, &option_cut_known_corners},
-    {OPTION_EXAMINE_POTENTIAL_CORNERS, &option_examine_potential_corners},
-    {OPTION_PRINT_SELF_DURING_RUN, &option_print_self_during_run},
-    {OPTION_STOP_ON_SECTOR_CHANGE, &option_stop_on_sector_change},
-    {OPTION_PROMPT_PICK_UP, &option_prompt_pick_up},
-    {OPTION_SHOW_WEIGHTS, &option_show_weights},
-    {OPTION_HIGHLIGHT_SEAMS, &option_highlight_mineral_seams},
-    {OPTION_RUN_THROUGH_DOORS, &option_run_through_doors},
-    {OPTION_BEEP_FOR_INVALID, &beep_for_invalid_character},
-    {OPTION_DISPLAY_COUNTS, &option_display_rest_repeat_counts},
+constexpr option_flag option_flags[] = {
+    {OPTION_CUT_KNOWN_CORNERS, &option_settings::cut_known_corners},
+    {OPTION_EXAMINE_POTENTIAL_CORNERS, &option_settings::examine_potential_corners},
+    {OPTION_PRINT_SELF_DURING_RUN, &option_settings::print_self_during_run},
+    {OPTION_STOP_ON_SECTOR_CHANGE, &option_settings::stop_on_sector_change},
+    {OPTION_PROMPT_PICK_UP, &option_settings::prompt_pick_up},
+    {OPTION_ROGUE_KEY_SET, &option_settings::rogue_key_set},
+    {OPTION_SHOW_WEIGHTS, &option_settings::show_weights},
+    {OPTION_HIGHLIGHT_SEAMS, &option_settings::highlight_mineral_seams},
+    {OPTION_RUN_THROUGH_DOORS, &option_settings::run_through_doors},
+    {OPTION_BEEP_FOR_INVALID, &option_settings::beep_for_invalid_character},
+    {OPTION_DISPLAY_COUNTS, &option_settings::display_rest_repeat_counts},
 };
 
 } // namespace
@@ -33,12 +28,10 @@ const option_flag option_flags[] = {
 uint32_t current_option_bits() {
     uint32_t word = 0;
     for (const auto& option : option_flags)
-        if (*option.flag) word |= option.bit;
-    if (rogue_key_set) word |= OPTION_ROGUE_KEY_SET;
+        if (player_options.*option.flag) word |= option.bit;
     return word;
 }
 
 void set_option_bits(uint32_t word) {
-    for (const auto& option : option_flags) *option.flag = (word & option.bit) != 0;
-    rogue_key_set = (word & OPTION_ROGUE_KEY_SET) != 0 ? 1 : 0;
+    for (const auto& option : option_flags) player_options.*option.flag = (word & option.bit) != 0;
 }

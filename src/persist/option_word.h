@@ -1,7 +1,7 @@
 #pragma once
 // The player's eleven options as the save file keeps them: one 32-bit word, a bit for each
-// option, and two bits for how the game stands (won, over). Each option lives with the code it
-// steers.
+// option of the options record (console/player_options.h), and two bits for how the game
+// stands (won, over).
 #include <cstdint>
 
 enum : uint32_t {
@@ -23,7 +23,7 @@ inline constexpr uint32_t OPTION_BITS = 0x7FF; // the eleven options
 // Every bit a word may have set.
 inline constexpr uint32_t OPTION_WORD_BITS = OPTION_BITS | OPTION_GAME_WON | OPTION_CHARACTER_DEAD;
 
-// The eleven options as they are now (the two state bits clear).
+// The options record packed into a word (the two state bits clear).
 uint32_t current_option_bits();
-// Sets the eleven options from a word's bits 0..10; the state bits are not options.
+// Unpacks a word's bits 0..10 into the options record; the state bits are not options.
 void set_option_bits(uint32_t word);

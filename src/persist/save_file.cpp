@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/activity.h"
-#include "console/console_hooks.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
@@ -28,26 +28,14 @@
 #include "persist/score_file.h"
 #include "persist/whole_file.h"
 #include "platform/platform.h"
+#include "player/activity.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_stock.h"
 
-char save_path[SAVE_PATH_SIZE];
-int game_saved;
-int restored_from_file;
-uint32_t restore_time;
-int save_in_progress;
+save_file_state_record save_file_state;
 
 namespace {
-
-// The player agreed to replace the file of the name in save_path.
-bool replace_agreed;
-// The player gave another name at the save's question: what restored_from_file allows is for
-// the file restored from, not for whatever the new name names.
-bool name_changed;
-// The last write was refused because a file of that name exists and may not be replaced.
-bool refused_existing;
 
 constexpr int SECONDS_PER_DAY = 86400;
 constexpr int MOST_RESTOCKS = 10;
@@ -76,38 +64,38 @@ bool file_exists(const char* path) {
 // when a day after the restore is taken instead.
 uint32_t save_time_now() {
     const uint32_t now = static_cast<uint32_t>(platform_time_seconds());
-    return now < restore_time ? restore_time + SECONDS_PER_DAY : now;
+    return now < save_file_state.restore_time ? save_file_state.restore_time + SECONDS_PER_DAY : now;
 }
 
 // Whether an existing file at save_path may be replaced: the file this game was restored from,
 // one the player agreed to replace, or in wizard mode when the wizard says so.
 bool may_replace_existing() {
-    if (!file_exists(save_path) || replace_agreed || (restored_from_file && !name_changed)) return true;
-    return wizard_mode && ask_yes_no("Can't make new savefile. Overwrite old?");
+    if (!file_exists(save_file_state.save_path) || save_file_state.replace_agreed || (save_file_state.restored_from_file && !save_file_state.name_changed)) return true;
+    return character.wizard_mode && ask_yes_no("Can't make new savefile. Overwrite old?");
 }
 
 } // namespace
 
 bool write_save_file() {
-    if (game_saved) return true;
-    if (!character_exists) return false; // no character, nothing to keep
+    if (save_file_state.game_saved) return true;
+    if (!character.exists) return false; // no character, nothing to keep
     const bool interrupts_were_served = signal_state < 0;
     hold_interrupts_off();
     flush_output();
     interrupt_activity(true, false);
     // the stored speed is the unburdened one: a restore weighs the pack again
-    const int16_t slowness = pack_slowness;
+    const int16_t slowness = pack.slowness;
     const uint32_t status_before = player.status_flags;
-    const int dead_before = character_dead;
+    const int dead_before = character.dead;
     adjust_player_speed(-slowness);
-    pack_slowness = 0;
+    pack.slowness = 0;
 
-    refused_existing = false;
+    save_file_state.refused_existing = false;
     replace_result result = replace_result::cannot_create;
     if (!may_replace_existing()) {
-        refused_existing = true;
+        save_file_state.refused_existing = true;
     } else {
-        if (end_of_input_count != 0) character_dead = 0; // input ended, the game did not: saved alive
+        if (keyboard_state.end_of_input_count != 0) character.dead = 0; // input ended, the game did not: saved alive
         auto image = std::make_unique<saved_game>();
         gather_saved_game(*image);
         image->save_time = save_time_now();
@@ -118,30 +106,30 @@ bool write_save_file() {
             result = replace_result::cannot_write;
         else
             // readable and writable by its owner alone
-            result = replace_whole_file(save_path, encode_saved_game(*image, chain_start), S_IRUSR | S_IWUSR);
+            result = replace_whole_file(save_file_state.save_path, encode_saved_game(*image, chain_start), S_IRUSR | S_IWUSR);
     }
 
     if (result == replace_result::replaced) {
-        game_saved = 1;
-        game_turn = -1;
-        replace_agreed = true; // the file of this name is this game's now
+        save_file_state.game_saved = 1;
+        turn_state.game_turn = -1;
+        save_file_state.replace_agreed = true; // the file of this name is this game's now
         if (interrupts_were_served) release_interrupts();
         return true;
     }
     // the game goes on exactly as it was
     adjust_player_speed(slowness);
-    pack_slowness = slowness;
+    pack.slowness = slowness;
     player.status_flags = status_before;
-    character_dead = dead_before;
+    character.dead = dead_before;
     if (interrupts_were_served) release_interrupts();
     show_with_name(result == replace_result::cannot_write ? "Error writing to file %s" : "Can't create new file %s",
-                   save_path);
+                   save_file_state.save_path);
     return false;
 }
 
 bool save_game() {
-    if (!character_exists || save_in_progress) return false;
-    save_in_progress = 1;
+    if (!character.exists || save_file_state.save_in_progress) return false;
+    save_file_state.save_in_progress = 1;
     // the break key is only counted while the save asks its questions too
     const bool interrupts_were_served = signal_state < 0;
     hold_interrupts_off();
@@ -151,38 +139,36 @@ bool save_game() {
             saved = true;
             break;
         }
-        show_with_name("Savefile '%s' fails.", save_path);
-        if (refused_existing && ask_yes_no("File exists. Delete old savefile?")) {
+        show_with_name("Savefile '%s' fails.", save_file_state.save_path);
+        if (save_file_state.refused_existing && ask_yes_no("File exists. Delete old savefile?")) {
             // replaced only once the new file is whole, never deleted first
-            replace_agreed = true;
+            save_file_state.replace_agreed = true;
         } else {
             show_at("New Savefile [ESC to give up]:", 0, 0);
             char answer[NEW_NAME_LENGTH + 1];
             if (!read_text_field(answer, 0, 31, NEW_NAME_LENGTH)) break;
-            if (answer[0] != 0 && std::strcmp(answer, save_path) != 0) {
-                std::snprintf(save_path, sizeof save_path, "%s", answer);
-                name_changed = true; // another file, perhaps another game's
-                replace_agreed = false;
+            if (answer[0] != 0 && std::strcmp(answer, save_file_state.save_path) != 0) {
+                std::snprintf(save_file_state.save_path, sizeof save_file_state.save_path, "%s", answer);
+                save_file_state.name_changed = true; // another file, perhaps another game's
+                save_file_state.replace_agreed = false;
             }
         }
-        show_at_row_0("Saving with %s...", save_path);
+        show_at_row_0("Saving with %s...", save_file_state.save_path);
     }
     if (interrupts_were_served) release_interrupts();
-    save_in_progress = 0;
+    save_file_state.save_in_progress = 0;
     return saved;
 }
 
 // --- restoring -------------------------------------------------------------------------
 namespace {
 
-bool interrupts_served_before_restore;
-
 // The player must start without this file: the program ends.
 [[noreturn]] void restore_fails() {
-    game_turn = -1;
+    turn_state.game_turn = -1;
     clear_line_from(1, 0);
     put_buffer("Please try again without that savefile.", 1, 0);
-    if (interrupts_served_before_restore) release_interrupts();
+    if (save_file_state.interrupts_served_before_restore) release_interrupts();
     end_program();
 }
 
@@ -192,10 +178,10 @@ bool interrupts_served_before_restore;
 }
 
 int open_for_reading() {
-    int fd = open(save_path, O_RDONLY | O_CLOEXEC);
+    int fd = open(save_file_state.save_path, O_RDONLY | O_CLOEXEC);
     if (fd >= 0) return fd;
-    chmod(save_path, S_IRUSR | S_IWUSR); // the owner may read it again
-    return open(save_path, O_RDONLY | O_CLOEXEC);
+    chmod(save_file_state.save_path, S_IRUSR | S_IWUSR); // the owner may read it again
+    return open(save_file_state.save_path, O_RDONLY | O_CLOEXEC);
 }
 
 // Shops go on trading while the character is away: a restock for each whole day (to the
@@ -216,33 +202,33 @@ void resurrect() {
     }
     if (player.satiation < 0) player.satiation = 0;
     if (player.poison_turns > 1) player.poison_turns = 1;
-    score_barred |= 1;
-    dungeon_level = 0;
-    character_exists = 1;
-    wizard_requested = 0;
+    character.score_barred |= 1;
+    dungeon.level = 0;
+    character.exists = 1;
+    character.wizard_requested = 0;
     flush_output();
 }
 
 } // namespace
 
 bool restore_game(int& new_level_needed) {
-    interrupts_served_before_restore = signal_state < 0;
+    save_file_state.interrupts_served_before_restore = signal_state < 0;
     hold_interrupts_off();
     new_level_needed = 1;
-    if (!file_exists(save_path)) {
+    if (!file_exists(save_file_state.save_path)) {
         print_message("Savefile does not exist.");
-        if (interrupts_served_before_restore) release_interrupts();
+        if (save_file_state.interrupts_served_before_restore) release_interrupts();
         return false;
     }
     clear_screen_all();
     {
         char text[MESSAGE_LENGTH + SAVE_PATH_SIZE];
-        std::snprintf(text, sizeof text, "Savefile %s present. Attempting restore.", save_path);
+        std::snprintf(text, sizeof text, "Savefile %s present. Attempting restore.", save_file_state.save_path);
         // the screen's last cell is kept for the end of the text: a long path is cut before it
         text[SCREEN_WIDTH - 2] = 0;
         put_buffer(text, SCREEN_HEIGHT - 1, 0);
     }
-    if (game_turn >= 0) {
+    if (turn_state.game_turn >= 0) {
         print_message("IMPOSSIBLE! Attempt to restore while still alive!");
         restore_fails();
     }
@@ -251,7 +237,7 @@ bool restore_game(int& new_level_needed) {
         print_message("Can't open file for reading.");
         restore_fails();
     }
-    game_turn = -1;
+    turn_state.game_turn = -1;
     std::vector<uint8_t> bytes;
     const bool whole = read_whole_file(fd, bytes, LARGEST_SAVE_FILE); // or far too large to be a save
     close(fd);
@@ -272,7 +258,7 @@ bool restore_game(int& new_level_needed) {
 
     const bool dead_in_file = (image->options & OPTION_CHARACTER_DEAD) != 0;
     bool alive = !dead_in_file;
-    if (wizard_requested) {
+    if (character.wizard_requested) {
         if (image->options & OPTION_GAME_WON) {
             print_message("Sorry, this character is retired from vorda.");
             print_message("You can not resurrect a retired character.");
@@ -284,7 +270,7 @@ bool restore_game(int& new_level_needed) {
     if (!alive) {
         commit_saved_memory(*image);
         show_at("Restoring Memory of a departed spirit...", 0, 0);
-        game_turn = -1;
+        turn_state.game_turn = -1;
         flush_output();
     } else {
         if (decode_saved_character(in, version, *image) != nullptr) reading_fails();
@@ -303,38 +289,27 @@ bool restore_game(int& new_level_needed) {
         } else {
             new_level_needed = 0;
             if (player.current_hit_points >= 0) set_death_cause("(alive and well)");
-            character_exists = 1;
+            character.exists = 1;
         }
     }
 
-    restored_from_file = 1;
-    if (interrupts_served_before_restore) release_interrupts();
-    if (saved_in_panic == 1)
+    save_file_state.restored_from_file = 1;
+    if (save_file_state.interrupts_served_before_restore) release_interrupts();
+    if (character.saved_in_panic == 1)
         print_message("This game is from a panic save.  \t\t\t\t\t\t\t\t\t\t Score will not be added to scoreboard.");
-    if (game_turn >= 0) {
-        heavy_weapon_flag = 0;
-        pack_slowness = 0;
+    if (turn_state.game_turn >= 0) {
+        pack.heavy_weapon_flag = 0;
+        pack.slowness = 0;
         check_pack_weight();
-        restore_time = static_cast<uint32_t>(platform_time_seconds());
-        restock_for_days_away(image->save_time, restore_time);
+        save_file_state.restore_time = static_cast<uint32_t>(platform_time_seconds());
+        restock_for_days_away(image->save_time, save_file_state.restore_time);
     }
-    if (score_barred != 0) print_message("This save file cannot be used to get on the score board.");
+    if (character.score_barred != 0) print_message("This save file cannot be used to get on the score board.");
     if (!version.current()) {
         char text[MESSAGE_LENGTH];
         std::snprintf(text, sizeof text, "Save file version %d.%d %s on game version %d.%d.", version.major,
                       version.minor, version.minor > 5 ? "risky" : "accepted", SAVE_MAJOR, SAVE_MINOR);
         print_message(text);
     }
-    return game_turn >= 0;
-}
-
-void reset_save_file_state() {
-    std::memset(save_path, 0, sizeof save_path);
-    game_saved = 0;
-    restored_from_file = 0;
-    restore_time = 0;
-    save_in_progress = 0;
-    replace_agreed = false;
-    name_changed = false;
-    refused_existing = false;
+    return turn_state.game_turn >= 0;
 }

@@ -9,17 +9,29 @@
 #include <cstdint>
 
 inline constexpr int SAVE_PATH_SIZE = 80; // 79 characters and the terminator
-// The name the game saves to and restores from.
-extern char save_path[SAVE_PATH_SIZE];
-// The game as it stands is in the save file (nothing has changed since).
-extern int game_saved;
-// A restore finished without error this run (also for a dead character's file): the save
-// file is this game's, to be replaced without a question (unless another name is given).
-extern int restored_from_file;
-// When a living character was last restored, 0 otherwise.
-extern uint32_t restore_time;
-// A save is under way: its own questions neither start another save nor end the program.
-extern int save_in_progress;
+struct save_file_state_record {
+    // The name the game saves to and restores from.
+    char save_path[SAVE_PATH_SIZE] = {};
+    // The game as it stands is in the save file (nothing has changed since).
+    int game_saved = 0;
+    // A restore finished without error this run (also for a dead character's file): the save
+    // file is this game's, to be replaced without a question (unless another name is given).
+    int restored_from_file = 0;
+    // When a living character was last restored, 0 otherwise.
+    uint32_t restore_time = 0;
+    // A save is under way: its own questions neither start another save nor end the program.
+    int save_in_progress = 0;
+    // The player agreed to replace the file of the name in save_path.
+    bool replace_agreed = false;
+    // The player gave another name at the save's question: what restored_from_file allows is
+    // for the file restored from, not for whatever the new name names.
+    bool name_changed = false;
+    // The last write was refused because a file of that name exists and may not be replaced.
+    bool refused_existing = false;
+    // The interrupts were served as the restore began, and are to be served again after it.
+    bool interrupts_served_before_restore = false;
+};
+extern save_file_state_record save_file_state;
 
 // The interactive save of the save command, the end of input and the shut-down: writes the
 // file, and when that fails offers to replace an existing file or to give another name until
@@ -32,5 +44,3 @@ bool write_save_file();
 // is 0 when the file brought the level the character stands on. A file that cannot be used
 // ends the program.
 bool restore_game(int& new_level_needed);
-
-void reset_save_file_state();

@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include "console/keyboard.h"
+#include "console/message_line.h"
 #include "data/item_kinds.h"
 #include "data/class_table.h"
 #include "data/item_suffixes.h"
 #include "data/race_table.h"
 #include "dungeon/map_view.h"
-#include "dungeon/town_generator.h"
 #include "dungeon/turn_state.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
+#include "levels/town_generator.h"
 #include "persist/option_word.h"
 #include "persist/score_file.h"
 #include "persist/save_stream.h"
@@ -439,49 +439,49 @@ void empty_item(item_record& item) { copy_item_kind(item, KIND_NOTHING); }
 void gather_saved_game(saved_game& g) {
     std::memcpy(g.memory, monster_memory, sizeof g.memory);
     g.options = current_option_bits();
-    if (game_won) g.options |= OPTION_GAME_WON;
-    if (character_dead) g.options |= OPTION_CHARACTER_DEAD;
+    if (character.game_won) g.options |= OPTION_GAME_WON;
+    if (character.dead) g.options |= OPTION_CHARACTER_DEAD;
     g.player = player;
     g.missile_stack_counter = missile_stack_counter;
-    g.game_turn = game_turn;
-    g.pack_count = pack_count;
-    std::memcpy(g.inventory, inventory, sizeof g.inventory);
-    g.pack_weight = pack_weight;
-    g.equipment_count = equipment_count;
-    g.spells_learned = spells_learned;
-    g.spells_tried = spells_tried;
-    g.spells_forgotten = spells_forgotten;
+    g.game_turn = turn_state.game_turn;
+    g.pack_count = pack.count;
+    std::memcpy(g.inventory, pack.slots, sizeof g.inventory);
+    g.pack_weight = pack.weight;
+    g.equipment_count = pack.equipment_count;
+    g.spells_learned = player.spells_learned;
+    g.spells_tried = player.spells_tried;
+    g.spells_forgotten = player.spells_forgotten;
     std::memcpy(g.flavour_knowledge, flavour_knowledge, sizeof g.flavour_knowledge);
-    g.flavour_seed = flavour_seed;
+    g.flavour_seed = item_names_state.flavour_seed;
     g.town_layout_seed = town_layout_seed;
-    g.last_message = last_message;
-    std::memcpy(g.message_history, message_history, sizeof g.message_history);
-    g.saved_in_panic = saved_in_panic;
-    g.game_won = game_won;
-    g.score_barred = score_barred;
+    g.last_message = message_line_state.last_message;
+    std::memcpy(g.message_history, message_line_state.message_history, sizeof g.message_history);
+    g.saved_in_panic = character.saved_in_panic;
+    g.game_won = character.game_won;
+    g.score_barred = character.score_barred;
     std::memcpy(g.stores, stores, sizeof g.stores);
-    std::memcpy(g.death_cause, death_cause, sizeof g.death_cause);
-    g.birth_time = birth_time;
-    g.has_level = !character_dead;
+    std::memcpy(g.death_cause, character.death_cause, sizeof g.death_cause);
+    g.birth_time = character.birth_time;
+    g.has_level = !character.dead;
     if (!g.has_level) return;
     saved_level& level = g.level;
-    level.dungeon_level = dungeon_level;
-    level.player_row = player_row;
-    level.player_col = player_col;
-    level.multiplied_count = multiplied_count;
-    level.level_height = level_height;
-    level.level_width = level_width;
-    level.panel_y_limit = static_cast<int16_t>(panel_y_limit);
-    level.panel_x_limit = static_cast<int16_t>(panel_x_limit);
-    std::memcpy(level.map, dungeon_map, sizeof level.map);
-    level.item_pool_count = item_pool_count;
-    std::memcpy(level.item_pool, item_pool, sizeof level.item_pool);
+    level.dungeon_level = dungeon.level;
+    level.player_row = dungeon.player_row;
+    level.player_col = dungeon.player_col;
+    level.multiplied_count = monster_pool.multiplied_count;
+    level.level_height = dungeon.level_height;
+    level.level_width = dungeon.level_width;
+    level.panel_y_limit = static_cast<int16_t>(map_view.panel_y_limit);
+    level.panel_x_limit = static_cast<int16_t>(map_view.panel_x_limit);
+    std::memcpy(level.map, dungeon.map, sizeof level.map);
+    level.item_pool_count = item_pool.count;
+    std::memcpy(level.item_pool, item_pool.records, sizeof level.item_pool);
     // a wall glyph of the configuration is stored as the plain one, so that the file reads
     // the same under any configuration
     for (int i = 1; i < level.item_pool_count; ++i)
-        if (level.item_pool[i].tchar == wall_symbol) level.item_pool[i].tchar = '#';
-    level.monster_free_index = monster_free_index;
-    std::memcpy(level.monsters, monster_pool, sizeof level.monsters);
+        if (level.item_pool[i].tchar == map_view.wall_symbol) level.item_pool[i].tchar = '#';
+    level.monster_free_index = monster_pool.free_index;
+    std::memcpy(level.monsters, monster_pool.records, sizeof level.monsters);
 }
 
 std::vector<uint8_t> encode_saved_game(const saved_game& g, uint8_t chain_start, const save_version& version) {
@@ -567,30 +567,30 @@ void commit_saved_character(const saved_game& g) {
     commit_saved_memory(g);
     player = g.player;
     missile_stack_counter = g.missile_stack_counter;
-    game_turn = g.game_turn;
-    pack_count = g.pack_count;
-    std::memcpy(inventory, g.inventory, sizeof inventory);
-    for (int slot = pack_count; slot < MAX_PACK_SLOTS; ++slot) empty_item(inventory[slot]);
+    turn_state.game_turn = g.game_turn;
+    pack.count = g.pack_count;
+    std::memcpy(pack.slots, g.inventory, sizeof pack.slots);
+    for (int slot = pack.count; slot < MAX_PACK_SLOTS; ++slot) empty_item(pack.slots[slot]);
     // the weight carried and the worn count are what the slots hold, whatever the file says
     int32_t weight = 0;
-    equipment_count = 0;
+    pack.equipment_count = 0;
     for (int slot = 0; slot < INVENTORY_SIZE; ++slot) {
-        if (inventory[slot].tval == TV_NOTHING) continue;
-        weight += int32_t{inventory[slot].number} * inventory[slot].weight;
-        if (slot >= MAX_PACK_SLOTS) ++equipment_count;
+        if (pack.slots[slot].tval == TV_NOTHING) continue;
+        weight += int32_t{pack.slots[slot].number} * pack.slots[slot].weight;
+        if (slot >= MAX_PACK_SLOTS) ++pack.equipment_count;
     }
-    pack_weight = static_cast<int16_t>(weight);
-    spells_learned = g.spells_learned;
-    spells_tried = g.spells_tried;
-    spells_forgotten = g.spells_forgotten;
+    pack.weight = static_cast<int16_t>(weight);
+    player.spells_learned = g.spells_learned;
+    player.spells_tried = g.spells_tried;
+    player.spells_forgotten = g.spells_forgotten;
     std::memcpy(flavour_knowledge, g.flavour_knowledge, sizeof flavour_knowledge);
-    flavour_seed = g.flavour_seed;
+    item_names_state.flavour_seed = g.flavour_seed;
     town_layout_seed = g.town_layout_seed;
-    last_message = g.last_message;
-    std::memcpy(message_history, g.message_history, sizeof message_history);
-    saved_in_panic = g.saved_in_panic;
-    game_won = g.game_won;
-    score_barred = g.score_barred;
+    message_line_state.last_message = g.last_message;
+    std::memcpy(message_line_state.message_history, g.message_history, sizeof message_line_state.message_history);
+    character.saved_in_panic = g.saved_in_panic;
+    character.game_won = g.game_won;
+    character.score_barred = g.score_barred;
     std::memcpy(stores, g.stores, sizeof stores);
     for (store_record& store : stores) {
         for (int i = store.stock_count; i < STORE_STOCK_SIZE; ++i) {
@@ -598,33 +598,33 @@ void commit_saved_character(const saved_game& g) {
             empty_item(store.stock[i].item);
         }
     }
-    std::memcpy(death_cause, g.death_cause, sizeof death_cause);
+    std::memcpy(character.death_cause, g.death_cause, sizeof character.death_cause);
     best_points = g.total_points;
-    birth_time = g.birth_time;
+    character.birth_time = g.birth_time;
     if (!g.has_level) return;
     const saved_level& level = g.level;
-    dungeon_level = level.dungeon_level;
-    player_row = level.player_row;
-    player_col = level.player_col;
-    level_height = level.level_height;
-    level_width = level.level_width;
-    panel_y_limit = level.panel_y_limit;
-    panel_x_limit = level.panel_x_limit;
+    dungeon.level = level.dungeon_level;
+    dungeon.player_row = level.player_row;
+    dungeon.player_col = level.player_col;
+    dungeon.level_height = level.level_height;
+    dungeon.level_width = level.level_width;
+    map_view.panel_y_limit = level.panel_y_limit;
+    map_view.panel_x_limit = level.panel_x_limit;
     // as on a level just made: entering it places the panel afresh
-    panel_top = panel_bottom = panel_left = panel_right = 0;
-    std::memcpy(dungeon_map, level.map, sizeof dungeon_map);
-    item_pool_count = level.item_pool_count;
+    map_view.panel_top = map_view.panel_bottom = map_view.panel_left = map_view.panel_right = 0;
+    std::memcpy(dungeon.map, level.map, sizeof dungeon.map);
+    item_pool.count = level.item_pool_count;
     for (int i = 0; i < MAX_ITEM_POOL; ++i) {
-        if (i == 0 || i >= item_pool_count) {
-            empty_item(item_pool[i]);
+        if (i == 0 || i >= item_pool.count) {
+            empty_item(item_pool.records[i]);
             continue;
         }
-        item_pool[i] = level.item_pool[i];
-        if (item_pool[i].tchar == '#') item_pool[i].tchar = wall_symbol;
+        item_pool.records[i] = level.item_pool[i];
+        if (item_pool.records[i].tchar == '#') item_pool.records[i].tchar = map_view.wall_symbol;
     }
-    multiplied_count = level.multiplied_count;
-    monster_free_index = level.monster_free_index;
-    std::memset(monster_pool, 0, sizeof monster_pool);
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) monster_pool[i] = level.monsters[i];
-    active_monster_index = -1;
+    monster_pool.multiplied_count = level.multiplied_count;
+    monster_pool.free_index = level.monster_free_index;
+    std::memset(monster_pool.records, 0, sizeof monster_pool.records);
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) monster_pool.records[i] = level.monsters[i];
+    monster_pool.active_index = -1;
 }

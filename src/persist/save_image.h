@@ -10,13 +10,14 @@
 #include "data/monster_kinds.h"
 #include "data/store_owners.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
+#include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "items/item_record.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "stores/store_stock.h"
 
 // The level the character stands on, for a living character.

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 inline constexpr int SAVE_HEADER_SIZE = 4;
 // The version every file is written with.

@@ -18,9 +18,9 @@
 #include "data/class_table.h"
 #include "data/race_table.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "persist/whole_file.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 int32_t best_points;
 
@@ -31,7 +31,7 @@ void reset_score_file_state() { best_points = 0; }
 int32_t score_points() {
     // summed wide: a rich winner must not wrap round to a negative score
     int64_t points = int64_t{player.deepest_level} * 100 + player.max_experience + player.gold / 100 +
-                     int64_t{dungeon_level} * 50;
+                     int64_t{dungeon.level} * 50;
     // LATER(stores): + shop_worth(item) for each of the 34 inventory slots, what the shops
     // would reckon the carried and worn items worth
     if (points > INT32_MAX) points = INT32_MAX;
@@ -59,19 +59,19 @@ void stored_cause(const char* cause, char* out) {
 score_record current_score_record() {
     score_record r{};
     r.points = score_points();
-    r.birth_time = static_cast<uint32_t>(birth_time);
+    r.birth_time = static_cast<uint32_t>(character.birth_time);
     r.user_number = 0;
     r.max_hit_points = player.max_hit_points;
     r.current_hit_points = player.current_hit_points;
     // the file keeps one byte of each: deeper than 255 or above level 255 wraps, as it always has
-    r.dungeon_level = static_cast<uint8_t>(dungeon_level);
+    r.dungeon_level = static_cast<uint8_t>(dungeon.level);
     r.level = static_cast<uint8_t>(player.level);
     r.deepest_level = static_cast<uint8_t>(player.deepest_level);
     r.sex = player.is_male ? 'M' : 'F';
     r.race_index = player.race_index;
     r.class_index = player.class_index;
     std::memcpy(r.name, player.character_name, strnlen(player.character_name, SCORE_NAME_SIZE - 1));
-    stored_cause(death_cause, r.cause);
+    stored_cause(character.death_cause, r.cause);
     return r;
 }
 
@@ -352,8 +352,8 @@ void show_score_line(const score_record& r, int rank, int row) {
 void record_score(const char* file_name) {
     print_message(nullptr);
     clear_screen_all();
-    if (score_barred != 0) return;
-    if (saved_in_panic == 1) {
+    if (character.score_barred != 0) return;
+    if (character.saved_in_panic == 1) {
         print_message("Sorry, scores for games restored from panic save files \t\t\t\t  are not saved.");
         return;
     }

@@ -6,15 +6,18 @@
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
+#include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"
 #include "platform/platform.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 void centre_on_stone(const char* text, char* out) {
@@ -56,12 +59,12 @@ void stone_number(int row, const char* format, long value, const char* right) {
 }
 
 const char* stone_title() {
-    if (game_won) return "Magnificent";
+    if (character.game_won) return "Magnificent";
     return level_title();
 }
 
 const char* stone_class() {
-    if (game_won) return player.is_male ? "*King*" : "*Queen*";
+    if (character.game_won) return player.is_male ? "*King*" : "*Queen*";
     return class_name();
 }
 
@@ -85,11 +88,11 @@ void draw_tombstone() {
     stone_number(11, "Level : %ld", player.level, " |          /    \\");
     stone_number(12, "%ld Exp", player.experience, " |          :    :");
     stone_number(13, "%ld Au", player.gold, " |          :    :");
-    stone_number(14, "Died on Level : %ld", dungeon_level, " |         _;,,,,;_");
+    stone_number(14, "Died on Level : %ld", dungeon.level, " |         _;,,,,;_");
     put_buffer("|            killed by            |", 15, 9);
     // the full stop goes on a copy: the cause itself is never lengthened
     char cause[DEATH_CAUSE_LENGTH + 1];
-    std::snprintf(cause, sizeof cause, "%s.", death_cause);
+    std::snprintf(cause, sizeof cause, "%s.", character.death_cause);
     stone_line(16, 9, "| ", cause, " |");
     char date[16];
     tombstone_date(date, sizeof date);
@@ -100,7 +103,7 @@ void draw_tombstone() {
 
 // Everything carried and worn is known for what it is from now on.
 void know_everything_carried() {
-    for (item_record& item : inventory) {
+    for (item_record& item : pack.slots) {
         if (item.tval == TV_NOTHING) continue;
         learn_flavour(item);
         mark_fully_known(item);
@@ -119,11 +122,11 @@ void record_on_screen() {
     if (read_key() == KEY_CODE_ESCAPE) return;
     clear_screen_all();
     print_message("You are using:");
-    list_equipment(option_show_weights, SCREEN_WIDTH);
+    list_equipment(player_options.show_weights, SCREEN_WIDTH);
     print_message(nullptr);
     print_message("You are carrying:");
     clear_from_row(1);
-    list_pack_items(0, pack_count - 1, option_show_weights, SCREEN_WIDTH, nullptr);
+    list_pack_items(0, pack.count - 1, player_options.show_weights, SCREEN_WIDTH, nullptr);
     print_message(nullptr);
 }
 
@@ -154,7 +157,7 @@ void show_tombstone() {
 
 void show_winner() {
     set_death_cause("Ripe Old Age");
-    dungeon_level = 0;
+    dungeon.level = 0;
     // LATER(magic): restore_experience(), which brings lost experience back with its message
     player.level = static_cast<uint16_t>(player.level + 40);
     player.gold += 250000;

@@ -25,5 +25,3 @@ bool wrap_background(const char* text);
 // Age, height, weight and the disarm base.
 void roll_body();
 void starting_gold();
-// The name prompt; ESC or an empty answer gives $USER, or "player".
-void enter_name();

@@ -1,15 +1,15 @@
 #include "player/character_screen.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
-#include "console/screen_window.h"
 #include "data/class_table.h"
-#include "player/character_creation.h"
+#include "dungeon/player_record.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -38,7 +38,7 @@ void show_character_labels() {
     put_buffer("Race        :", 3, 1);
     put_buffer("Sex         :", 4, 1);
     put_buffer("Class       :", 5, 1);
-    if (character_exists) {
+    if (character.exists) {
         put_buffer(player.character_name, 2, 15);
         put_buffer(race_name(), 3, 15);
         put_buffer(player.is_male ? "Male" : "Female", 4, 15);
@@ -124,6 +124,25 @@ const char* ability_word(int x, int y) {
     case 8: return "Excellent";
     default: return "Superb";
     }
+}
+
+void enter_name() {
+    clear_line_from(21, 2);
+    put_buffer("Enter your player's name  [press <RETURN> when finished]", 21, 2);
+    // The field and the name are written cell by cell: a written text ends in a 0 cell,
+    // which after a full-length name would wipe the first letter of "Age" beside the field.
+    window_move(2, 15);
+    for (int i = 0; i < 23; i++) window_add_char(' ');
+    char name[24];
+    if (!read_text_field(name, 2, 15, 23) || name[0] == 0) {
+        const char* user = std::getenv("USER");
+        std::snprintf(player.character_name, CHARACTER_NAME_SIZE, "%s", user && *user ? user : "player");
+    } else {
+        std::snprintf(player.character_name, CHARACTER_NAME_SIZE, "%s", name);
+    }
+    window_move(2, 15);
+    for (const char* c = player.character_name; *c; c++) window_add_char(static_cast<unsigned char>(*c));
+    clear_from_row(20);
 }
 
 namespace {

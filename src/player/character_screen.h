@@ -15,6 +15,8 @@ void show_character_progress();
 void show_character_abilities();
 // The rating of a skill x against the step y that one rating is worth.
 const char* ability_word(int x, int y);
+// The name prompt in the name's field; ESC or an empty answer gives $USER, or "player".
+void enter_name();
 
 // The character command (also shown after a saved game is restored): the whole screen, then
 // the choice to file a character sheet or to change the name, until the player leaves.

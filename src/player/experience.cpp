@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "console/message_line.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 #include "player/spell_learning.h"
 #include "player/status_display.h"

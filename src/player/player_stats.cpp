@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
+#include "console/message_line.h"
 #include "data/class_table.h"
 #include "data/stat_adjustments.h"
+#include "dungeon/monster_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
-#include "monsters/monster_pool.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
 #include "player/spell_learning.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
@@ -94,7 +95,7 @@ void update_effective_stat(int stat) {
     case STAT_WIS:
         // the governing stat of a caster decides its spells and mana; a character still being
         // made is given its first spells by the start-up once it is finished
-        if (stat == governing_stat() && character_exists) recount_spells_and_mana();
+        if (stat == governing_stat() && character.exists) recount_spells_and_mana();
         break;
     case STAT_CON:
         compute_hit_points();
@@ -188,11 +189,11 @@ constexpr int FIRST_WORN_SLOT = SLOT_WEAPON;
 constexpr int LAST_WORN_SLOT = SLOT_CLOAK;
 
 const item_record* worn_item(int slot) {
-    const item_record& item = inventory[slot];
+    const item_record& item = pack.slots[slot];
     return item.tval != TV_NOTHING ? &item : nullptr;
 }
 
-bool heavy_weapon_wielded() { return heavy_weapon_flag != 0; }
+bool heavy_weapon_wielded() { return pack.heavy_weapon_flag != 0; }
 
 } // namespace
 
@@ -281,4 +282,30 @@ void recalculate_bonuses() {
 
     if (player.has_slow_digestion) player.digestion_rate--;
     if (player.has_regeneration) player.digestion_rate = static_cast<int16_t>(player.digestion_rate + 3);
+}
+
+void check_pack_weight() {
+    if (weapon_too_heavy()) {
+        if (!pack.heavy_weapon_flag) {
+            print_message("You have trouble wielding such a heavy weapon.");
+            pack.heavy_weapon_flag = 1;
+            recalculate_bonuses();
+        }
+    } else if (pack.heavy_weapon_flag) {
+        pack.heavy_weapon_flag = 0;
+        if (pack.slots[SLOT_WEAPON].tval != TV_NOTHING) print_message("You are strong enough to wield your weapon.");
+        recalculate_bonuses();
+    }
+
+    int capacity = carry_capacity();
+    int slowness = pack.weight > capacity ? pack.weight / (capacity + 1) : 0;
+    if (slowness != pack.slowness) {
+        if (slowness > pack.slowness)
+            print_message("Your pack is so heavy that it slows you down.");
+        else
+            print_message("You move more easily under the weight of your pack.");
+        adjust_player_speed(slowness - pack.slowness);
+        pack.slowness = static_cast<int16_t>(slowness);
+    }
+    player.status_flags &= ~STATUS_RECHECK_WEIGHT;
 }

@@ -3,7 +3,7 @@
 // bonuses the character gets from worn equipment.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Six characters, NUL-terminated: "%6d" up to 18, "18/100" for 118, " 18/xx" between.
 void format_stat(uint8_t value, char out[7]);
@@ -44,3 +44,6 @@ void apply_item_bonuses(const item_record& item, int factor);
 void recalculate_bonuses();
 // The player's speed class changes by `amount` (negative is faster).
 void adjust_player_speed(int amount);
+// The heavy-weapon state and the overload slowness of the pack brought up to date, with
+// messages.
+void check_pack_weight();

@@ -3,7 +3,9 @@
 #include <bit>
 #include <cstdio>
 
+#include "console/command_state.h"
 #include "console/keyboard.h"
+#include "console/prompts.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/class_table.h"
@@ -12,7 +14,7 @@
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 uint8_t player_realm() {
@@ -62,14 +64,14 @@ void spell_message(const char* format, int spell) {
 }
 
 void forget_spell(int spell) {
-    spells_learned &= ~(1u << spell);
-    spells_forgotten |= 1u << spell;
+    player.spells_learned &= ~(1u << spell);
+    player.spells_forgotten |= 1u << spell;
     spell_message("You have forgotten the %s of %s.", spell);
 }
 
 void remember_spell(int spell) {
-    spells_forgotten &= ~(1u << spell);
-    spells_learned |= 1u << spell;
+    player.spells_forgotten &= ~(1u << spell);
+    player.spells_learned |= 1u << spell;
     spell_message("You have remembered the %s of %s.", spell);
 }
 
@@ -84,7 +86,7 @@ int order_entry(int position) {
 // rise in level with their numbers, the first learnt one still within the level ends it.
 void forget_spells_above_level() {
     for (int spell = SPELLS_PER_REALM - 1; spell >= 0; --spell) {
-        if (!known(spells_learned, spell)) continue;
+        if (!known(player.spells_learned, spell)) continue;
         if (within_level(spell)) return;
         forget_spell(spell);
     }
@@ -108,10 +110,10 @@ int allowed_spells(int bonus, int levels) {
 // forgotten spell still above the level lets the walk look one entry further. Returns how
 // many new spells are still to be had.
 int remember_forgotten_spells(int allowed, int wanted) {
-    for (int position = 0; spells_forgotten != 0 && wanted > 0 && position < allowed && position < SPELL_ORDER_SIZE;
+    for (int position = 0; player.spells_forgotten != 0 && wanted > 0 && position < allowed && position < SPELL_ORDER_SIZE;
          ++position) {
         int spell = order_entry(position);
-        if (spell < 0 || !known(spells_forgotten, spell)) continue;
+        if (spell < 0 || !known(player.spells_forgotten, spell)) continue;
         if (!within_level(spell)) {
             allowed++;
         } else {
@@ -127,7 +129,7 @@ int remember_forgotten_spells(int allowed, int wanted) {
 void forget_excess_spells(int excess) {
     for (int position = SPELL_ORDER_SIZE - 1; position >= 0 && excess < 0; --position) {
         int spell = order_entry(position);
-        if (spell < 0 || !known(spells_learned, spell)) continue;
+        if (spell < 0 || !known(player.spells_learned, spell)) continue;
         forget_spell(spell);
         excess++;
     }
@@ -137,7 +139,7 @@ void forget_excess_spells(int excess) {
 int spells_within_level_unlearnt() {
     int count = 0;
     for (int spell = 0; spell < SPELLS_PER_REALM; ++spell)
-        if (!known(spells_learned, spell) && within_level(spell)) count++;
+        if (!known(player.spells_learned, spell) && within_level(spell)) count++;
     return count;
 }
 
@@ -182,11 +184,11 @@ void show_spell_list(const int* spells, int count, bool with_status, int first_s
         if (entry == nullptr) continue;
         const char* status = "";
         if (with_status) {
-            if (known(spells_forgotten, spell))
+            if (known(player.spells_forgotten, spell))
                 status = " forgotten";
-            else if (!known(spells_learned, spell))
+            else if (!known(player.spells_learned, spell))
                 status = " unknown";
-            else if (!known(spells_tried, spell))
+            else if (!known(player.spells_tried, spell))
                 status = " untried";
         }
         const char letter = static_cast<char>('a' + (first_spell < 0 ? i : spell - first_spell));
@@ -199,7 +201,7 @@ void show_spell_list(const int* spells, int count, bool with_status, int first_s
 }
 
 void compute_mana(int stat) {
-    if (spell_count(spells_learned) == 0) {
+    if (spell_count(player.spells_learned) == 0) {
         if (player.max_mana != 0) {
             player.max_mana = 0;
             player.current_mana = 0;
@@ -230,7 +232,7 @@ void count_learnable_spells(int stat) {
     if (player_spell(0) == nullptr) return;
     forget_spells_above_level();
     int allowed = allowed_spells(stat_bonus(stat), levels_of_use());
-    int wanted = allowed - spell_count(spells_learned);
+    int wanted = allowed - spell_count(player.spells_learned);
     if (wanted > 0) {
         wanted = remember_forgotten_spells(allowed, wanted);
         if (wanted > 0) {
@@ -272,7 +274,7 @@ int next_free_order_slot() {
 
 void learn_spell(int spell) {
     player.spell_learn_order[next_free_order_slot()] = static_cast<uint8_t>(spell);
-    spells_learned |= 1u << spell;
+    player.spells_learned |= 1u << spell;
 }
 
 // Spells a mage may study now: those of every magic book in the pack; a priest may be given
@@ -280,14 +282,14 @@ void learn_spell(int spell) {
 int study_candidates(int spells[SPELLS_PER_REALM]) {
     uint32_t offered = 0;
     if (player_realm() == REALM_MAGIC) {
-        for (int slot = 0; slot < pack_count; ++slot)
-            if (inventory[slot].tval == TV_MAGIC_BOOK) offered |= inventory[slot].flags;
+        for (int slot = 0; slot < pack.count; ++slot)
+            if (pack.slots[slot].tval == TV_MAGIC_BOOK) offered |= pack.slots[slot].flags;
     } else {
         offered = ALL_SPELLS;
     }
     int count = 0;
     for (int spell = 0; spell < SPELLS_PER_REALM; ++spell)
-        if (known(offered, spell) && !known(spells_learned, spell) && within_level(spell)) spells[count++] = spell;
+        if (known(offered, spell) && !known(player.spells_learned, spell) && within_level(spell)) spells[count++] = spell;
     return count;
 }
 
@@ -336,13 +338,13 @@ int give_prayers(int spells[], int count, int to_learn) {
 }
 
 bool player_cell_unlit() {
-    return (dungeon_map[player_row][player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
+    return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
 }
 
 } // namespace
 
 void study() {
-    no_time_taken = 1;
+    command_state.no_time_taken = 1;
     const bool magic = player_realm() == REALM_MAGIC;
     if (player.confusion_turns > 0) {
         print_message("You are too confused.");
@@ -374,7 +376,7 @@ void study() {
     if (to_learn == 0) return;
     const int learnt = magic ? choose_spells_to_learn(spells, count, to_learn) : give_prayers(spells, count, to_learn);
     if (learnt == 0) return;
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     player.learnable_spells = static_cast<uint8_t>(player.learnable_spells - learnt);
     if (player.learnable_spells == 0) player.status_flags |= STATUS_REDRAW_STUDY;
     if (player.max_mana == 0) compute_mana(governing_stat()); // the first spell brings mana

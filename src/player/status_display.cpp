@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
-
-bool option_display_rest_repeat_counts = true;
 
 namespace {
 
@@ -71,15 +71,15 @@ void show_gold() { show_number(player.gold, 20); }
 
 void show_mode() {
     const char* text = nullptr;
-    if (wizard_mode)
+    if (character.wizard_mode)
         text = "Is wizard  ";
-    else if (score_barred & 2)
+    else if (character.score_barred & 2)
         text = "Was wizard ";
-    else if (score_barred & 1)
+    else if (character.score_barred & 1)
         text = "Resurrected";
-    else if (score_barred)
+    else if (character.score_barred)
         text = "Duplicate";
-    else if (game_won)
+    else if (character.game_won)
         text = "*Winner*   ";
     if (text) put_buffer(text, 22, 0);
 }
@@ -117,13 +117,13 @@ void show_state() {
     } else if (player.status_flags & STATUS_RESTING) {
         if (player.rest_turns < 0)
             std::snprintf(text, sizeof text, "Rest *");
-        else if (option_display_rest_repeat_counts)
+        else if (player_options.display_rest_repeat_counts)
             std::snprintf(text, sizeof text, "Rest %-5d", player.rest_turns);
         else
             std::snprintf(text, sizeof text, "Rest");
-    } else if (repeat_count > 0) {
-        if (option_display_rest_repeat_counts)
-            std::snprintf(text, sizeof text, "Repeat %-3d", repeat_count);
+    } else if (command_state.repeat_count > 0) {
+        if (player_options.display_rest_repeat_counts)
+            std::snprintf(text, sizeof text, "Repeat %-3d", command_state.repeat_count);
         else
             std::snprintf(text, sizeof text, "Repeat");
         player.status_flags |= STATUS_SHOWING_REPEAT;
@@ -163,10 +163,10 @@ void show_study() {
 
 void show_depth() {
     char text[24];
-    if (dungeon_level == 0)
+    if (dungeon.level == 0)
         std::snprintf(text, sizeof text, "Town level");
     else
-        std::snprintf(text, sizeof text, "%d feet", 50 * dungeon_level);
+        std::snprintf(text, sizeof text, "%d feet", 50 * dungeon.level);
     show_at(text, STATUS_LINE, 65);
 }
 
@@ -201,5 +201,3 @@ void redraw_screen() {
     draw_map();
     show_depth();
 }
-
-void reset_status_display_state() { option_display_rest_repeat_counts = true; }

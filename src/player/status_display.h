@@ -5,9 +5,6 @@
 // field from the player record; the turn loop calls them when the redraw bits ask for it,
 // and other code calls them right after changing a value.
 
-// "Display rest/repeat counts": the options screen owns this setting.
-extern bool option_display_rest_repeat_counts;
-
 void show_race();
 void show_class();
 void show_title();
@@ -35,5 +32,3 @@ void show_depth();
 void show_status_area();
 // Clears the screen and draws the status area, the map panel and the depth.
 void redraw_screen();
-
-void reset_status_display_state();

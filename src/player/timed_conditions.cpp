@@ -1,13 +1,13 @@
 #include "player/timed_conditions.h"
 
-#include "actions/activity.h"
-#include "actions/player_harm.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
-#include "monsters/monster_turn.h"
+#include "player/activity.h"
+#include "player/player_harm.h"
+#include "player/player_hooks.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 
@@ -154,10 +154,10 @@ int poison_damage() {
     case 0: return 1;
     case 1:
     case 2:
-    case 3: return game_turn % 2 == 0 ? 1 : 0;
+    case 3: return turn_state.game_turn % 2 == 0 ? 1 : 0;
     case 4:
-    case 5: return game_turn % 3 == 0 ? 1 : 0;
-    case 6: return game_turn % 4 == 0 ? 1 : 0;
+    case 5: return turn_state.game_turn % 3 == 0 ? 1 : 0;
+    case 6: return turn_state.game_turn % 4 == 0 ? 1 : 0;
     default: return adjustment < -4 ? 4 : 0;
     }
 }
@@ -229,13 +229,13 @@ void recall_step() {
         return;
     }
     p.paralysis_turns += 1;
-    level_done = 1;
+    turn_state.level_done = 1;
     p.recall_turns = 0;
-    if (dungeon_level > 0) {
-        dungeon_level = 0;
+    if (dungeon.level > 0) {
+        dungeon.level = 0;
         print_message("You feel yourself yanked upwards!");
     } else if (p.deepest_level != 0) {
-        dungeon_level = static_cast<int16_t>(p.deepest_level);
+        dungeon.level = static_cast<int16_t>(p.deepest_level);
         print_message("You feel yourself yanked downwards!");
     }
 }
@@ -243,7 +243,7 @@ void recall_step() {
 } // namespace
 
 void update_monster_visibility() {
-    update_all_monsters();
+    if (player_hooks.sight_changed != nullptr) player_hooks.sight_changed();
 }
 
 // name                   counter                                 bit                   armour skill hp speed infra sees

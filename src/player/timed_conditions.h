@@ -7,7 +7,7 @@
 // recalculation of the bonuses asks the table which are in force.
 #include <cstdint>
 
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 
 // In the order the turn loop counts them down.
 enum timed_condition : int {
@@ -60,5 +60,5 @@ int timed_armour_in_force();
 bool timed_see_invisible_in_force();
 
 // What happens when blindness, light or see-invisible change what the player can see: the
-// monsters in view are worked out anew.
+// monsters in view are worked out anew, by the rule the monsters install (player/player_hooks.h).
 void update_monster_visibility();

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "data/race_price_adjust.h"
 #include "data/shop_comments.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_stock.h"
 
@@ -170,7 +170,7 @@ bool add_insult(int s) {
     comment_thrown_out();
     count_deal(store.bad_deals);
     store.insult_count = 0;
-    store.open_turn = game_turn + LOCKED_TURNS + pick(LOCKED_TURNS_RANGE);
+    store.open_turn = turn_state.game_turn + LOCKED_TURNS + pick(LOCKED_TURNS_RANGE);
     return true;
 }
 

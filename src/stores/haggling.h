@@ -7,7 +7,7 @@
 // help; the shop screen owns the rest.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // The amount the player last changed an offer by: the hint shown, and what an empty
 // answer repeats. 32 bits, as prices are.

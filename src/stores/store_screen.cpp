@@ -3,19 +3,21 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "actions/running.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "console/screen_window.h"
 #include "data/store_owners.h"
+#include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
-#include "items/inventory_commands.h"
 #include "items/item_names.h"
 #include "items/item_prompt.h"
-#include "player/player_record.h"
+#include "player/inventory_commands.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 #include "stores/haggling.h"
@@ -35,7 +37,7 @@ const char* const store_commands[4] = {
 };
 
 // Goods sold singly (the stacking kinds, torches included) are shown and bought one at a time.
-bool sold_singly(const item_record& item) { return item.subval >= 64 && item.subval <= 192; }
+bool sold_singly(const item_record& item) { return subval_stack_moves_singly(item.subval); }
 
 item_record one_for_sale(const item_record& item) {
     item_record copy = item;
@@ -82,9 +84,9 @@ bool is_inventory_key(int key) {
 void shop_inventory_command(int s, int key, int page) {
     const uint8_t charisma = player.effective_stats[STAT_CHR];
     inventory_command(key);
-    while (inventory_follow_key != 0) inventory_command(inventory_follow_key);
+    while (inventory_commands_state.inventory_follow_key != 0) inventory_command(inventory_commands_state.inventory_follow_key);
     if (player.effective_stats[STAT_CHR] != charisma) draw_stock_page(s, page); // prices follow charisma
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
 }
 
 } // namespace
@@ -191,7 +193,7 @@ bool buy_from_store(int s, int& page) {
         const int count_before = store.stock_count;
         remove_from_stock(s, entry, true);
         char description[DESCRIPTION_SIZE];
-        objdes(description, inventory[slot], true);
+        objdes(description, pack.slots[slot], true);
         char line[DESCRIPTION_SIZE + 16];
         std::snprintf(line, sizeof line, "You have %s (%c)", description, 'a' + slot);
         show_at(line, 0, 0);
@@ -215,8 +217,8 @@ bool buy_from_store(int s, int& page) {
 bool sell_to_store(int s, int& page) {
     bool wanted[MAX_PACK_SLOTS] = {};
     int first = -1, last = -1;
-    for (int slot = 0; slot < pack_count; ++slot) {
-        if (!store_buys(s, inventory[slot].tval)) continue;
+    for (int slot = 0; slot < pack.count; ++slot) {
+        if (!store_buys(s, pack.slots[slot].tval)) continue;
         wanted[slot] = true;
         if (first < 0) first = slot;
         last = slot;
@@ -227,7 +229,7 @@ bool sell_to_store(int s, int& page) {
     }
     int slot;
     if (!choose_pack_item("Which one? ", wanted, slot, first, last, "I do not buy such items.")) return false;
-    item_record copy = one_for_sale(inventory[slot]);
+    item_record copy = one_for_sale(pack.slots[slot]);
     char description[DESCRIPTION_SIZE];
     objdes(description, copy, true);
     message_with("Selling %s (%c)", description, static_cast<char>('a' + slot));
@@ -245,7 +247,7 @@ bool sell_to_store(int s, int& page) {
         forgive_insult(s);
         player.gold = clamp_gold(int64_t{player.gold} + price);
         learn_item_kind(slot); // stacks may merge, which can move the slot
-        copy = one_for_sale(inventory[slot]);
+        copy = one_for_sale(pack.slots[slot]);
         mark_fully_known(copy);
         remove_one_from_pack(slot);
         objdes(description, copy, true);
@@ -280,7 +282,7 @@ bool sell_to_store(int s, int& page) {
 
 void visit_store(int s) {
     // 0 is a shop never shut: open on the game's very first turn too
-    if (stores[s].open_turn != 0 && stores[s].open_turn >= game_turn) {
+    if (stores[s].open_turn != 0 && stores[s].open_turn >= turn_state.game_turn) {
         print_message("The doors are locked.");
         return;
     }
@@ -288,7 +290,7 @@ void visit_store(int s) {
     draw_store_screen(s, 0);
     for (;;) {
         window_move(20, 9);
-        message_pending = 0; // what the shop last said is not waited for
+        screen_output_state.message_pending = 0; // what the shop last said is not waited for
         int key = read_key();
         clear_line_from(0, 0);
         if (key == KEY_CODE_ESCAPE) break;

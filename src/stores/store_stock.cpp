@@ -6,11 +6,11 @@
 #include "data/race_price_adjust.h"
 #include "data/store_goods.h"
 #include "data/store_will_buy.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/identification.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 store_record stores[STORE_COUNT];
 
@@ -35,8 +35,8 @@ bool any_bonus_negative(const item_record& item) { return item.to_hit < 0 || ite
 // Stocked like items share an entry: the same sub-kind of a stacking kind, and for
 // ammunition and torches the same stack mark.
 bool same_stock_kind(const item_record& held, const item_record& item) {
-    return held.tval == item.tval && held.subval == item.subval && item.subval >= 64 &&
-           (item.subval < 192 || held.p1 == item.p1);
+    return held.tval == item.tval && held.subval == item.subval && subval_stacks(item.subval) &&
+           (!subval_stacks_by_p1(item.subval) || held.p1 == item.p1);
 }
 
 void empty_entry(store_entry& entry) {
@@ -133,7 +133,7 @@ int32_t shop_worth(const item_record& item) {
         }
     }
     // a stack of ammunition is valued, and sold, as one
-    if (item.subval > 192) value *= item.number;
+    if (subval_stack_moves_whole(item.subval)) value *= item.number;
     return clamp_gold(value);
 }
 
@@ -171,7 +171,7 @@ int add_to_stock(int s, const item_record& item) {
         if (entry.item.tval == item.tval) {
             if (!same_stock_kind(entry.item, item)) continue;
             int joined = entry.item.number + item.number;
-            if (item.subval > 192) {
+            if (subval_stack_moves_whole(item.subval)) {
                 // the count is one byte: a stack that would pass it stays an entry of its own
                 if (joined >= 256) continue;
                 entry.item.number = static_cast<uint8_t>(joined);
@@ -198,7 +198,7 @@ void remove_from_stock(int s, int position, bool one) {
     store_record& store = stores[s];
     item_record& item = store.stock[position].item;
     int taken = item.number;
-    if (item.subval >= 64 && item.subval <= 192 && item.number > 0) taken = one ? 1 : rng_uniform(item.number);
+    if (subval_stack_moves_singly(item.subval) && item.number > 0) taken = one ? 1 : rng_uniform(item.number);
     if (taken < item.number)
         item.number = static_cast<uint8_t>(item.number - taken);
     else
@@ -207,7 +207,7 @@ void remove_from_stock(int s, int position, bool one) {
 
 void make_stock_item(int s) {
     const int slot = new_item_slot();
-    item_record& item = item_pool[slot];
+    item_record& item = item_pool.records[slot];
     const int32_t purse = owner_of(s).purse_limit;
     for (int attempt = 0; attempt < STOCK_TRIES; ++attempt) {
         copy_item_kind(item, store_goods[s][rng_uniform(STORE_GOODS_COUNT) - 1]);

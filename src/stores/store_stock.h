@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "data/store_owners.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Shop numbers; the entrance of shop s is the town item of shop-entrance kind s.
 enum : int {

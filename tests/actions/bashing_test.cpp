@@ -6,19 +6,19 @@
 
 #include <set>
 
-#include "actions/movement.h"
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -34,17 +34,17 @@ struct bashing_test : play_test {
     void SetUp() override {
         play_test::SetUp();
         enter_drawn_level({"#####", "#@..#", "#####"}, 10, 10);
-        dungeon_map[ROW][EAST_COL].cell_flags |= CELL_LIT;
+        dungeon.map[ROW][EAST_COL].cell_flags |= CELL_LIT;
         rng_set_seed(77);
     }
 
     item_record& put(int kind, uint8_t floor, int16_t p1 = 0) {
-        if (dungeon_map[ROW][EAST_COL].item_slot != 0) remove_cell_item(ROW, EAST_COL);
+        if (dungeon.map[ROW][EAST_COL].item_slot != 0) remove_cell_item(ROW, EAST_COL);
         const int slot = place_item(ROW, EAST_COL, kind, floor);
-        item_pool[slot].p1 = p1;
-        return item_pool[slot];
+        item_pool.records[slot].p1 = p1;
+        return item_pool.records[slot];
     }
-    item_record& east() { return item_pool[dungeon_map[ROW][EAST_COL].item_slot]; }
+    item_record& east() { return item_pool.records[dungeon.map[ROW][EAST_COL].item_slot]; }
 
     // The level as the test started, with the generator at another seed.
     void fresh_level(uint32_t seed) {
@@ -55,22 +55,23 @@ struct bashing_test : play_test {
     // Bashes east with the history cleared, the repeat count given and spaces ready for a
     // -more-; whether the bash took the turn.
     bool bash_east(const char* keys = "l", int count = 0) {
-        reset_message_line_state();
-        repeat_count = count;
-        no_time_taken = 0;
+        message_line_state = {};
+        screen_output_state.message_pending = 0;
+        command_state.repeat_count = count;
+        command_state.no_time_taken = 0;
         player.paralysis_turns = 0;
         type_keys(std::string(keys) + "   ");
         bash_command();
         while (headless_keys_waiting() > 0) headless_read_key();
-        return no_time_taken == 0;
+        return command_state.no_time_taken == 0;
     }
 
     // A monster of the kind to the east, awake and seen; its index.
     int monster_east(int kind, int hp) {
         EXPECT_TRUE(put_monster(ROW, EAST_COL, kind, false));
         update_all_monsters();
-        const int i = monster_free_index - 1;
-        monster_pool[i].hp = static_cast<int16_t>(hp);
+        const int i = monster_pool.free_index - 1;
+        monster_pool.records[i].hp = static_cast<int16_t>(hp);
         return i;
     }
 
@@ -92,7 +93,7 @@ TEST_F(bashing_test, ADoorCrashesOpenAndTheBasherStepsIntoTheDoorway) {
         strong_basher();
         put(KIND_CLOSED_DOOR, FLOOR_BLOCKED, door % 2 == 0 ? 5 : -20); // locked or jammed alike
         for (int n = 0; n < 50 && east().tval == TV_CLOSED_DOOR; ++n) {
-            if (player_col != COL) break;
+            if (dungeon.player_col != COL) break;
             EXPECT_TRUE(bash_east());
             EXPECT_TRUE(message_seen("You smash into the door!"));
         }
@@ -100,8 +101,8 @@ TEST_F(bashing_test, ADoorCrashesOpenAndTheBasherStepsIntoTheDoorway) {
         ++opened;
         EXPECT_TRUE(message_seen("The door crashes open!"));
         EXPECT_EQ(east().kind_index, KIND_OPEN_DOOR);
-        EXPECT_EQ(dungeon_map[ROW][EAST_COL].floor_type, FLOOR_CORRIDOR);
-        EXPECT_EQ(player_col, EAST_COL) << "into the doorway";
+        EXPECT_EQ(dungeon.map[ROW][EAST_COL].floor_type, FLOOR_CORRIDOR);
+        EXPECT_EQ(dungeon.player_col, EAST_COL) << "into the doorway";
         locks.insert(east().p1);
     }
     EXPECT_EQ(opened, 40);
@@ -117,8 +118,8 @@ TEST_F(bashing_test, AConfusedBasherWhoOpensADoorStaysPut) {
         for (int n = 0; n < 400 && east().tval == TV_CLOSED_DOOR; ++n) EXPECT_TRUE(bash_east());
         ASSERT_EQ(east().tval, TV_OPEN_DOOR);
         EXPECT_TRUE(message_seen("You are confused."));
-        EXPECT_EQ(player_col, COL);
-        EXPECT_EQ(dungeon_map[ROW][COL].creature_slot, 1);
+        EXPECT_EQ(dungeon.player_col, COL);
+        EXPECT_EQ(dungeon.map[ROW][COL].creature_slot, 1);
     }
 }
 
@@ -179,25 +180,26 @@ TEST_F(bashing_test, AFailedBashAtADoorMayThrowTheBasherOffBalance) {
 TEST_F(bashing_test, ARepeatedBashGoesOnSilentlyAgainstTheDoor) {
     player.effective_stats[STAT_DEX] = 118;
     put(KIND_CLOSED_DOOR, FLOOR_BLOCKED, 10);
-    last_direction = 6;
-    repeat_in_progress = 1;
+    command_state.last_direction = 6;
+    command_state.repeat_in_progress = 1;
     int silent = 0;
     for (int n = 0; n < 20; ++n) {
-        reset_message_line_state();
-        repeat_count = 5;
+        message_line_state = {};
+        screen_output_state.message_pending = 0;
+        command_state.repeat_count = 5;
         player.paralysis_turns = 0;
         bash_command();
         EXPECT_TRUE(message_seen("You smash into the door!"));
         EXPECT_FALSE(message_seen("The door holds firm."));
         if (player.paralysis_turns == 0) {
             ++silent;
-            EXPECT_EQ(repeat_count, 5) << "neither message ends the repetition";
+            EXPECT_EQ(command_state.repeat_count, 5) << "neither message ends the repetition";
         } else {
-            EXPECT_EQ(repeat_count, 0) << "losing balance does";
+            EXPECT_EQ(command_state.repeat_count, 0) << "losing balance does";
         }
     }
     EXPECT_GT(silent, 10);
-    repeat_in_progress = 0;
+    command_state.repeat_in_progress = 0;
 }
 
 TEST_F(bashing_test, ACountedBashRunsItsCountThroughTheTurns) {
@@ -216,7 +218,7 @@ TEST_F(bashing_test, ACountedBashRunsItsCountThroughTheTurns) {
             EXPECT_LE(smashes, 4);
         } else {
             EXPECT_EQ(smashes, 4) << "seed " << seed;
-            EXPECT_EQ(repeat_count, 0);
+            EXPECT_EQ(command_state.repeat_count, 0);
             ++full_runs;
         }
     }
@@ -245,7 +247,7 @@ TEST_F(bashing_test, ChestsBreakTheirLocksOrAreDestroyedOrHoldFirm) {
             ++held;
             EXPECT_EQ(east().flags, FILLED);
             EXPECT_TRUE(message_seen("The chest holds firm."));
-            EXPECT_EQ(repeat_count, 3) << "a repeated bash goes on";
+            EXPECT_EQ(command_state.repeat_count, 3) << "a repeated bash goes on";
         }
     }
     EXPECT_GT(destroyed, 20); // 1 in 10
@@ -273,11 +275,11 @@ TEST_F(bashing_test, WhatCannotBeBashedStillTakesTheTurn) {
     };
     for (const target_case& c : cases) {
         SetUp();
-        dungeon_map[ROW][EAST_COL].floor_type = c.floor;
+        dungeon.map[ROW][EAST_COL].floor_type = c.floor;
         if (c.kind >= 0) put(c.kind, c.floor);
         EXPECT_TRUE(bash_east()) << c.message;
         EXPECT_TRUE(message_seen(c.message)) << int(c.floor);
-        EXPECT_EQ(player_col, COL);
+        EXPECT_EQ(dungeon.player_col, COL);
     }
     EXPECT_FALSE(bash_east("\x1b")) << "escape at the direction is free";
 }
@@ -287,7 +289,7 @@ TEST_F(bashing_test, AnAfraidPlayerDoesNotBashAMonster) {
     player.fear_turns = 5;
     EXPECT_TRUE(bash_east());
     EXPECT_TRUE(message_seen("You are afraid!"));
-    EXPECT_EQ(monster_pool[i].hp, 10);
+    EXPECT_EQ(monster_pool.records[i].hp, 10);
     EXPECT_FALSE(message_seen("You hit") || message_seen("You miss"));
 }
 
@@ -298,18 +300,18 @@ TEST_F(bashing_test, AStrongBashHurtsAndWoundedMonstersAreStunned) {
         fresh_level(n + 1);
         strong_basher();
         const int i = monster_east(KOBOLD, 20);
-        monster_pool[i].sleep = 40;
+        monster_pool.records[i].sleep = 40;
         EXPECT_TRUE(bash_east());
-        EXPECT_EQ(monster_pool[i].sleep, 0) << "a bash wakes it";
+        EXPECT_EQ(monster_pool.records[i].sleep, 0) << "a bash wakes it";
         if (message_seen("You miss the Kobold.")) continue;
         ++hits;
         EXPECT_TRUE(message_seen("You hit the Kobold."));
         if (message_seen("It was a")) continue; // a critical may even kill it
-        EXPECT_EQ(monster_pool[i].hp, 12);
+        EXPECT_EQ(monster_pool.records[i].hp, 12);
         // 100 + 2..800 always beats the 12 left and the average of 12
         EXPECT_TRUE(message_seen("The Kobold appears stunned!"));
-        EXPECT_GE(monster_pool[i].stunned, 2);
-        EXPECT_LE(monster_pool[i].stunned, 4);
+        EXPECT_GE(monster_pool.records[i].stunned, 2);
+        EXPECT_LE(monster_pool.records[i].stunned, 4);
     }
     EXPECT_GT(hits, 24);
 }
@@ -317,34 +319,34 @@ TEST_F(bashing_test, AStrongBashHurtsAndWoundedMonstersAreStunned) {
 TEST_F(bashing_test, StunsAddUpToAtMostTwentyFourAndTheHaleIgnoreThem) {
     strong_basher();
     const int i = monster_east(KOBOLD, 20000);
-    monster_pool[i].stunned = 0;
+    monster_pool.records[i].stunned = 0;
     for (int n = 0; n < 10; ++n) bash_east();
     EXPECT_TRUE(message_seen("The Kobold ignores your bash!"));
-    EXPECT_EQ(monster_pool[i].stunned, 0) << "far more hit points than any draw";
+    EXPECT_EQ(monster_pool.records[i].stunned, 0) << "far more hit points than any draw";
 
-    monster_pool[i].hp = 5000;
+    monster_pool.records[i].hp = 5000;
     for (int n = 0; n < 100; ++n) {
-        monster_pool[i].hp = 20;
-        monster_pool[i].stunned = 22;
+        monster_pool.records[i].hp = 20;
+        monster_pool.records[i].stunned = 22;
         bash_east();
         if (message_seen("appears stunned!")) {
-            EXPECT_EQ(monster_pool[i].stunned, 24);
+            EXPECT_EQ(monster_pool.records[i].stunned, 24);
         }
     }
 }
 
 TEST_F(bashing_test, AShieldAddsItsDiceToTheBash) {
     strong_basher();
-    copy_item_kind(inventory[SLOT_ARM], item_kind_named("& Small Leather Shield"));
-    inventory[SLOT_ARM].damage[0] = 5;
-    inventory[SLOT_ARM].damage[1] = 1; // 5d1: five more
+    copy_item_kind(pack.slots[SLOT_ARM], item_kind_named("& Small Leather Shield"));
+    pack.slots[SLOT_ARM].damage[0] = 5;
+    pack.slots[SLOT_ARM].damage[1] = 1; // 5d1: five more
     int hits = 0;
     for (int n = 0; n < 20; ++n) {
         const int i = monster_east(KOBOLD, 30000);
         bash_east();
         if (message_seen("You hit the Kobold.") && !message_seen("It was a")) {
             ++hits;
-            EXPECT_EQ(monster_pool[i].hp, 30000 - 13);
+            EXPECT_EQ(monster_pool.records[i].hp, 30000 - 13);
         }
         remove_monster(i);
     }
@@ -354,12 +356,12 @@ TEST_F(bashing_test, AShieldAddsItsDiceToTheBash) {
 TEST_F(bashing_test, AKillingBashSlaysAndGivesTheExperience) {
     strong_basher();
     for (int n = 0; n < 10 && !message_seen("You have slain the Kobold."); ++n) {
-        if (monster_free_index == FIRST_MONSTER_INDEX) monster_east(KOBOLD, 5);
+        if (monster_pool.free_index == FIRST_MONSTER_INDEX) monster_east(KOBOLD, 5);
         bash_east();
     }
     EXPECT_TRUE(message_seen("You have slain the Kobold."));
     EXPECT_EQ(player.experience, 5);
-    EXPECT_EQ(dungeon_map[ROW][EAST_COL].creature_slot, 0);
+    EXPECT_EQ(dungeon.map[ROW][EAST_COL].creature_slot, 0);
 }
 
 TEST_F(bashing_test, AnUnseenMonsterIsBashedAsItAndHarderToHit) {
@@ -374,7 +376,7 @@ TEST_F(bashing_test, AnUnseenMonsterIsBashedAsItAndHarderToHit) {
         SetUp();
         player.weight_pounds = 0;
         const int i = monster_east(KOBOLD, 30000);
-        monster_pool[i].visible = c.seen ? 1 : 0;
+        monster_pool.records[i].visible = c.seen ? 1 : 0;
         int hits = 0;
         for (int n = 0; n < 100; ++n) {
             bash_east();

@@ -4,16 +4,17 @@
 
 #include "actions/disarming.h"
 #include "actions/play_level.h"
-#include "actions/treasure_drop.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "data/item_suffixes.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/treasure_drop.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -31,17 +32,17 @@ struct doors_test : play_test {
     }
     item_record& put(int kind, uint8_t floor, int16_t p1 = 0) {
         int slot = place_item(DOOR_ROW, DOOR_COL, kind, floor);
-        item_pool[slot].p1 = p1;
-        return item_pool[slot];
+        item_pool.records[slot].p1 = p1;
+        return item_pool.records[slot];
     }
-    item_record& east() { return item_pool[dungeon_map[DOOR_ROW][DOOR_COL].item_slot]; }
+    item_record& east() { return item_pool.records[dungeon.map[DOOR_ROW][DOOR_COL].item_slot]; }
     // The command, aimed east; whether it took the turn.
     bool command_east(void (*command)()) {
-        message_pending = 0;
-        no_time_taken = 0;
+        screen_output_state.message_pending = 0;
+        command_state.no_time_taken = 0;
         type_keys("l");
         command();
-        return no_time_taken == 0;
+        return command_state.no_time_taken == 0;
     }
     // A disarming power of `power`: from the skill alone (plain stats, level 0).
     void disarm_power(int power) {
@@ -77,7 +78,7 @@ TEST_F(doors_test, AnOrdinaryDoorOpensAtOnce) {
     EXPECT_TRUE(command_east(open_command));
     EXPECT_EQ(east().tval, TV_OPEN_DOOR);
     EXPECT_EQ(east().p1, 0);
-    EXPECT_EQ(dungeon_map[DOOR_ROW][DOOR_COL].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[DOOR_ROW][DOOR_COL].floor_type, FLOOR_CORRIDOR);
 }
 
 TEST_F(doors_test, PickingALockSucceedsAsThePowerOverTheLockBeatsAHundredDraws) {
@@ -116,10 +117,10 @@ TEST_F(doors_test, PickingALockSucceedsAsThePowerOverTheLockBeatsAHundredDraws) 
 TEST_F(doors_test, AFailedPickKeepsARepeatedOpenGoing) {
     disarm_power(0);
     put(KIND_CLOSED_DOOR, FLOOR_BLOCKED, 15);
-    repeat_count = 9;
+    command_state.repeat_count = 9;
     command_east(open_command);
     EXPECT_TRUE(message_seen("You failed to pick the lock."));
-    EXPECT_EQ(repeat_count, 9);
+    EXPECT_EQ(command_state.repeat_count, 9);
 }
 
 TEST_F(doors_test, ConfusedPlayersCannotPickLocksAndStuckDoorsNeverOpen) {
@@ -144,16 +145,16 @@ TEST_F(doors_test, NothingToOpenOrCloseTakesNoTime) {
     EXPECT_FALSE(command_east(close_command));
     EXPECT_TRUE(message_seen("I do not see anything you can close there."));
     type_keys("\x1b");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     open_command();
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 TEST_F(doors_test, AnOpenDoorClosesButABrokenOneRefusesAndTakesTheTurn) {
     put(KIND_OPEN_DOOR, FLOOR_CORRIDOR);
     EXPECT_TRUE(command_east(close_command));
     EXPECT_EQ(east().tval, TV_CLOSED_DOOR);
-    EXPECT_EQ(dungeon_map[DOOR_ROW][DOOR_COL].floor_type, FLOOR_BLOCKED);
+    EXPECT_EQ(dungeon.map[DOOR_ROW][DOOR_COL].floor_type, FLOOR_BLOCKED);
 
     remove_cell_item(DOOR_ROW, DOOR_COL);
     put(KIND_OPEN_DOOR, FLOOR_CORRIDOR, BROKEN_DOOR_LOCK);
@@ -181,19 +182,19 @@ TEST_F(doors_test, SpikingUsesOneSpikeOfTheFirstStack) {
     copy_item_kind(spikes, KIND_IRON_SPIKE);
     spikes.number = 2;
     carry_item(spikes);
-    int weight = pack_weight;
-    repeat_count = 4;
+    int weight = pack.weight;
+    command_state.repeat_count = 4;
     EXPECT_TRUE(command_east(spike_door));
     EXPECT_TRUE(message_seen("You jam the door with a spike."));
-    EXPECT_EQ(repeat_count, 4); // a repeated spiking goes on
+    EXPECT_EQ(command_state.repeat_count, 4); // a repeated spiking goes on
     EXPECT_EQ(east().p1, -20);
-    EXPECT_EQ(inventory[0].number, 1);
-    EXPECT_EQ(pack_weight, weight - spikes.weight);
+    EXPECT_EQ(pack.slots[0].number, 1);
+    EXPECT_EQ(pack.weight, weight - spikes.weight);
 
     EXPECT_TRUE(command_east(spike_door));
     EXPECT_EQ(east().p1, -27);
-    EXPECT_EQ(pack_count, 0);
-    EXPECT_EQ(pack_weight, 0);
+    EXPECT_EQ(pack.count, 0);
+    EXPECT_EQ(pack.weight, 0);
 
     EXPECT_FALSE(command_east(spike_door));
     EXPECT_TRUE(message_seen("But you have no spikes."));
@@ -223,7 +224,7 @@ TEST_F(doors_test, AnOpenedChestIsEmptiedOntoTheFloorAround) {
             if (inside_level(y, x) && (y != DOOR_ROW || x != DOOR_COL) && item_tval_at(y, x) != TV_NOTHING) ++dropped;
     EXPECT_GE(dropped, 1);
     EXPECT_LE(dropped, 8);
-    EXPECT_EQ(game_won, 0); // a chest never wins the game
+    EXPECT_EQ(character.game_won, 0); // a chest never wins the game
 }
 
 TEST_F(doors_test, ALockedChestIsPickedForItsLevelInExperience) {
@@ -241,8 +242,8 @@ TEST_F(doors_test, AnExplodingChestLeavesNothingToEmpty) {
     chest.flags = CHEST_EXPLODE | TREASURE_OBJECTS | TREASURE_DROP_4D2;
     EXPECT_TRUE(command_east(open_command));
     EXPECT_TRUE(message_seen("There is a sudden explosion!"));
-    EXPECT_EQ(dungeon_map[DOOR_ROW][DOOR_COL].item_slot, 0);
-    EXPECT_EQ(item_pool_count, 1); // and nothing was dropped
+    EXPECT_EQ(dungeon.map[DOOR_ROW][DOOR_COL].item_slot, 0);
+    EXPECT_EQ(item_pool.count, 1); // and nothing was dropped
     EXPECT_LT(player.current_hit_points, 500);
 }
 
@@ -262,12 +263,12 @@ TEST_F(doors_test, DisarmingATrapSucceedsFailsOrSetsItOffByTheSkill) {
         int disarmed = 0, set_off = 0;
         constexpr int TRIES = 300;
         for (int i = 0; i < TRIES; ++i) {
-            if (player_col != 12) {
-                dungeon_map[player_row][player_col].creature_slot = 0;
-                player_col = 12;
-                dungeon_map[player_row][player_col].creature_slot = 1;
+            if (dungeon.player_col != 12) {
+                dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot = 0;
+                dungeon.player_col = 12;
+                dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot = 1;
             }
-            if (dungeon_map[DOOR_ROW][DOOR_COL].item_slot != 0) remove_cell_item(DOOR_ROW, DOOR_COL);
+            if (dungeon.map[DOOR_ROW][DOOR_COL].item_slot != 0) remove_cell_item(DOOR_ROW, DOOR_COL);
             put_trap(DOOR_ROW, DOOR_COL, 1);
             east().tval = TV_VIS_TRAP;
             player.current_hit_points = 500;
@@ -275,15 +276,15 @@ TEST_F(doors_test, DisarmingATrapSucceedsFailsOrSetsItOffByTheSkill) {
             EXPECT_TRUE(command_east(disarm_command));
             if (message_seen("You have disarmed the trap.")) {
                 ++disarmed;
-                EXPECT_EQ(dungeon_map[DOOR_ROW][DOOR_COL].item_slot, 0);
-                EXPECT_EQ(player_col, DOOR_COL); // the player steps where it was
-            } else if (player_col == DOOR_COL) {
+                EXPECT_EQ(dungeon.map[DOOR_ROW][DOOR_COL].item_slot, 0);
+                EXPECT_EQ(dungeon.player_col, DOOR_COL); // the player steps where it was
+            } else if (dungeon.player_col == DOOR_COL) {
                 ++set_off;
                 EXPECT_TRUE(message_seen("You set the trap off!"));
             } else {
                 EXPECT_TRUE(message_seen("You failed to disarm the trap."));
             }
-            message_history[last_message][0] = 0;
+            message_line_state.message_history[message_line_state.last_message][0] = 0;
         }
         EXPECT_GE(disarmed / double(TRIES), c.disarmed_low) << c.power;
         EXPECT_LE(disarmed / double(TRIES), c.disarmed_high) << c.power;
@@ -300,7 +301,7 @@ TEST_F(doors_test, AConfusedPlayerSettingATrapOffStillStepsTheChosenWay) {
     east().tval = TV_VIS_TRAP;
     player.confusion_turns = 7;
     EXPECT_TRUE(command_east(disarm_command));
-    EXPECT_EQ(player_col, DOOR_COL);
+    EXPECT_EQ(dungeon.player_col, DOOR_COL);
     EXPECT_GE(player.confusion_turns, 7 + 16); // the gas comes on top of the old confusion
 }
 
@@ -309,7 +310,7 @@ TEST_F(doors_test, TheRuneOfProtectionCanBeDisarmed) {
     put(KIND_RUNE_OF_PROTECTION, FLOOR_LIT_ROOM);
     EXPECT_TRUE(command_east(disarm_command));
     EXPECT_TRUE(message_seen("You have disarmed the trap."));
-    EXPECT_EQ(dungeon_map[DOOR_ROW][DOOR_COL].item_slot, 0);
+    EXPECT_EQ(dungeon.map[DOOR_ROW][DOOR_COL].item_slot, 0);
 }
 
 TEST_F(doors_test, AChestIsDisarmedOnlyWhenItsTrapIsKnown) {

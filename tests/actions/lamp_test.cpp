@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ struct lamp_test : play_test {
     void SetUp() override {
         play_test::SetUp();
         enter_drawn_level({"###", "#@#", "###"}, 10, 10);
-        copy_item_kind(inventory[SLOT_LIGHT], KIND_SHOP_LANTERN);
+        copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
     }
     void carry_flasks(int number) {
         item_record flask;
@@ -41,37 +40,37 @@ TEST_F(lamp_test, OilFillsTheLanternUpToItsCap) {
     for (const fill_case& c : cases) {
         start_over();
         enter_drawn_level({"###", "#@#", "###"}, 10, 10);
-        copy_item_kind(inventory[SLOT_LIGHT], KIND_SHOP_LANTERN);
-        inventory[SLOT_LIGHT].p1 = static_cast<int16_t>(c.fuel_before);
+        copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
+        pack.slots[SLOT_LIGHT].p1 = static_cast<int16_t>(c.fuel_before);
         carry_flasks(2);
         refill_lantern();
-        EXPECT_EQ(inventory[SLOT_LIGHT].p1, c.fuel_after) << c.fuel_before;
+        EXPECT_EQ(pack.slots[SLOT_LIGHT].p1, c.fuel_after) << c.fuel_before;
         EXPECT_TRUE(message_seen(c.text)) << c.fuel_before;
-        EXPECT_EQ(inventory[0].number, 1) << "one flask is used";
+        EXPECT_EQ(pack.slots[0].number, 1) << "one flask is used";
         EXPECT_TRUE(message_seen("You have a Flask of Oil.")) << c.fuel_before;
-        EXPECT_EQ(no_time_taken, 0);
+        EXPECT_EQ(command_state.no_time_taken, 0);
     }
 }
 
 TEST_F(lamp_test, TheLastFlaskLeavesThePack) {
     carry_flasks(1);
     refill_lantern();
-    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(pack.count, 0);
     EXPECT_TRUE(message_seen("You have no more Flasks of Oil."));
 }
 
 TEST_F(lamp_test, WithoutALanternOrOilNothingIsPoured) {
     refill_lantern();
     EXPECT_TRUE(message_seen("You have no oil."));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 
-    copy_item_kind(inventory[SLOT_LIGHT], KIND_SHOP_TORCH);
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_TORCH);
     carry_flasks(1);
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     refill_lantern();
     EXPECT_TRUE(message_seen("But you are not using a lamp."));
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(inventory[0].number, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack.slots[0].number, 1);
 }
 
 } // namespace

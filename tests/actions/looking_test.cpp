@@ -9,18 +9,19 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
-#include "console/message_line.h"
+#include "console/player_options.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/player_record.h"
 #include "game/command_dispatch.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/headless.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -34,23 +35,23 @@ struct looking_test : play_test {
 
     // Every drawn cell becomes known, as a lit room the player has seen.
     void light_everything() {
-        for (int y = 0; y < level_height; ++y)
-            for (int x = 0; x < level_width; ++x)
-                if (dungeon_map[y][x].floor_type != FLOOR_GRANITE && dungeon_map[y][x].floor_type != FLOOR_PERMANENT)
-                    dungeon_map[y][x].cell_flags |= CELL_LIT;
+        for (int y = 0; y < dungeon.level_height; ++y)
+            for (int x = 0; x < dungeon.level_width; ++x)
+                if (dungeon.map[y][x].floor_type != FLOOR_GRANITE && dungeon.map[y][x].floor_type != FLOOR_PERMANENT)
+                    dungeon.map[y][x].cell_flags |= CELL_LIT;
     }
 
     // A ration on the cell, inscribed with its place, so that each report names its square.
     void put_marked_ration(int y, int x) {
-        const int slot = place_item(y, x, KIND_RATION, dungeon_map[y][x].floor_type);
-        std::snprintf(item_pool[slot].inscription, sizeof item_pool[slot].inscription, "r%dc%d", y, x);
+        const int slot = place_item(y, x, KIND_RATION, dungeon.map[y][x].floor_type);
+        std::snprintf(item_pool.records[slot].inscription, sizeof item_pool.records[slot].inscription, "r%dc%d", y, x);
     }
     static std::string mark(int y, int x) { return "{r" + std::to_string(y) + "c" + std::to_string(x) + "}"; }
 
     int put_visible(int y, int x, int kind) {
         EXPECT_TRUE(put_monster(y, x, kind, true));
-        const int i = monster_free_index - 1;
-        monster_pool[i].distance = distance_to_player(y, x);
+        const int i = monster_pool.free_index - 1;
+        monster_pool.records[i].distance = distance_to_player(y, x);
         update_monster(i);
         return i;
     }
@@ -139,7 +140,7 @@ TEST_F(looking_test, WhatLiesBehindAWallDoorOrRubbleIsHidden) {
 TEST_F(looking_test, TheLookStaysOnThePanelShown) {
     // the panel of a player at column 48 ends at column 65
     enter_drawn_level({"@......................"}, 10, 48);
-    ASSERT_EQ(panel_right, 65);
+    ASSERT_EQ(map_view.panel_right, 65);
     light_everything();
     put_marked_ration(10, 64);
     put_marked_ration(10, 67); // 19 steps away, but off the panel
@@ -175,8 +176,8 @@ TEST_F(looking_test, WhatThePlayerCannotSeeIsNeverReported) {
     // torch's reach, and a secret door
     put_visible(10, 12, kind_named("Poltergeist"));
     const int trap = place_item(10, 14, KIND_FIRST_TRAP + 1, FLOOR_LIT_ROOM);
-    item_pool[trap].tval = TV_INVIS_TRAP; // not found yet
-    dungeon_map[10][17].cell_flags = 0;
+    item_pool.records[trap].tval = TV_INVIS_TRAP; // not found yet
+    dungeon.map[10][17].cell_flags = 0;
     put_visible(10, 17, kind_named("Kobold"));
     look('6');
     EXPECT_EQ(reports(), 0);
@@ -200,7 +201,7 @@ TEST_F(looking_test, EscapeEndsTheLook) {
     light_everything();
     put_marked_ration(10, 10);
     put_marked_ration(10, 12);
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     look('5', std::string(1, char(ESC)), 0);
     EXPECT_TRUE(headless_text_was_shown("You are on a Ration of Food"));
     EXPECT_FALSE(headless_text_was_shown(mark(10, 12))) << "the player's own square comes first";
@@ -209,7 +210,7 @@ TEST_F(looking_test, EscapeEndsTheLook) {
 
     // and escape at the direction prompt ends it before it starts
     type_key(ESC);
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     look_command();
     EXPECT_FALSE(message_seen("You see nothing"));
 }
@@ -242,7 +243,7 @@ TEST_F(looking_test, WithSeamsHighlightedASecondPassReportsTheVeins) {
     enter_drawn_level(veins);
     light_everything();
     place_item(10, 13, KIND_FIRST_TREASURE, FLOOR_MAGMA);
-    option_highlight_mineral_seams = true;
+    player_options.highlight_mineral_seams = true;
     look('6');
     EXPECT_TRUE(headless_text_was_shown("You see some dark rock ---pause---"));
     EXPECT_TRUE(headless_text_was_shown("You see a quartz vein ---pause---"));
@@ -255,13 +256,13 @@ TEST_F(looking_test, TheLookKeyOfEitherSetTakesNoTime) {
         start_over();
         headless_record_history(true);
         enter_drawn_level(square_room);
-        rogue_key_set = rogue;
+        player_options.rogue_key_set = rogue;
         type_key(rogue ? 'x' : 'l');
         type_key(ESC);
-        no_time_taken = 0;
+        command_state.no_time_taken = 0;
         dispatch_command(read_command());
         EXPECT_TRUE(headless_text_was_shown("Look which direction?")) << rogue;
-        EXPECT_TRUE(no_time_taken) << rogue;
+        EXPECT_TRUE(command_state.no_time_taken) << rogue;
     }
 }
 

@@ -6,29 +6,25 @@
 
 #include <string>
 
-#include "actions/hit_roll.h"
 #include "actions/movement.h"
 #include "actions/play_level.h"
 #include "actions/running.h"
-#include "actions/treasure_drop.h"
-#include "dungeon/level_checks.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/run_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/hit_roll.h"
 
 namespace {
 
 const int KOBOLD = kind_named("Kobold");
-const int URCHIN = kind_named("Filthy Street Urchin");
-const int FLOATING_EYE = kind_named("Floating Eye"); // worth 1 x level 1
 
 // A lit room of 5 rows and 9 columns with the player in its middle.
 const std::initializer_list<const char*> small_room = {
@@ -41,14 +37,14 @@ struct melee_test : play_test {
         rng_set_seed(1234);
         enter_drawn_level(small_room);
         for (int y = 10; y <= 14; ++y)
-            for (int x = 10; x <= 18; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+            for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
     }
 
     // A monster of the kind east of the player, awake and seen; its index.
     int monster_east(int kind) {
-        EXPECT_TRUE(put_monster(player_row, player_col + 1, kind, false));
+        EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
         update_all_monsters();
-        return monster_free_index - 1;
+        return monster_pool.free_index - 1;
     }
 
     // The generator set so the next draw of 1..20 gives `roll`.
@@ -63,9 +59,9 @@ struct melee_test : play_test {
     }
 
     void wield(int kind, int number = 1) {
-        copy_item_kind(inventory[SLOT_WEAPON], kind);
-        inventory[SLOT_WEAPON].number = static_cast<uint8_t>(number);
-        equipment_count = 1;
+        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
+        pack.slots[SLOT_WEAPON].number = static_cast<uint8_t>(number);
+        pack.equipment_count = 1;
     }
 };
 
@@ -85,7 +81,7 @@ TEST_F(melee_test, NaturalOneMissesAndTwentyHitsWhateverTheOdds) {
 TEST_F(melee_test, AttackingStopsRestingAndRunning) {
     player.rest_turns = 20;
     player.status_flags |= STATUS_RESTING;
-    run_counter = 4;
+    run_state.counter = 4;
     hit_roll(50, 1, 0, 10, SKILL_COLUMN_MELEE);
     EXPECT_EQ(player.rest_turns, 0);
     EXPECT_FALSE(run_active());
@@ -165,9 +161,9 @@ TEST_F(melee_test, WalkingIntoAMonsterAttacksItByName) {
     monster_east(KOBOLD);
     player.melee_skill = 60;
     move_player(6, true);
-    EXPECT_EQ(player_col, 14) << "the player stays put";
+    EXPECT_EQ(dungeon.player_col, 14) << "the player stays put";
     EXPECT_TRUE(message_seen("You hit the Kobold.") || message_seen("You miss the Kobold."));
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
 }
 
 TEST_F(melee_test, UnseenMonstersAreAttackedAsIt) {
@@ -175,7 +171,7 @@ TEST_F(melee_test, UnseenMonstersAreAttackedAsIt) {
     player.status_flags |= STATUS_BLIND;
     player.blind_turns = 10;
     update_all_monsters();
-    ASSERT_EQ(monster_pool[i].visible, 0);
+    ASSERT_EQ(monster_pool.records[i].visible, 0);
     move_player(6, true);
     EXPECT_TRUE(message_seen("You hit it.") || message_seen("You miss it."));
 }
@@ -185,23 +181,23 @@ TEST_F(melee_test, FearAndRunningKeepThePlayerFromAttacking) {
     player.fear_turns = 5;
     move_player(6, true);
     EXPECT_TRUE(message_seen("You are too afraid!"));
-    EXPECT_EQ(no_time_taken, 0) << "being afraid takes the turn";
+    EXPECT_EQ(command_state.no_time_taken, 0) << "being afraid takes the turn";
     EXPECT_FALSE(message_seen("You hit") || message_seen("You miss"));
 
     player.fear_turns = 0;
-    run_counter = 5;
+    run_state.counter = 5;
     move_player(6, true);
     EXPECT_FALSE(run_active());
-    EXPECT_EQ(no_time_taken, 1) << "running into a visible monster costs nothing";
+    EXPECT_EQ(command_state.no_time_taken, 1) << "running into a visible monster costs nothing";
     EXPECT_FALSE(message_seen("You hit") || message_seen("You miss"));
 }
 
 TEST_F(melee_test, UnseenMonsterInAWallIsBumpedIntoAsTheWall) {
-    dungeon_map[player_row][player_col + 1].floor_type = FLOOR_GRANITE;
-    dungeon_map[player_row][player_col + 1].cell_flags &= ~CELL_LIT;
-    put_monster(player_row, player_col + 1, kind_named("Poltergeist"), false);
+    dungeon.map[dungeon.player_row][dungeon.player_col + 1].floor_type = FLOOR_GRANITE;
+    dungeon.map[dungeon.player_row][dungeon.player_col + 1].cell_flags &= ~CELL_LIT;
+    put_monster(dungeon.player_row, dungeon.player_col + 1, kind_named("Poltergeist"), false);
     move_player(6, true);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_FALSE(message_seen("You hit") || message_seen("You miss"));
 }
 
@@ -210,13 +206,13 @@ TEST_F(melee_test, RunningStopsWhenAMonsterComesAlongside) {
     enter_drawn_level({"RRRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRR", "@RRRRRRRRRRRRRRRRRRR", "RRRRRRRRRRRRRRRRRRRR",
                        "RRRRRRRRRRRRRRRRRRRR"});
     for (int y = 10; y <= 14; ++y)
-        for (int x = 10; x <= 29; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+        for (int x = 10; x <= 29; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
     put_monster(13, 20, KOBOLD, false);
     update_all_monsters();
-    ASSERT_EQ(monster_pool[2].visible, 1);
+    ASSERT_EQ(monster_pool.records[2].visible, 1);
     start_run(6);
-    for (int n = 0; n < 30 && run_active(); ++n) move_player(run_direction, true);
-    EXPECT_EQ(player_col, 19) << "the run stopped with the kobold beside the next step";
+    for (int n = 0; n < 30 && run_active(); ++n) move_player(run_state.direction, true);
+    EXPECT_EQ(dungeon.player_col, 19) << "the run stopped with the kobold beside the next step";
 }
 
 TEST_F(melee_test, SmallFightEndsWithTheKoboldSlainAndTheExperienceGained) {
@@ -224,17 +220,17 @@ TEST_F(melee_test, SmallFightEndsWithTheKoboldSlainAndTheExperienceGained) {
     player.melee_skill = 70;
     player.to_damage_bonus = 0;
     int i = monster_east(KOBOLD);
-    const int kobold_row = monster_pool[i].row;
-    const int kobold_col = monster_pool[i].col;
+    const int kobold_row = monster_pool.records[i].row;
+    const int kobold_col = monster_pool.records[i].col;
     int rounds = 0;
-    while (monster_free_index > FIRST_MONSTER_INDEX && rounds < 200) {
+    while (monster_pool.free_index > FIRST_MONSTER_INDEX && rounds < 200) {
         move_player(6, true);
         ++rounds;
     }
     EXPECT_TRUE(message_seen("You have slain the Kobold."));
     EXPECT_TRUE(message_seen("You hit the Kobold."));
     EXPECT_GT(rounds, 0);
-    EXPECT_EQ(dungeon_map[kobold_row][kobold_col].creature_slot, 0);
+    EXPECT_EQ(dungeon.map[kobold_row][kobold_col].creature_slot, 0);
     EXPECT_EQ(player.experience, 5) << "experience 5 x level 1 / player level 1";
     EXPECT_EQ(screen_row(14).substr(6, 6), "     5");
     EXPECT_EQ(monster_pool_problem(), "");
@@ -244,10 +240,10 @@ TEST_F(melee_test, BareHandsHitForOneAndTheKillingBlowIsTheLast) {
     player.melee_skill = 10000;
     player.to_damage_bonus = 0;
     int i = monster_east(KOBOLD);
-    monster_pool[i].hp = 0; // one point of damage kills it
+    monster_pool.records[i].hp = 0; // one point of damage kills it
     int hits_before_kill = 0;
-    for (int n = 0; n < 10 && monster_free_index > FIRST_MONSTER_INDEX; ++n) player_attack(player_row, player_col + 1);
-    for (const auto& line : message_history)
+    for (int n = 0; n < 10 && monster_pool.free_index > FIRST_MONSTER_INDEX; ++n) player_attack(dungeon.player_row, dungeon.player_col + 1);
+    for (const auto& line : message_line_state.message_history)
         if (std::string(line).find("You hit the Kobold.") != std::string::npos) ++hits_before_kill;
     EXPECT_EQ(hits_before_kill, 1) << "the first hit kills and the second blow is never struck";
     EXPECT_TRUE(message_seen("You have slain the Kobold."));
@@ -257,120 +253,35 @@ TEST_F(melee_test, MissilesInTheHandAreUsedUpOnePerHit) {
     wield(KIND_ARROW, 3);
     player.melee_skill = -2; // about half the blows land
     int i = monster_east(kind_named("White Jelly"));
-    monster_pool[i].hp = 30000;
-    for (int n = 0; n < 200 && inventory[SLOT_WEAPON].tval != TV_NOTHING; ++n) player_attack(player_row, player_col + 1);
-    EXPECT_EQ(inventory[SLOT_WEAPON].tval, TV_NOTHING) << "the last arrow went";
-    EXPECT_EQ(equipment_count, 0);
+    monster_pool.records[i].hp = 30000;
+    for (int n = 0; n < 200 && pack.slots[SLOT_WEAPON].tval != TV_NOTHING; ++n) player_attack(dungeon.player_row, dungeon.player_col + 1);
+    EXPECT_EQ(pack.slots[SLOT_WEAPON].tval, TV_NOTHING) << "the last arrow went";
+    EXPECT_EQ(pack.equipment_count, 0);
     EXPECT_EQ(message_count("You hit the White Jelly."), 3);
     EXPECT_GT(message_count("You miss the White Jelly."), 0) << "and misses kept them";
-}
-
-TEST_F(melee_test, TownPeopleAreWorthNothing) {
-    int i = monster_east(URCHIN);
-    EXPECT_EQ(damage_monster(i, 1000), URCHIN);
-    EXPECT_EQ(player.experience, 0);
-    EXPECT_EQ(player.experience_fraction, 0);
-}
-
-TEST_F(melee_test, ThirdsOfAPointAddUpToAPoint) {
-    player.level = 3;
-    for (int kill = 1; kill <= 3; ++kill) {
-        int i = monster_east(FLOATING_EYE); // 1 x level 1 / player level 3
-        ASSERT_EQ(damage_monster(i, 1000), FLOATING_EYE);
-        EXPECT_EQ(player.experience, kill == 3 ? 1 : 0) << "kill " << kill;
-    }
-}
-
-TEST_F(melee_test, ExperienceIsValueTimesLevelOverThePlayersLevel) {
-    player.level = 4;
-    int worm = monster_east(kind_named("Giant Purple Worm")); // 654 x level 28 = 18312
-    damage_monster(worm, 30000);
-    EXPECT_EQ(player.experience, 18312 / 4);
-}
-
-TEST_F(melee_test, TheDeadAreNotKilledTwice) {
-    int i = monster_east(kind_named("Scruffy-Looking Hobbit"));
-    active_monster_index = i; // killed during its own turn: it is only marked
-    ASSERT_GE(damage_monster(i, 1000), 0);
-    const int32_t experience = player.experience;
-    const int items = item_pool_count;
-    EXPECT_EQ(damage_monster(i, 1000), -1);
-    EXPECT_EQ(player.experience, experience);
-    EXPECT_EQ(item_pool_count, items) << "no second drop";
-    active_monster_index = -1;
-}
-
-TEST_F(melee_test, DamageWakesAndLeavesTheLivingInPlace) {
-    int i = monster_east(KOBOLD);
-    monster_pool[i].sleep = 50;
-    monster_pool[i].hp = 10;
-    EXPECT_EQ(damage_monster(i, 10), -1) << "at 0 hit points it still lives";
-    EXPECT_EQ(monster_pool[i].hp, 0);
-    EXPECT_EQ(monster_pool[i].sleep, 0);
-}
-
-TEST_F(melee_test, TreasureFallsWhereThePlayerCanSeeIt) {
-    EXPECT_EQ(drop_treasure(12, 16, 3, 2), 3 * 256) << "three gold";
-    EXPECT_EQ(drop_treasure(12, 16, 2, 1), 2) << "two objects";
-    EXPECT_EQ(item_pool_problem(), "");
-    // out of sight the same drops are not seen
-    for (int y = 10; y <= 14; ++y)
-        for (int x = 10; x <= 18; ++x) dungeon_map[y][x].cell_flags = 0;
-    EXPECT_EQ(drop_treasure(12, 16, 2, 2), 0);
-    // a cell walled in on every side has no room
-    const int before = item_pool_count;
-    EXPECT_EQ(drop_treasure(5, 100, 4, 2), 0);
-    EXPECT_EQ(item_pool_count, before);
-}
-
-TEST_F(melee_test, DeathDropsFollowTheKindsFlags) {
-    // gold and objects, 2d2 drops: two to four, each told in the drop bits
-    const uint32_t flags = MOVE_CARRIES_GOLD | MOVE_CARRIES_OBJECTS | MOVE_DROP_2D2;
-    uint32_t seen = on_monster_killed(12, 16, flags);
-    int count = static_cast<int>(seen >> 26);
-    EXPECT_GE(count, 2);
-    EXPECT_LE(count, 4);
-    EXPECT_NE(seen & (MOVE_CARRIES_GOLD | MOVE_CARRIES_OBJECTS), 0u);
-    EXPECT_EQ(on_monster_killed(12, 16, MOVE_NORMALLY), 0u) << "nothing carried, nothing dropped";
-}
-
-TEST_F(melee_test, KillingTheBalrogWinsOnlyForTheLiving) {
-    int i = monster_east(MONSTER_BALROG);
-    damage_monster(i, 32000);
-    EXPECT_EQ(game_won, 1);
-    EXPECT_TRUE(message_seen("*** CONGRATULATIONS *** You have won the game."));
-    EXPECT_TRUE(message_seen("You cannot save this game, but you may retire when ready."));
-    EXPECT_EQ(screen_row(22).substr(0, 8), "*Winner*");
-
-    start_over();
-    enter_drawn_level(small_room);
-    character_dead = 1;
-    on_monster_killed(12, 15, monster_kinds[MONSTER_BALROG].move_flags);
-    EXPECT_EQ(game_won, 0);
-    EXPECT_FALSE(message_seen("CONGRATULATIONS"));
 }
 
 TEST_F(melee_test, ConfusingTouchIsSpentOnTheFirstHit) {
     player.melee_skill = 10000;
     player.confusing_touch = 1;
     int i = monster_east(KOBOLD);
-    monster_pool[i].hp = 30000;
-    player_attack(player_row, player_col + 1);
+    monster_pool.records[i].hp = 30000;
+    player_attack(dungeon.player_row, dungeon.player_col + 1);
     EXPECT_EQ(player.confusing_touch, 0);
     EXPECT_TRUE(message_seen("Your hands stop glowing."));
     EXPECT_TRUE(message_seen("The Kobold appears confused.") || message_seen("The Kobold is unaffected."));
     if (message_seen("appears confused")) {
-        EXPECT_GE(monster_pool[i].confused, 3);
-        EXPECT_LE(monster_pool[i].confused, 18);
+        EXPECT_GE(monster_pool.records[i].confused, 3);
+        EXPECT_LE(monster_pool.records[i].confused, 18);
     }
     // a kind that cannot be slept shrugs it off
     remove_monster(i);
     int jelly = monster_east(kind_named("White Jelly"));
-    monster_pool[jelly].hp = 30000;
+    monster_pool.records[jelly].hp = 30000;
     player.confusing_touch = 1;
-    player_attack(player_row, player_col + 1);
+    player_attack(dungeon.player_row, dungeon.player_col + 1);
     EXPECT_TRUE(message_seen("The White Jelly is unaffected."));
-    EXPECT_EQ(monster_pool[jelly].confused, 0);
+    EXPECT_EQ(monster_pool.records[jelly].confused, 0);
 }
 
 } // namespace

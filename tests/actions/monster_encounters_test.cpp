@@ -8,17 +8,18 @@
 #include "actions/play_level.h"
 #include "actions/traps.h"
 #include "actions/tunnelling.h"
-#include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct monster_encounters_test : play_test {
         play_test::SetUp();
         enter_drawn_level({"RRRRR", "RRRRR", "RR@RR", "RRRRR", "RRRRR"}, 10, 10);
         for (int y = 10; y <= 14; ++y)
-            for (int x = 10; x <= 14; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+            for (int x = 10; x <= 14; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
         player.max_hit_points = player.current_hit_points = 500;
         rng_set_seed(606);
     }
@@ -42,7 +43,7 @@ struct monster_encounters_test : play_test {
     int monster_east(int kind) {
         EXPECT_TRUE(put_monster(EAST_ROW, EAST_COL, kind, false));
         update_all_monsters();
-        return monster_free_index - 1;
+        return monster_pool.free_index - 1;
     }
 
     void blind() {
@@ -53,7 +54,7 @@ struct monster_encounters_test : play_test {
 
     // The command aimed east.
     void east(void (*command)()) {
-        message_pending = 0;
+        screen_output_state.message_pending = 0;
         type_keys("l");
         command();
     }
@@ -81,7 +82,7 @@ TEST_F(monster_encounters_test, SpikingADoorNamesTheMonsterThereEvenUnseen) {
 TEST_F(monster_encounters_test, TunnellingIntoAMonsterFightsItUnlessAfraid) {
     put_rubble(EAST_ROW, EAST_COL);
     int i = monster_east(KOBOLD);
-    monster_pool[i].hp = 30000;
+    monster_pool.records[i].hp = 30000;
     player.melee_skill = 10000;
     tunnel_command(6);
     EXPECT_TRUE(message_seen("The Kobold is in your way!"));
@@ -97,22 +98,22 @@ TEST_F(monster_encounters_test, TunnellingIntoAMonsterFightsItUnlessAfraid) {
 TEST_F(monster_encounters_test, ASummoningRuneCallsUpMonstersAroundIt) {
     put_trap(EAST_ROW, EAST_COL, 10); // sub-kind 11, the summoning rune
     move_player(6, true);
-    const int summoned = monster_free_index - FIRST_MONSTER_INDEX;
+    const int summoned = monster_pool.free_index - FIRST_MONSTER_INDEX;
     EXPECT_GE(summoned, 3);
     EXPECT_LE(summoned, 5);
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
-        EXPECT_LE(std::abs(monster_pool[i].row - EAST_ROW), 1);
-        EXPECT_LE(std::abs(monster_pool[i].col - EAST_COL), 1);
-        EXPECT_EQ(monster_pool[i].sleep, 0) << "summoned awake";
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
+        EXPECT_LE(std::abs(monster_pool.records[i].row - EAST_ROW), 1);
+        EXPECT_LE(std::abs(monster_pool.records[i].col - EAST_COL), 1);
+        EXPECT_EQ(monster_pool.records[i].sleep, 0) << "summoned awake";
     }
     EXPECT_EQ(monster_pool_problem(), "");
 }
 
 TEST_F(monster_encounters_test, ASummoningChestCallsUpThree) {
     int slot = place_item(EAST_ROW, EAST_COL, KIND_SMALL_WOODEN_CHEST, FLOOR_LIT_ROOM);
-    item_pool[slot].flags = CHEST_SUMMON | CHEST_LOCKED;
+    item_pool.records[slot].flags = CHEST_SUMMON | CHEST_LOCKED;
     spring_chest_trap(EAST_ROW, EAST_COL);
-    EXPECT_EQ(monster_free_index - FIRST_MONSTER_INDEX, 3);
+    EXPECT_EQ(monster_pool.free_index - FIRST_MONSTER_INDEX, 3);
     EXPECT_EQ(monster_pool_problem(), "");
 }
 
@@ -128,9 +129,9 @@ TEST_F(monster_encounters_test, WhatThePlayerSeesOfAMonsterIsRemembered) {
     item_record weapon{};
     weapon.tval = TV_SWORD;
     weapon.flags = IF_SLAY_ANIMAL;
-    slay_damage(5, weapon, monster_pool[i].kind);
-    EXPECT_NE(monster_memory[monster_pool[i].kind].learnt_defense_flags & DEFENSE_ANIMAL, 0);
-    const int jackal = monster_pool[i].kind;
+    slay_damage(5, weapon, monster_pool.records[i].kind);
+    EXPECT_NE(monster_memory[monster_pool.records[i].kind].learnt_defense_flags & DEFENSE_ANIMAL, 0);
+    const int jackal = monster_pool.records[i].kind;
     damage_monster(i, 1000);
     EXPECT_EQ(monster_memory[jackal].kill_count, 1);
 
@@ -144,11 +145,11 @@ TEST_F(monster_encounters_test, WhatThePlayerSeesOfAMonsterIsRemembered) {
     player.blind_turns = 0;
     player.status_flags &= ~STATUS_BLIND;
     i = monster_east(KOBOLD);
-    monster_pool[i].row = 14;
-    dungeon_map[EAST_ROW][EAST_COL].creature_slot = 0;
-    dungeon_map[14][EAST_COL].creature_slot = static_cast<uint8_t>(i);
+    monster_pool.records[i].row = 14;
+    dungeon.map[EAST_ROW][EAST_COL].creature_slot = 0;
+    dungeon.map[14][EAST_COL].creature_slot = static_cast<uint8_t>(i);
     update_all_monsters();
-    game_turn = 1;
+    turn_state.game_turn = 1;
     process_monsters(true);
     EXPECT_NE(monster_memory[KOBOLD].learnt_move_flags & MOVE_NORMALLY, 0u);
 }

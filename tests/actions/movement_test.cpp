@@ -2,21 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "actions/activity.h"
 #include "actions/play_level.h"
-#include "actions/running.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "game/game_state.h"
+#include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
+#include "player/activity.h"
 #include "game/turn_loop.h"
-#include "platform/headless.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -30,11 +27,11 @@ struct movement_test : play_test {
 TEST_F(movement_test, StepMovesThePlayerAndItsCreatureSlot) {
     enter_drawn_level({"#####", "#@..#", "#####"});
     move_player(6, true);
-    EXPECT_EQ(player_row, 11);
-    EXPECT_EQ(player_col, 12);
-    EXPECT_EQ(dungeon_map[11][11].creature_slot, 0);
-    EXPECT_EQ(dungeon_map[11][12].creature_slot, 1);
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(dungeon.player_row, 11);
+    EXPECT_EQ(dungeon.player_col, 12);
+    EXPECT_EQ(dungeon.map[11][11].creature_slot, 0);
+    EXPECT_EQ(dungeon.map[11][12].creature_slot, 1);
+    EXPECT_EQ(command_state.no_time_taken, 0);
 }
 
 TEST_F(movement_test, BlockedSquaresCostNoTimeAndSayWhatBlocks) {
@@ -55,18 +52,18 @@ TEST_F(movement_test, BlockedSquaresCostNoTimeAndSayWhatBlocks) {
         SCOPED_TRACE(testing::Message() << c.row << " running " << c.running);
         start_over();
         enter_drawn_level({"####", c.row, "####"});
-        message_pending = 0;
-        message_history[last_message][0] = 0;
-        no_time_taken = 0;
-        if (c.running) run_counter = 5;
+        screen_output_state.message_pending = 0;
+        message_line_state.message_history[message_line_state.last_message][0] = 0;
+        command_state.no_time_taken = 0;
+        if (c.running) run_state.counter = 5;
         move_player(6, true);
-        EXPECT_EQ(player_col, 11);
-        EXPECT_EQ(no_time_taken, 1);
+        EXPECT_EQ(dungeon.player_col, 11);
+        EXPECT_EQ(command_state.no_time_taken, 1);
         EXPECT_FALSE(run_active());
         if (c.message != nullptr) {
             EXPECT_TRUE(message_seen(c.message));
         } else {
-            EXPECT_EQ(message_pending, 0);
+            EXPECT_EQ(screen_output_state.message_pending, 0);
         }
     }
 }
@@ -75,8 +72,8 @@ TEST_F(movement_test, ConfusedPlayerAskedToStayIsNeverRedirected) {
     enter_drawn_level({"#####", "#...#", "#.@.#", "#...#", "#####"});
     player.confusion_turns = 100;
     for (int i = 0; i < 40; i++) move_player(5, true);
-    EXPECT_EQ(player_row, 12);
-    EXPECT_EQ(player_col, 12);
+    EXPECT_EQ(dungeon.player_row, 12);
+    EXPECT_EQ(dungeon.player_col, 12);
 }
 
 TEST_F(movement_test, ConfusedPlayerStumblesOffMostOfTheTime) {
@@ -85,11 +82,11 @@ TEST_F(movement_test, ConfusedPlayerStumblesOffMostOfTheTime) {
     int went_east = 0;
     for (int i = 0; i < 60; i++) {
         move_player(6, true);
-        if (player_row == 12 && player_col == 13) went_east++;
+        if (dungeon.player_row == 12 && dungeon.player_col == 13) went_east++;
         // back to the middle for the next try
-        move_creature_slot(player_row, player_col, 12, 12);
-        player_row = 12;
-        player_col = 12;
+        move_creature_slot(dungeon.player_row, dungeon.player_col, 12, 12);
+        dungeon.player_row = 12;
+        dungeon.player_col = 12;
     }
     EXPECT_GT(went_east, 5);  // the quarter of tries that go straight, plus lucky draws
     EXPECT_LT(went_east, 40); // three in four are replaced by a random direction
@@ -103,17 +100,17 @@ TEST_F(movement_test, SteppingIntoALitRoomLightsIt) {
         "@.RRRRRR#", // the corridor leads through a doorway into the room's west side
         "#########",
     });
-    dungeon_map[13][11].cell_flags = CELL_ROOM; // the doorway belongs to the room's wall
-    EXPECT_EQ(dungeon_map[11][15].cell_flags & CELL_LIT, 0);
+    dungeon.map[13][11].cell_flags = CELL_ROOM; // the doorway belongs to the room's wall
+    EXPECT_EQ(dungeon.map[11][15].cell_flags & CELL_LIT, 0);
     move_player(6, true); // into the doorway, beside the lit floor
-    EXPECT_NE(dungeon_map[11][15].cell_flags & CELL_LIT, 0);
+    EXPECT_NE(dungeon.map[11][15].cell_flags & CELL_LIT, 0);
 }
 
 TEST_F(movement_test, DarkRoomStaysDarkWhenEntered) {
     enter_drawn_level({"########", "#rrrrrr#", "@rrrrrr#", "########"});
     move_player(6, true);
     move_player(6, true);
-    EXPECT_EQ(dungeon_map[11][16].cell_flags & CELL_LIT, 0);
+    EXPECT_EQ(dungeon.map[11][16].cell_flags & CELL_LIT, 0);
 }
 
 TEST_F(movement_test, TeleportLandsOnFreeFloorWithinTheDistance) {
@@ -124,19 +121,19 @@ TEST_F(movement_test, TeleportLandsOnFreeFloorWithinTheDistance) {
         SCOPED_TRACE(distance);
         start_over();
         draw_level(room, 20, 20);
-        player_row = 24;
-        player_col = 50;
+        dungeon.player_row = 24;
+        dungeon.player_col = 50;
         enter_level();
         for (int i = 0; i < 20; i++) {
-            int from_y = player_row;
-            int from_x = player_col;
-            teleport_pending = 1;
+            int from_y = dungeon.player_row;
+            int from_x = dungeon.player_col;
+            turn_state.teleport_pending = 1;
             teleport_player(distance);
-            EXPECT_LE(grid_distance(from_y, from_x, player_row, player_col), distance);
-            EXPECT_TRUE(is_passable_floor(dungeon_map[player_row][player_col].floor_type));
-            EXPECT_EQ(dungeon_map[player_row][player_col].creature_slot, 1);
-            if (from_y != player_row || from_x != player_col) { EXPECT_EQ(dungeon_map[from_y][from_x].creature_slot, 0); }
-            EXPECT_EQ(teleport_pending, 0);
+            EXPECT_LE(grid_distance(from_y, from_x, dungeon.player_row, dungeon.player_col), distance);
+            EXPECT_TRUE(is_passable_floor(dungeon.map[dungeon.player_row][dungeon.player_col].floor_type));
+            EXPECT_EQ(dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot, 1);
+            if (from_y != dungeon.player_row || from_x != dungeon.player_col) { EXPECT_EQ(dungeon.map[from_y][from_x].creature_slot, 0); }
+            EXPECT_EQ(turn_state.teleport_pending, 0);
         }
     }
 }
@@ -144,69 +141,9 @@ TEST_F(movement_test, TeleportLandsOnFreeFloorWithinTheDistance) {
 TEST_F(movement_test, TeleportCanLandOnThePlayersOwnSquare) {
     enter_drawn_level({"###", "#@#", "###"}); // nowhere else to go
     teleport_player(10);
-    EXPECT_EQ(player_row, 11);
-    EXPECT_EQ(player_col, 11);
-    EXPECT_EQ(dungeon_map[11][11].creature_slot, 1);
-}
-
-TEST_F(movement_test, DirectionPromptTakesDigitsAndRogueLikeLetters) {
-    struct direction_case {
-        int rogue_like;
-        std::string keys;
-        bool accepted;
-        int direction;
-        int bells;
-    };
-    const direction_case cases[] = {
-        {1, "k", true, 8, 0},
-        {1, "b", true, 1, 0},
-        {1, "3", true, 3, 0},
-        {0, "k2", true, 2, 1},   // letters are no directions in the original set
-        {1, "5.x6", true, 6, 3}, // staying in place is no direction here
-        {1, "\x1b", false, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.keys);
-        start_over();
-        beep_for_invalid_character = true;
-        rogue_key_set = c.rogue_like;
-        type_keys(c.keys);
-        int bells = headless_bell_count;
-        int direction = 0;
-        EXPECT_EQ(get_direction(nullptr, direction), c.accepted);
-        EXPECT_EQ(no_time_taken != 0, !c.accepted);
-        if (c.accepted) {
-            EXPECT_EQ(direction, c.direction);
-            EXPECT_EQ(last_direction, c.direction);
-        }
-        EXPECT_EQ(headless_bell_count - bells, c.bells);
-    }
-}
-
-TEST_F(movement_test, RepeatedCommandReusesTheLastDirectionWithoutAsking) {
-    type_keys("j");
-    int direction = 0;
-    ASSERT_TRUE(get_direction(nullptr, direction));
-    repeat_in_progress = 1;
-    type_keys("k");
-    EXPECT_TRUE(get_direction(nullptr, direction));
-    EXPECT_EQ(direction, 2);
-    EXPECT_EQ(headless_keys_waiting(), 1);
-}
-
-TEST_F(movement_test, DirectionPromptKeepsAPendingRepeat) {
-    repeat_count = 7;
-    type_keys("l");
-    int direction = 0;
-    ASSERT_TRUE(get_direction(nullptr, direction));
-    EXPECT_EQ(repeat_count, 7);
-}
-
-TEST_F(movement_test, LookDirectionAcceptsStayingInPlace) {
-    type_keys("5");
-    int direction = 0;
-    ASSERT_TRUE(get_look_direction(direction));
-    EXPECT_EQ(direction, 5);
+    EXPECT_EQ(dungeon.player_row, 11);
+    EXPECT_EQ(dungeon.player_col, 11);
+    EXPECT_EQ(dungeon.map[11][11].creature_slot, 1);
 }
 
 TEST_F(movement_test, RestCommandTakesACountOrAStar) {
@@ -231,10 +168,10 @@ TEST_F(movement_test, RestCommandTakesACountOrAStar) {
         start_over();
         enter_drawn_level({"###", "#@#", "###"});
         type_keys(c.keys);
-        no_time_taken = 0;
+        command_state.no_time_taken = 0;
         rest_command();
         EXPECT_EQ(player.rest_turns, c.rest_turns);
-        EXPECT_EQ(no_time_taken != 0, c.free);
+        EXPECT_EQ(command_state.no_time_taken != 0, c.free);
         EXPECT_EQ((player.status_flags & STATUS_RESTING) != 0, c.rest_turns != 0);
         EXPECT_EQ(player.digestion_rate, c.rest_turns != 0 ? 1 : 2);
         if (c.message != nullptr) { EXPECT_TRUE(message_seen(c.message)); }
@@ -251,10 +188,10 @@ TEST_F(movement_test, RestUntilDoneShowsAStarInTheStateField) {
 
 TEST_F(movement_test, RestCountFromARepeatCountAsksNothing) {
     enter_drawn_level({"###", "#@#", "###"});
-    repeat_count = 12;
+    command_state.repeat_count = 12;
     rest_command();
     EXPECT_EQ(player.rest_turns, 12);
-    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(command_state.repeat_count, 0);
 }
 
 TEST_F(movement_test, RestingEndsSearchMode) {
@@ -267,44 +204,12 @@ TEST_F(movement_test, RestingEndsSearchMode) {
     EXPECT_EQ(player.digestion_rate, 1);
 }
 
-TEST_F(movement_test, SearchModeSlowsThePlayerAndDigestsFaster) {
-    enter_drawn_level({"###", "#@#", "###"});
-    search_mode_on();
-    EXPECT_NE(player.status_flags & STATUS_SEARCHING, 0u);
-    EXPECT_EQ(player.speed_class, 1);
-    EXPECT_EQ(player.digestion_rate, 3);
-    EXPECT_EQ(screen_row(23).substr(38, 9), "Searching");
-    search_mode_off();
-    EXPECT_EQ(player.status_flags & STATUS_SEARCHING, 0u);
-    EXPECT_EQ(player.speed_class, 0);
-    EXPECT_EQ(player.digestion_rate, 2);
-}
-
-TEST_F(movement_test, InterruptStopsRepeatsRestAndRuns) {
-    enter_drawn_level({"#####", "#@..#", "#####"});
-    repeat_count = 4;
-    player.rest_turns = 9;
-    player.status_flags |= STATUS_RESTING | STATUS_SEARCHING;
-    player.digestion_rate = 1;
-    run_counter = 3;
-    type_keys("abc");
-    interrupt_activity(false, false);
-    EXPECT_EQ(repeat_count, 0);
-    EXPECT_EQ(player.rest_turns, 0);
-    EXPECT_EQ(player.digestion_rate, 2);
-    EXPECT_FALSE(run_active());
-    EXPECT_EQ(headless_keys_waiting(), 0);
-    EXPECT_NE(player.status_flags & STATUS_SEARCHING, 0u) << "search mode stays without stop_searching";
-    interrupt_activity(true, false);
-    EXPECT_EQ(player.status_flags & STATUS_SEARCHING, 0u);
-}
-
 TEST_F(movement_test, DarknessIsNeitherLitNorLitByTheTorch) {
     enter_drawn_level({"###", "#@#", "###"});
     EXPECT_FALSE(player_in_darkness()); // the torch lights the player's cell
-    dungeon_map[11][11].cell_flags = 0;
+    dungeon.map[11][11].cell_flags = 0;
     EXPECT_TRUE(player_in_darkness());
-    dungeon_map[11][11].cell_flags = CELL_LIT;
+    dungeon.map[11][11].cell_flags = CELL_LIT;
     EXPECT_FALSE(player_in_darkness());
 }
 

@@ -5,41 +5,40 @@
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
-#include "player/player_record.h"
 #include "data/item_kinds.h"
 
 int place_item(int y, int x, int kind, uint8_t floor) {
     int slot = new_item_slot();
-    copy_item_kind(item_pool[slot], kind);
-    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
-    dungeon_map[y][x].floor_type = floor;
+    copy_item_kind(item_pool.records[slot], kind);
+    dungeon.map[y][x].item_slot = static_cast<uint8_t>(slot);
+    dungeon.map[y][x].floor_type = floor;
     return slot;
 }
 
 void draw_level(std::initializer_list<const char*> rows, int top, int left) {
-    level_height = MAX_LEVEL_HEIGHT;
-    level_width = MAX_LEVEL_WIDTH;
-    panel_y_limit = 4;
-    panel_x_limit = 4;
-    for (int y = 0; y < level_height; y++) {
-        for (int x = 0; x < level_width; x++) {
-            bool edge = y == 0 || x == 0 || y == level_height - 1 || x == level_width - 1;
-            dungeon_map[y][x] = map_cell{0, 0, edge ? FLOOR_PERMANENT : FLOOR_GRANITE, 0};
+    dungeon.level_height = MAX_LEVEL_HEIGHT;
+    dungeon.level_width = MAX_LEVEL_WIDTH;
+    map_view.panel_y_limit = 4;
+    map_view.panel_x_limit = 4;
+    for (int y = 0; y < dungeon.level_height; y++) {
+        for (int x = 0; x < dungeon.level_width; x++) {
+            bool edge = y == 0 || x == 0 || y == dungeon.level_height - 1 || x == dungeon.level_width - 1;
+            dungeon.map[y][x] = map_cell{0, 0, edge ? FLOOR_PERMANENT : FLOOR_GRANITE, 0};
         }
     }
     int y = top;
     for (const char* row : rows) {
         for (int x = left; *row != 0; row++, x++) {
-            map_cell& cell = dungeon_map[y][x];
+            map_cell& cell = dungeon.map[y][x];
             switch (*row) {
             case '%': cell.floor_type = FLOOR_MAGMA; break;
             case 'Q': cell.floor_type = FLOOR_QUARTZ; break;
@@ -50,15 +49,15 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
             case 'R': cell.floor_type = FLOOR_LIT_ROOM; cell.cell_flags = CELL_ROOM; break;
             case '@':
                 cell.floor_type = FLOOR_CORRIDOR;
-                player_row = static_cast<int16_t>(y);
-                player_col = static_cast<int16_t>(x);
+                dungeon.player_row = static_cast<int16_t>(y);
+                dungeon.player_col = static_cast<int16_t>(x);
                 break;
             case '+': place_item(y, x, KIND_CLOSED_DOOR, FLOOR_BLOCKED); break;
             case ':': place_item(y, x, KIND_RUBBLE, FLOOR_BLOCKED); break;
             case '\'': place_item(y, x, KIND_OPEN_DOOR, FLOOR_CORRIDOR); break;
             case '>': place_item(y, x, KIND_DOWN_STAIR, FLOOR_CORRIDOR); break;
             case '<': place_item(y, x, KIND_UP_STAIR, FLOOR_CORRIDOR); break;
-            case '^': place_item(y, x, KIND_FIRST_TRAP, FLOOR_CORRIDOR); item_pool[cell.item_slot].tval = TV_VIS_TRAP; break;
+            case '^': place_item(y, x, KIND_FIRST_TRAP, FLOOR_CORRIDOR); item_pool.records[cell.item_slot].tval = TV_VIS_TRAP; break;
             case '~': place_item(y, x, KIND_SHOP_TORCH, FLOOR_CORRIDOR); break;
             case '1': case '2': case '3': case '4': case '5': case '6':
                 place_item(y, x, KIND_FIRST_STORE_DOOR + (*row - '1'), FLOOR_CORRIDOR);
@@ -71,9 +70,9 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
 }
 
 void give_test_character() {
-    character_exists = 1;
-    game_turn = 0;
-    dungeon_level = 1;
+    character.exists = 1;
+    turn_state.game_turn = 0;
+    dungeon.level = 1;
     player.level = 1;
     player.experience_factor = 100;
     player.max_hit_points = 20;
@@ -89,8 +88,8 @@ void give_test_character() {
         player.current_stats[stat] = 10;
         player.effective_stats[stat] = 10;
     }
-    copy_item_kind(inventory[SLOT_LIGHT], KIND_SHOP_TORCH);
-    inventory[SLOT_LIGHT].p1 = 4000;
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_TORCH);
+    pack.slots[SLOT_LIGHT].p1 = 4000;
 }
 
 void start_over() {
@@ -101,7 +100,7 @@ void start_over() {
 
 void enter_drawn_level(std::initializer_list<const char*> rows, int top, int left) {
     draw_level(rows, top, left);
-    ASSERT_GE(player_row, 0) << "a drawn level needs an @ for the player";
+    ASSERT_GE(dungeon.player_row, 0) << "a drawn level needs an @ for the player";
     enter_level();
 }
 
@@ -112,7 +111,7 @@ void play_test::SetUp() {
 
 int message_count(const std::string& text) {
     int n = 0;
-    for (const auto& slot : message_history) {
+    for (const auto& slot : message_line_state.message_history) {
         if (std::strstr(slot, text.c_str()) != nullptr) n++;
     }
     return n;

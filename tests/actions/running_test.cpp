@@ -5,18 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "actions/activity.h"
-#include "actions/movement.h"
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
+#include "console/player_options.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
-#include "game/game_state.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
+#include "player/activity.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "game/turn_loop.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ struct running_test : play_test {};
 // Starts a run and lets the turn loop carry it on until it stops; returns every square the
 // player stood on, the start included.
 path run_from_start(int direction) {
-    path squares{{player_row, player_col}};
-    no_time_taken = 0;
+    path squares{{dungeon.player_row, dungeon.player_col}};
+    command_state.no_time_taken = 0;
     start_run(direction);
-    if (squares.back() != std::pair<int, int>{player_row, player_col}) squares.push_back({player_row, player_col});
+    if (squares.back() != std::pair<int, int>{dungeon.player_row, dungeon.player_col}) squares.push_back({dungeon.player_row, dungeon.player_col});
     for (int turn = 0; run_active() && turn < 200; turn++) {
-        end_of_input_count = 0;
+        keyboard_state.end_of_input_count = 0;
         play_one_turn();
-        if (squares.back() != std::pair<int, int>{player_row, player_col}) squares.push_back({player_row, player_col});
+        if (squares.back() != std::pair<int, int>{dungeon.player_row, dungeon.player_col}) squares.push_back({dungeon.player_row, dungeon.player_col});
     }
     return squares;
 }
@@ -48,19 +48,19 @@ bool passes(const path& squares, int y, int x) {
 
 // Everything of the drawing remembered as if walked before, walls included.
 void remember_whole_level() {
-    for (int y = 0; y < level_height; y++) {
-        for (int x = 0; x < level_width; x++) dungeon_map[y][x].cell_flags |= CELL_LIT;
+    for (int y = 0; y < dungeon.level_height; y++) {
+        for (int x = 0; x < dungeon.level_width; x++) dungeon.map[y][x].cell_flags |= CELL_LIT;
     }
 }
 
 TEST_F(running_test, RunIntoAnAdjacentWallTakesNoStepNoTimeAndNoWords) {
     enter_drawn_level({"###", "#@#", "#.#"});
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     start_run(6);
     EXPECT_FALSE(run_active());
-    EXPECT_EQ(player_col, 11);
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(dungeon.player_col, 11);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(running_test, RunFollowsACorridorRoundItsBends) {
@@ -94,7 +94,7 @@ TEST_F(running_test, KnownCornerIsCutOnlyWithTheOption) {
             "######",
         });
         remember_whole_level();
-        option_cut_known_corners = c.cut;
+        player_options.cut_known_corners = c.cut;
         path squares = run_from_start(6);
         EXPECT_EQ(passes(squares, 11, 14), c.passes_corner); // the corner square itself
         EXPECT_EQ(squares.back(), (std::pair<int, int>{13, 14}));
@@ -129,7 +129,7 @@ TEST_F(running_test, RunStopsBeforeADoorUnlessToldToPassOpenOnes) {
         SCOPED_TRACE(testing::Message() << c.corridor << " " << c.through_open_doors);
         start_over();
         enter_drawn_level({"##########", c.corridor, "##########"});
-        option_run_through_doors = c.through_open_doors;
+        player_options.run_through_doors = c.through_open_doors;
         path squares = run_from_start(6);
         EXPECT_EQ(squares.back(), (std::pair<int, int>{11, c.stop_col}));
     }
@@ -156,8 +156,8 @@ TEST_F(running_test, RunAlongARoomWallStopsAtTheDoorway) {
         "#RRRRRRRRR#",
         "###########",
     });
-    dungeon_map[11][11].floor_type = FLOOR_LIT_ROOM;
-    dungeon_map[11][11].cell_flags = CELL_ROOM;
+    dungeon.map[11][11].floor_type = FLOOR_LIT_ROOM;
+    dungeon.map[11][11].cell_flags = CELL_ROOM;
     path squares = run_from_start(6);
     EXPECT_EQ(squares.back(), (std::pair<int, int>{11, 15})); // the doorway is up and to the right
 }

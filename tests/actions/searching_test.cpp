@@ -6,14 +6,14 @@
 
 #include "actions/movement.h"
 #include "actions/play_level.h"
-#include "actions/running.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/run_state.h"
 #include "game/command_dispatch.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ int traps_found(int chance) {
     int found = 0;
     for (int y = 11; y <= 13; ++y)
         for (int x = 11; x <= 13; ++x)
-            if (dungeon_map[y][x].creature_slot == 0) put_trap(y, x, 1);
+            if (dungeon.map[y][x].creature_slot == 0) put_trap(y, x, 1);
     type_keys(std::string(8, ' ')); // for the -more- between the finds
     search(12, 12, chance);
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     for (int y = 11; y <= 13; ++y)
         for (int x = 11; x <= 13; ++x) {
             if (item_tval_at(y, x) == TV_VIS_TRAP) ++found;
-            if (dungeon_map[y][x].item_slot != 0) remove_cell_item(y, x);
+            if (dungeon.map[y][x].item_slot != 0) remove_cell_item(y, x);
         }
     return found;
 }
@@ -40,7 +40,7 @@ struct searching_test : play_test {
         play_test::SetUp();
         enter_drawn_level({"#####", "#RRR#", "#R@R#", "#RRR#", "#####"}, 10, 10);
         for (int y = 11; y <= 13; ++y)
-            for (int x = 11; x <= 13; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+            for (int x = 11; x <= 13; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
         rng_set_seed(1234);
     }
 };
@@ -73,7 +73,7 @@ TEST_F(searching_test, EachSquareIsFoundWhenItsDrawIsBelowTheChance) {
 }
 
 TEST_F(searching_test, ADarkSquareHidesAsBlindnessDoes) {
-    dungeon_map[12][12].cell_flags &= static_cast<uint8_t>(~(CELL_LIT | CELL_TEMP_LIT));
+    dungeon.map[12][12].cell_flags &= static_cast<uint8_t>(~(CELL_LIT | CELL_TEMP_LIT));
     int found = 0;
     for (int i = 0; i < 100; ++i) found += traps_found(100);
     EXPECT_LT(found, 8 * 100 / 5); // a chance of 10 instead of 100
@@ -81,7 +81,7 @@ TEST_F(searching_test, ADarkSquareHidesAsBlindnessDoes) {
 
 TEST_F(searching_test, FindingATrapNamesItShowsItAndStopsARun) {
     put_trap(11, 12, 2); // a covered pit
-    run_counter = 4;
+    run_state.counter = 4;
     search(12, 12, 200);
     EXPECT_TRUE(message_seen("You have found a covered pit."));
     EXPECT_EQ(item_tval_at(11, 12), TV_VIS_TRAP);
@@ -90,30 +90,30 @@ TEST_F(searching_test, FindingATrapNamesItShowsItAndStopsARun) {
 
 TEST_F(searching_test, AFoundSecretDoorBecomesAClosedDoorKeepingItsLock) {
     int slot = place_item(11, 12, KIND_SECRET_DOOR, FLOOR_BLOCKED);
-    item_pool[slot].p1 = 14;
+    item_pool.records[slot].p1 = 14;
     search(12, 12, 200);
     EXPECT_TRUE(message_seen("You have found a secret door."));
-    const item_record& door = item_pool[dungeon_map[11][12].item_slot];
+    const item_record& door = item_pool.records[dungeon.map[11][12].item_slot];
     EXPECT_EQ(door.tval, TV_CLOSED_DOOR);
     EXPECT_EQ(door.tchar, '+');
     EXPECT_EQ(door.kind_index, KIND_CLOSED_DOOR);
     EXPECT_EQ(door.p1, 14);
-    EXPECT_EQ(dungeon_map[11][12].floor_type, FLOOR_BLOCKED);
+    EXPECT_EQ(dungeon.map[11][12].floor_type, FLOOR_BLOCKED);
 }
 
 TEST_F(searching_test, ATrappedChestIsReportedEveryTime) {
     int slot = place_item(13, 13, KIND_SMALL_WOODEN_CHEST, FLOOR_LIT_ROOM);
-    item_pool[slot].flags = CHEST_LOCKED | CHEST_POISON;
+    item_pool.records[slot].flags = CHEST_LOCKED | CHEST_POISON;
     search(12, 12, 200);
     EXPECT_TRUE(message_seen("You have discovered a trap on the chest!"));
-    EXPECT_NE(item_pool[slot].known_bits & KNOWN_FULL, 0);
+    EXPECT_NE(item_pool.records[slot].known_bits & KNOWN_FULL, 0);
     search(12, 12, 200);
     EXPECT_TRUE(message_seen("The chest is trapped!"));
 
-    item_pool[slot].flags = CHEST_LOCKED; // an untrapped chest says nothing
-    message_pending = 0;
+    item_pool.records[slot].flags = CHEST_LOCKED; // an untrapped chest says nothing
+    screen_output_state.message_pending = 0;
     search(12, 12, 200);
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(searching_test, SearchModeSearchesAtEveryStep) {
@@ -128,9 +128,9 @@ TEST_F(searching_test, SearchModeSearchesAtEveryStep) {
 TEST_F(searching_test, TheSearchCommandSearchesOnceAndTakesTheTurn) {
     put_trap(13, 11, 1);
     player.search_skill = 200;
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     dispatch_command('s');
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_EQ(item_tval_at(13, 11), TV_VIS_TRAP);
 }
 

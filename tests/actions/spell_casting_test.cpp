@@ -12,7 +12,9 @@
 #include "actions/play_level.h"
 #include "actions/spell_effects.h"
 #include "console/keyboard.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
@@ -20,7 +22,7 @@
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "platform/headless.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/spell_learning.h"
 
 namespace {
@@ -36,15 +38,15 @@ void make_caster(uint8_t class_index, int level, uint32_t learnt, int book_kind)
     player.level = static_cast<uint16_t>(level);
     for (int s : {STAT_INT, STAT_WIS}) player.max_stats[s] = player.current_stats[s] = player.effective_stats[s] = STAT_18_20;
     std::memset(player.spell_learn_order, NO_SPELL, SPELL_ORDER_SIZE);
-    spells_learned = learnt;
+    player.spells_learned = learnt;
     player.max_mana = player.current_mana = 10;
     if (book_kind >= 0) {
         item_record book;
         copy_item_kind(book, book_kind);
         carry_item(book);
     }
-    message_pending = 0;
-    no_time_taken = 0;
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
 }
 
 // Seeds the generator so that the next 1..100 draw (the failure roll) gives the roll.
@@ -72,20 +74,20 @@ TEST_F(spell_casting_test, CastingAndPrayingRefuseWithTheirOwnWords) {
     const int magic_book = KIND_BEGINNERS_MAGICK, holy_book = KIND_BEGINNERS_HANDBOOK;
     const refusal_case cases[] = {
         {false, CLASS_MAGE, magic_book, [] { player.blind_turns = 2; }, "You can't see to read your spell book!"},
-        {false, CLASS_MAGE, magic_book, [] { dungeon_map[player_row][player_col].cell_flags &= ~(CELL_LIT | CELL_TEMP_LIT); },
+        {false, CLASS_MAGE, magic_book, [] { dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags &= ~(CELL_LIT | CELL_TEMP_LIT); },
          "You have no light to read by."},
         {false, CLASS_MAGE, magic_book, [] { player.confusion_turns = 2; }, "You are too confused."},
         {false, CLASS_PRIEST, magic_book, [] {}, "You can't cast spells!"},
         {false, CLASS_WARRIOR, magic_book, [] {}, "You can't cast spells!"},
         {false, CLASS_MAGE, holy_book, [] {}, "But you are not carrying any spell-books!"},
-        {false, CLASS_MAGE, magic_book, [] { spells_learned = 0; type_keys("a"); }, "You don't know any spells in that book."},
-        {false, CLASS_ROGUE, magic_book, [] { spells_learned = 1u << 1; type_keys("a"); }, // Detect Monsters is level 5
+        {false, CLASS_MAGE, magic_book, [] { player.spells_learned = 0; type_keys("a"); }, "You don't know any spells in that book."},
+        {false, CLASS_ROGUE, magic_book, [] { player.spells_learned = 1u << 1; type_keys("a"); }, // Detect Monsters is level 5
          "You don't know any spells in that book."},
         {true, CLASS_PRIEST, holy_book, [] { player.blind_turns = 2; }, "You can't see to read your prayer!"},
         {true, CLASS_MAGE, holy_book, [] {}, "Pray hard enough and your prayers may be answered."},
         {true, CLASS_PRIEST, -1, [] {}, "But you are not carrying anything!"},
         {true, CLASS_PRIEST, magic_book, [] {}, "You are not carrying any Holy Books!"},
-        {true, CLASS_PRIEST, holy_book, [] { spells_learned = 1u << 4; type_keys("a"); }, // Call Light is level 3
+        {true, CLASS_PRIEST, holy_book, [] { player.spells_learned = 1u << 4; type_keys("a"); }, // Call Light is level 3
          "You don't know any prayers in that book."},
     };
     for (const auto& c : cases) {
@@ -93,9 +95,9 @@ TEST_F(spell_casting_test, CastingAndPrayingRefuseWithTheirOwnWords) {
         c.set_up();
         c.pray ? pray_command() : cast_spell();
         EXPECT_TRUE(message_seen(c.message)) << c.message;
-        EXPECT_EQ(no_time_taken, 1) << c.message;
+        EXPECT_EQ(command_state.no_time_taken, 1) << c.message;
         EXPECT_EQ(player.current_mana, 10) << c.message;
-        EXPECT_EQ(spells_tried, 0u) << c.message;
+        EXPECT_EQ(player.spells_tried, 0u) << c.message;
     }
 }
 
@@ -104,12 +106,12 @@ TEST_F(spell_casting_test, PrayerSpendsManaAndItsFirstSuccessGivesExperienceOnce
     next_roll_is(100);
     type_keys("ac"); // the book, then Bless
     pray_command();
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_GE(player.blessing_turns, 13);
     EXPECT_LE(player.blessing_turns, 24);
     EXPECT_EQ(player.current_mana, 8);
     EXPECT_EQ(player.experience, 4) << "four times the prayer's 1";
-    EXPECT_EQ(spells_tried, 1u << 2);
+    EXPECT_EQ(player.spells_tried, 1u << 2);
     EXPECT_EQ(screen_row(15).substr(6, 6), "     8");
 
     next_roll_is(100);
@@ -122,23 +124,23 @@ TEST_F(spell_casting_test, PrayerSpendsManaAndItsFirstSuccessGivesExperienceOnce
 TEST_F(spell_casting_test, TheFailureRollFailsAtTheChanceAndSucceedsAboveIt) {
     // Phase Door for a level-1 Mage with INT 18/20: 24 - 0 - 3 x 2 = 18
     make_caster(CLASS_MAGE, 1, 0x0F, KIND_BEGINNERS_MAGICK);
-    const int row = player_row, col = player_col;
+    const int row = dungeon.player_row, col = dungeon.player_col;
     next_roll_is(18);
     type_keys("ac");
     cast_spell();
     EXPECT_TRUE(message_seen("You failed to get the spell off!"));
-    EXPECT_EQ(no_time_taken, 0) << "a failure takes the turn";
+    EXPECT_EQ(command_state.no_time_taken, 0) << "a failure takes the turn";
     EXPECT_EQ(player.current_mana, 8) << "and the mana";
-    EXPECT_EQ(spells_tried, 0u);
+    EXPECT_EQ(player.spells_tried, 0u);
     EXPECT_EQ(player.experience, 0);
-    EXPECT_TRUE(player_row == row && player_col == col);
+    EXPECT_TRUE(dungeon.player_row == row && dungeon.player_col == col);
 
     make_caster(CLASS_MAGE, 1, 0x0F, KIND_BEGINNERS_MAGICK);
     next_roll_is(19);
     type_keys("ac");
     cast_spell();
     EXPECT_FALSE(message_seen("You failed to get the spell off!"));
-    EXPECT_EQ(spells_tried, 1u << 2);
+    EXPECT_EQ(player.spells_tried, 1u << 2);
     EXPECT_EQ(player.experience, 4);
     EXPECT_EQ(player.current_mana, 8);
 }
@@ -154,7 +156,7 @@ TEST_F(spell_casting_test, TooLittleManaAsksFirstAndThenTheCasterFaints) {
         type_keys("acy");
         cast_spell();
         ASSERT_TRUE(headless_text_was_shown("You summon your limited strength to cast this one! Confirm?"));
-        EXPECT_EQ(no_time_taken, 0);
+        EXPECT_EQ(command_state.no_time_taken, 0);
         EXPECT_TRUE(message_seen("You faint from the effort!"));
         EXPECT_GE(player.paralysis_turns, 1);
         EXPECT_LE(player.paralysis_turns, 10) << "5 x the 2 mana lacking";
@@ -173,7 +175,7 @@ TEST_F(spell_casting_test, TooLittleManaAsksFirstAndThenTheCasterFaints) {
     type_keys("acn");
     pray_command();
     EXPECT_TRUE(headless_text_was_shown("The gods may think you presumptuous for this! Confirm?"));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_EQ(player.current_mana, 1);
     EXPECT_EQ(player.paralysis_turns, 0);
 
@@ -193,9 +195,9 @@ TEST_F(spell_casting_test, BackingOutOfTheDirectionCostsNeitherManaNorTime) {
     type_keys("aa\x1b"); // Magic Missile, then escape at its direction
     cast_spell();
     EXPECT_TRUE(headless_text_was_shown("Which direction?"));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_EQ(player.current_mana, 10);
-    EXPECT_EQ(spells_tried, 0u);
+    EXPECT_EQ(player.spells_tried, 0u);
     EXPECT_EQ(player.experience, 0);
 }
 
@@ -234,7 +236,7 @@ TEST_F(spell_casting_test, BrowsingShowsTheBookAsLaidOut) {
     // a Rogue sees the five spells of its class in the first book, not Magic Missile or
     // Stinking Cloud
     make_caster(CLASS_ROGUE, 5, 1u << 1, KIND_BEGINNERS_MAGICK);
-    spells_tried = 1u << 1;
+    player.spells_tried = 1u << 1;
     type_keys("a");
     headless_key_source = capture_then_escape;
     browse_book();
@@ -274,14 +276,14 @@ TEST_F(spell_casting_test, SpellsAndPrayersDoWhatTheirRowsSay) {
         std::function<void()> set_up;
         std::function<bool()> done;
     };
-    auto moved = [] { return player_row != 10 || player_col != 30; };
+    auto moved = [] { return dungeon.player_row != 10 || dungeon.player_col != 30; };
     const effect_case cases[] = {
         {false, 2, [] {}, moved},                                                   // Phase Door
         {false, 4, [] { player.current_hit_points = 5; }, [] { return player.current_hit_points >= 9; }},
         {false, 11, [] { player.poison_turns = 9; }, [] { return player.poison_turns == 1; }},
         {false, 12, [] {}, moved},                                                  // Teleport Self
-        {false, 13, [] { inventory[SLOT_LIGHT].flags |= IF_CURSED; },
-         [] { return (inventory[SLOT_LIGHT].flags & IF_CURSED) == 0; }},
+        {false, 13, [] { pack.slots[SLOT_LIGHT].flags |= IF_CURSED; },
+         [] { return (pack.slots[SLOT_LIGHT].flags & IF_CURSED) == 0; }},
         {false, 27, [] {}, [] { return player.haste_turns >= 21 && player.haste_turns <= 40; }},
         {true, 1, [] { player.current_hit_points = 5; }, [] { return player.current_hit_points >= 8; }},
         {true, 2, [] {}, [] { return player.blessing_turns >= 13 && player.blessing_turns <= 24; }},
@@ -290,13 +292,13 @@ TEST_F(spell_casting_test, SpellsAndPrayersDoWhatTheirRowsSay) {
         {true, 10, [] { player.current_hit_points = 5; }, [] { return player.current_hit_points >= 9; }},
         {true, 11, [] {}, [] { return player.blessing_turns >= 25 && player.blessing_turns <= 48; }},
         {true, 14, [] {
-             inventory[SLOT_LIGHT].flags |= IF_CURSED;
+             pack.slots[SLOT_LIGHT].flags |= IF_CURSED;
              item_record sword;
              copy_item_kind(sword, item_kind_named("& Dagger (Stiletto)"));
              sword.flags |= IF_CURSED;
              carry_item(sword);
          },
-         [] { return (inventory[SLOT_LIGHT].flags & IF_CURSED) == 0 && (inventory[0].flags & IF_CURSED) == 0; }},
+         [] { return (pack.slots[SLOT_LIGHT].flags & IF_CURSED) == 0 && (pack.slots[0].flags & IF_CURSED) == 0; }},
         {true, 15, [] {}, [] { return player.heat_resistance_turns >= 11 && player.cold_resistance_turns >= 11; }},
         {true, 16, [] { player.poison_turns = 9; }, [] { return player.poison_turns == 1; }},
         {true, 18, [] { player.current_hit_points = 5; }, [] { return player.current_hit_points >= 13; }},
@@ -320,7 +322,7 @@ TEST_F(spell_casting_test, SpellsAndPrayersDoWhatTheirRowsSay) {
         c.set_up();
         c.prayer ? prayer_effect(c.spell) : magic_spell_effect(c.spell);
         EXPECT_TRUE(c.done()) << (c.prayer ? "prayer " : "spell ") << c.spell;
-        EXPECT_EQ(no_time_taken, 0) << c.spell;
+        EXPECT_EQ(command_state.no_time_taken, 0) << c.spell;
     }
 }
 

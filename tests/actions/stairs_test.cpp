@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -26,13 +27,13 @@ TEST_F(play_test, StaircasesLeadOneLevelThatWayOnly) {
         start_over();
         enter_drawn_level({"###", "#@#", "###"}, 10, 10);
         place_item(11, 11, c.stairs, FLOOR_CORRIDOR);
-        dungeon_level = 5;
-        no_time_taken = 0;
+        dungeon.level = 5;
+        command_state.no_time_taken = 0;
         c.command();
-        EXPECT_EQ(dungeon_level, c.depth_after) << c.text;
+        EXPECT_EQ(dungeon.level, c.depth_after) << c.text;
         EXPECT_TRUE(message_seen(c.text));
-        EXPECT_EQ(level_done, c.depth_after != 5);
-        EXPECT_EQ(no_time_taken, c.depth_after == 5);
+        EXPECT_EQ(turn_state.level_done, c.depth_after != 5);
+        EXPECT_EQ(command_state.no_time_taken, c.depth_after == 5);
     }
 }
 

@@ -9,17 +9,18 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/level_checks.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ struct throwing_test : play_test {
         const std::string middle = "@" + std::string(44, 'R');
         enter_drawn_level({wide.c_str(), middle.c_str(), wide.c_str()});
         for (int y = ROW - 1; y <= ROW + 1; ++y)
-            for (int x = COL; x < COL + 45; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+            for (int x = COL; x < COL + 45; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
         rng_set_seed(4321);
     }
 
@@ -48,26 +49,27 @@ struct throwing_test : play_test {
         return carry_item(item);
     }
     void wield(int kind) {
-        copy_item_kind(inventory[SLOT_WEAPON], kind);
-        equipment_count = 1;
+        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
+        pack.equipment_count = 1;
     }
 
     // Throws pack item "a" in the direction with the keys typed, the messages of earlier
     // throws forgotten and spaces ready for any -more-; whether it took the turn.
     bool throw_first(char direction = 'l') {
-        reset_message_line_state();
-        no_time_taken = 0;
+        message_line_state = {};
+        screen_output_state.message_pending = 0;
+        command_state.no_time_taken = 0;
         type_keys(std::string("a") + direction + "    ");
         throw_command();
         while (headless_keys_waiting() > 0) headless_read_key();
-        return no_time_taken == 0;
+        return command_state.no_time_taken == 0;
     }
 
     // Every item lying on the level.
     int items_on_map() {
         int n = 0;
-        for (int y = 0; y < level_height; ++y)
-            for (int x = 0; x < level_width; ++x) n += dungeon_map[y][x].item_slot != 0;
+        for (int y = 0; y < dungeon.level_height; ++y)
+            for (int x = 0; x < dungeon.level_width; ++x) n += dungeon.map[y][x].item_slot != 0;
         return n;
     }
     // Takes what lies in the hall away and reports the column it lay in: -1 for nothing,
@@ -76,7 +78,7 @@ struct throwing_test : play_test {
         int column = -1;
         for (int y = ROW - 1; y <= ROW + 1; ++y)
             for (int x = COL; x < COL + 45; ++x)
-                if (dungeon_map[y][x].item_slot != 0) {
+                if (dungeon.map[y][x].item_slot != 0) {
                     column = y == ROW ? x : -2;
                     remove_cell_item(y, x);
                 }
@@ -87,7 +89,7 @@ struct throwing_test : play_test {
     int monster_at(int column, int kind) {
         EXPECT_TRUE(put_monster(ROW, column, kind, false));
         update_all_monsters();
-        return monster_free_index - 1;
+        return monster_pool.free_index - 1;
     }
 };
 
@@ -118,10 +120,10 @@ TEST_F(throwing_test, HandThrowsAndLaunchersGiveTheirValues) {
     for (const launch_case& c : cases) {
         if (c.launcher != nullptr) {
             wield(item_kind_named(c.launcher));
-            inventory[SLOT_WEAPON].to_hit = 2;
-            inventory[SLOT_WEAPON].to_dam = 1;
+            pack.slots[SLOT_WEAPON].to_hit = 2;
+            pack.slots[SLOT_WEAPON].to_dam = 1;
         } else {
-            copy_item_kind(inventory[SLOT_WEAPON], KIND_NOTHING);
+            copy_item_kind(pack.slots[SLOT_WEAPON], KIND_NOTHING);
         }
         item_record missile;
         copy_item_kind(missile, item_kind_named(c.missile));
@@ -169,23 +171,23 @@ TEST_F(throwing_test, HandRangeFallsWithWeightAndRisesWithStrength) {
 
 TEST_F(throwing_test, ThrowingOneOfAStackLowersItAndTheLastTakesTheSlot) {
     carry(KIND_ARROW, 3);
-    const int weight = pack_weight;
-    const int arrow = inventory[0].weight;
+    const int weight = pack.weight;
+    const int arrow = pack.slots[0].weight;
     player.status_flags &= ~STATUS_RECHECK_WEIGHT;
     EXPECT_TRUE(throw_first());
     EXPECT_TRUE(message_seen("You have 2 Arrows"));
-    EXPECT_EQ(inventory[0].number, 2);
-    EXPECT_EQ(pack_weight, weight - arrow);
+    EXPECT_EQ(pack.slots[0].number, 2);
+    EXPECT_EQ(pack.weight, weight - arrow);
     EXPECT_NE(player.status_flags & STATUS_RECHECK_WEIGHT, 0u);
 
     const item_record missile = take_one_from_pack(0);
     EXPECT_EQ(missile.number, 1);
     EXPECT_EQ(missile.tval, TV_ARROW);
-    EXPECT_EQ(pack_count, 1);
+    EXPECT_EQ(pack.count, 1);
     EXPECT_TRUE(throw_first());
-    EXPECT_EQ(pack_count, 0) << "the last arrow took its slot";
-    EXPECT_EQ(pack_weight, 0);
-    EXPECT_EQ(inventory[0].tval, TV_NOTHING);
+    EXPECT_EQ(pack.count, 0) << "the last arrow took its slot";
+    EXPECT_EQ(pack.weight, 0);
+    EXPECT_EQ(pack.slots[0].tval, TV_NOTHING);
 }
 
 TEST_F(throwing_test, NothingToThrowOrAnEscapeTakesNoTime) {
@@ -193,13 +195,13 @@ TEST_F(throwing_test, NothingToThrowOrAnEscapeTakesNoTime) {
     EXPECT_TRUE(message_seen("But you are not carrying anything."));
 
     carry(KIND_ARROW, 2);
-    message_pending = 0;
-    no_time_taken = 0;
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
     type_keys("\x1b");
     throw_command();
-    EXPECT_EQ(no_time_taken, 1) << "escape at the item prompt";
+    EXPECT_EQ(command_state.no_time_taken, 1) << "escape at the item prompt";
     EXPECT_FALSE(throw_first('\x1b')) << "escape at the direction";
-    EXPECT_EQ(inventory[0].number, 2);
+    EXPECT_EQ(pack.slots[0].number, 2);
     EXPECT_EQ(items_on_map(), 0);
 }
 
@@ -239,14 +241,14 @@ TEST_F(throwing_test, WallsAndDoorsStopTheFlightOnTheSquareBefore) {
         if (c.door) {
             place_item(ROW, c.column, KIND_CLOSED_DOOR, FLOOR_BLOCKED);
         } else {
-            dungeon_map[ROW][c.column].floor_type = FLOOR_GRANITE;
+            dungeon.map[ROW][c.column].floor_type = FLOOR_GRANITE;
         }
         carry(KIND_ARROW, 10);
         for (int n = 0; n < 10; ++n) {
             ASSERT_TRUE(throw_first());
             for (int x = COL; x < COL + 45; ++x) {
-                const map_cell& cell = dungeon_map[ROW][x];
-                if (cell.item_slot == 0 || item_pool[cell.item_slot].tval != TV_ARROW) continue;
+                const map_cell& cell = dungeon.map[ROW][x];
+                if (cell.item_slot == 0 || item_pool.records[cell.item_slot].tval != TV_ARROW) continue;
                 EXPECT_EQ(x, c.column - 1) << "obstacle at " << c.column;
                 remove_cell_item(ROW, x);
             }
@@ -293,9 +295,9 @@ TEST_F(throwing_test, AMissileStopsAtTheFirstMonsterAHitUsesItUpAMissFallsShort)
     for (const aim_case& c : cases) {
         player.missile_skill = static_cast<int16_t>(c.skill);
         const int first = monster_at(COL + 5, KOBOLD);
-        monster_pool[first].hp = 30000;
+        monster_pool.records[first].hp = 30000;
         const int second = monster_at(COL + 8, KOBOLD); // never reached
-        const int second_hp = monster_pool[second].hp;
+        const int second_hp = monster_pool.records[second].hp;
         carry(KIND_ARROW, 40);
         int hits = 0;
         for (int n = 0; n < 40; ++n) {
@@ -311,7 +313,7 @@ TEST_F(throwing_test, AMissileStopsAtTheFirstMonsterAHitUsesItUpAMissFallsShort)
         }
         EXPECT_GE(hits, c.at_least_hits) << c.skill;
         EXPECT_LE(hits, c.at_most_hits) << c.skill;
-        EXPECT_EQ(monster_pool[second].hp, second_hp) << "the kobold behind the first";
+        EXPECT_EQ(monster_pool.records[second].hp, second_hp) << "the kobold behind the first";
         SetUp();
     }
 }
@@ -320,26 +322,26 @@ TEST_F(throwing_test, AKillByMissileGivesTheExperience) {
     player.missile_skill = 10000;
     carry(KIND_ARROW, 5);
     for (int n = 0; n < 5 && !message_seen("You have killed the Kobold."); ++n) {
-        if (monster_free_index == FIRST_MONSTER_INDEX) {
+        if (monster_pool.free_index == FIRST_MONSTER_INDEX) {
             const int i = monster_at(COL + 3, KOBOLD);
-            monster_pool[i].hp = 0; // any hit kills
+            monster_pool.records[i].hp = 0; // any hit kills
         }
         ASSERT_TRUE(throw_first());
     }
     EXPECT_TRUE(message_seen("The Arrow hits the Kobold."));
     EXPECT_TRUE(message_seen("You have killed the Kobold."));
     EXPECT_EQ(player.experience, 5);
-    EXPECT_EQ(dungeon_map[ROW][COL + 3].creature_slot, 0);
+    EXPECT_EQ(dungeon.map[ROW][COL + 3].creature_slot, 0);
 }
 
 TEST_F(throwing_test, AnUnseenMonsterCriesOutAndDiesAsSomething) {
     player.missile_skill = 10000; // still hits against the unseen, divided by the distance
     carry(KIND_ARROW, 10);
     for (int n = 0; n < 10 && !message_seen("You have killed something!"); ++n) {
-        if (monster_free_index == FIRST_MONSTER_INDEX) {
+        if (monster_pool.free_index == FIRST_MONSTER_INDEX) {
             const int i = monster_at(COL + 2, KOBOLD);
-            monster_pool[i].hp = 0;
-            monster_pool[i].visible = 0;
+            monster_pool.records[i].hp = 0;
+            monster_pool.records[i].visible = 0;
         }
         ASSERT_TRUE(throw_first());
     }
@@ -360,8 +362,8 @@ TEST_F(throwing_test, UnseenMonstersAreHarderToHit) {
         SetUp();
         player.missile_skill = 60;
         const int i = monster_at(COL + 2, KOBOLD);
-        monster_pool[i].hp = 30000;
-        monster_pool[i].visible = c.seen ? 1 : 0;
+        monster_pool.records[i].hp = 30000;
+        monster_pool.records[i].visible = c.seen ? 1 : 0;
         carry(KIND_ARROW, 60);
         int hits = 0;
         for (int n = 0; n < 60; ++n) {
@@ -379,9 +381,9 @@ TEST_F(throwing_test, AConfusedThrowGoesAstray) {
     int astray = 0;
     for (int n = 0; n < 30; ++n) {
         ASSERT_TRUE(throw_first());
-        for (int y = 0; y < level_height; ++y)
-            for (int x = 0; x < level_width; ++x) {
-                if (dungeon_map[y][x].item_slot == 0) continue;
+        for (int y = 0; y < dungeon.level_height; ++y)
+            for (int x = 0; x < dungeon.level_width; ++x) {
+                if (dungeon.map[y][x].item_slot == 0) continue;
                 // thrown east it would come down beside the tenth square
                 if (x < COL + 9) ++astray;
                 remove_cell_item(y, x);
@@ -398,9 +400,9 @@ TEST_F(throwing_test, AMissileLandsOnFreeFloorNearbyOrDisappears) {
     const int centre_col = COL + 20;
     int landed = 0;
     for (int n = 0; n < 30; ++n) drop_missile(ROW, centre_col, arrow);
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            if (dungeon_map[y][x].item_slot == 0) continue;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            if (dungeon.map[y][x].item_slot == 0) continue;
             ++landed;
             EXPECT_LE(std::abs(y - ROW), 1);
             EXPECT_LE(std::abs(x - centre_col), 1);
@@ -410,7 +412,8 @@ TEST_F(throwing_test, AMissileLandsOnFreeFloorNearbyOrDisappears) {
     EXPECT_GE(message_count("The Arrow disappears."), 1) << "the rest had nowhere to go or broke";
 
     // walled in with its own square taken, it has nowhere to land
-    reset_message_line_state();
+    message_line_state = {};
+    screen_output_state.message_pending = 0;
     place_item(5, 100, KIND_MACE, FLOOR_CORRIDOR);
     const int items = items_on_map();
     drop_missile(5, 100, arrow);
@@ -418,19 +421,20 @@ TEST_F(throwing_test, AMissileLandsOnFreeFloorNearbyOrDisappears) {
     EXPECT_EQ(items_on_map(), items);
 
     // nor on the outer wall, even on floor
-    reset_message_line_state();
-    dungeon_map[0][50].floor_type = FLOOR_CORRIDOR;
-    dungeon_map[1][50].floor_type = FLOOR_GRANITE;
-    dungeon_map[1][49].floor_type = FLOOR_GRANITE;
-    dungeon_map[1][51].floor_type = FLOOR_GRANITE;
+    message_line_state = {};
+    screen_output_state.message_pending = 0;
+    dungeon.map[0][50].floor_type = FLOOR_CORRIDOR;
+    dungeon.map[1][50].floor_type = FLOOR_GRANITE;
+    dungeon.map[1][49].floor_type = FLOOR_GRANITE;
+    dungeon.map[1][51].floor_type = FLOOR_GRANITE;
     drop_missile(0, 50, arrow);
-    EXPECT_EQ(dungeon_map[0][50].item_slot, 0);
+    EXPECT_EQ(dungeon.map[0][50].item_slot, 0);
 }
 
 TEST_F(throwing_test, AFullItemPoolStillTakesTheMissile) {
     // every pool slot taken by things lying far from the player
-    for (int x = 1; item_pool_count < MAX_ITEM_POOL; ++x) {
-        dungeon_map[60][x].floor_type = FLOOR_CORRIDOR;
+    for (int x = 1; item_pool.count < MAX_ITEM_POOL; ++x) {
+        dungeon.map[60][x].floor_type = FLOOR_CORRIDOR;
         place_item(60, x, KIND_MACE, FLOOR_CORRIDOR);
     }
     item_record arrow;

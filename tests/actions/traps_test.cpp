@@ -7,13 +7,14 @@
 #include "actions/movement.h"
 #include "actions/play_level.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ void stand_beside_trap(int subkind) {
     put_trap(TRAP_ROW, TRAP_COL, subkind - 1);
     player.max_hit_points = 500;
     player.current_hit_points = 500;
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
 }
 
-const item_record& cell_item(int y, int x) { return item_pool[dungeon_map[y][x].item_slot]; }
+const item_record& cell_item(int y, int x) { return item_pool.records[dungeon.map[y][x].item_slot]; }
 
 struct trap_case {
     int subkind;
@@ -69,14 +70,14 @@ TEST(Traps, EachTrapShowsItsMessageHurtsAndStaysAsItShould) {
             rng_set_seed(seed);
             move_player(6, true);
             if (c.message == nullptr) {
-                EXPECT_EQ(message_pending, 0);
+                EXPECT_EQ(screen_output_state.message_pending, 0);
             } else {
                 bool first = message_seen(c.message);
                 EXPECT_TRUE(first || (c.other_message && message_seen(c.other_message)));
                 bool hurt = player.current_hit_points < 500;
                 EXPECT_EQ(hurt, first && c.hurts);
             }
-            EXPECT_FALSE(character_dead);
+            EXPECT_FALSE(character.dead);
             uint8_t left = item_tval_at(TRAP_ROW, TRAP_COL);
             bool trap_left = left == TV_VIS_TRAP || left == TV_INVIS_TRAP;
             EXPECT_EQ(trap_left, c.stays);
@@ -95,11 +96,11 @@ TEST(Traps, EachTrapLeavesItsLastingEffect) {
     };
     const effect_case cases[] = {
         {3, [] { return cell_item(TRAP_ROW, TRAP_COL).subval == 1; }, "an open pit is left"},
-        {4, [] { return dungeon_level == 2 && level_done == 1; }, "one level down"},
+        {4, [] { return dungeon.level == 2 && turn_state.level_done == 1; }, "one level down"},
         {5, [] { return player.paralysis_turns >= 5 && player.paralysis_turns <= 14; }, "paralysed 5..14 turns"},
         {6, [] { return item_tval_at(TRAP_ROW, TRAP_COL) < TV_GOLD; }, "an item under the rock"},
-        {8, [] { return teleport_pending == 1; }, "a teleport is due"},
-        {9, [] { return item_tval_at(TRAP_ROW, TRAP_COL) == TV_RUBBLE && player_col == TRAP_COL - 1; },
+        {8, [] { return turn_state.teleport_pending == 1; }, "a teleport is due"},
+        {9, [] { return item_tval_at(TRAP_ROW, TRAP_COL) == TV_RUBBLE && dungeon.player_col == TRAP_COL - 1; },
          "rubble pushes the player back"},
         {14, [] { return player.poison_turns >= 13; }, "poisoned"},
         {15, [] { return player.blind_turns >= 51 && player.blind_turns <= 100; }, "blind 51..100 turns"},
@@ -151,15 +152,15 @@ TEST(Traps, FeatherFallFloatsDownIntoPitsAndStillThroughTrapDoors) {
         EXPECT_TRUE(message_seen("You gently float down.")) << subkind;
         EXPECT_EQ(player.current_hit_points, 500) << subkind;
     }
-    EXPECT_EQ(dungeon_level, 2); // the last was the trap door
-    EXPECT_EQ(level_done, 1);
+    EXPECT_EQ(dungeon.level, 2); // the last was the trap door
+    EXPECT_EQ(turn_state.level_done, 1);
 }
 
 TEST(Traps, SleepingGasLeavesTheParalysedAndThoseWithFreeActionAlone) {
     stand_beside_trap(5);
     player.paralysis_turns = 3;
     move_player(6, true);
-    EXPECT_EQ(message_pending, 0); // not even the mist is mentioned
+    EXPECT_EQ(screen_output_state.message_pending, 0); // not even the mist is mentioned
     EXPECT_EQ(player.paralysis_turns, 3);
 
     stand_beside_trap(5);
@@ -174,24 +175,24 @@ TEST(Traps, ATrapThatKillsNamesItselfAsTheCause) {
     stand_beside_trap(1);
     player.current_hit_points = 0;
     move_player(6, true);
-    EXPECT_TRUE(character_dead);
-    EXPECT_STREQ(death_cause, "an open pit");
+    EXPECT_TRUE(character.dead);
+    EXPECT_STREQ(character.death_cause, "an open pit");
 
     stand_beside_trap(9);
     player.current_hit_points = 0;
     move_player(6, true);
-    EXPECT_STREQ(death_cause, "a falling rock");
+    EXPECT_STREQ(character.death_cause, "a falling rock");
 }
 
 TEST(Traps, FallingRockPushesThePlayerBackOntoTheTrapBehind) {
     stand_beside_trap(9);
     put_trap(TRAP_ROW, TRAP_COL - 1, 14); // a black gas trap under the player
     move_player(6, true);                 // onto the falling rock, and back
-    EXPECT_EQ(player_col, TRAP_COL - 1);
-    EXPECT_EQ(dungeon_map[TRAP_ROW][TRAP_COL - 1].creature_slot, 1);
-    EXPECT_EQ(dungeon_map[TRAP_ROW][TRAP_COL].creature_slot, 0);
+    EXPECT_EQ(dungeon.player_col, TRAP_COL - 1);
+    EXPECT_EQ(dungeon.map[TRAP_ROW][TRAP_COL - 1].creature_slot, 1);
+    EXPECT_EQ(dungeon.map[TRAP_ROW][TRAP_COL].creature_slot, 0);
     EXPECT_EQ(item_tval_at(TRAP_ROW, TRAP_COL), TV_RUBBLE);
-    EXPECT_EQ(dungeon_map[TRAP_ROW][TRAP_COL].floor_type, FLOOR_BLOCKED);
+    EXPECT_EQ(dungeon.map[TRAP_ROW][TRAP_COL].floor_type, FLOOR_BLOCKED);
     EXPECT_GT(player.blind_turns, 0); // the trap behind went off in turn
 }
 
@@ -201,7 +202,7 @@ TEST(Traps, TrapsGoOffWithoutPickingUpAndAnUnknownKindSaysSo) {
     EXPECT_GT(player.blind_turns, 0);
 
     stand_beside_trap(1);
-    item_pool[dungeon_map[TRAP_ROW][TRAP_COL].item_slot].subval = 40;
+    item_pool.records[dungeon.map[TRAP_ROW][TRAP_COL].item_slot].subval = 40;
     move_player(6, true);
     EXPECT_TRUE(message_seen("Unknown trap value."));
     EXPECT_EQ(player.current_hit_points, 500);
@@ -212,7 +213,7 @@ void beside_trapped_chest(uint32_t traps) {
     stand_beside_trap(1);
     remove_cell_item(TRAP_ROW, TRAP_COL);
     int slot = place_item(TRAP_ROW, TRAP_COL, KIND_SMALL_WOODEN_CHEST, FLOOR_CORRIDOR);
-    item_pool[slot].flags = traps | CHEST_LOCKED;
+    item_pool.records[slot].flags = traps | CHEST_LOCKED;
 }
 
 TEST(ChestTraps, EachTrapBitDoesItsHarm) {
@@ -242,7 +243,7 @@ TEST(ChestTraps, EachTrapBitDoesItsHarm) {
     beside_trapped_chest(CHEST_EXPLODE);
     spring_chest_trap(TRAP_ROW, TRAP_COL);
     EXPECT_TRUE(message_seen("There is a sudden explosion!"));
-    EXPECT_EQ(dungeon_map[TRAP_ROW][TRAP_COL].item_slot, 0);
+    EXPECT_EQ(dungeon.map[TRAP_ROW][TRAP_COL].item_slot, 0);
     EXPECT_LE(player.current_hit_points, 495);
 }
 
@@ -251,7 +252,7 @@ TEST(ChestTraps, NeedlesComeBeforeGasAndTheExplosionLast) {
     player.has_free_action = 1;
     spring_chest_trap(TRAP_ROW, TRAP_COL);
     std::string said;
-    for (int i = 1; i <= MESSAGE_HISTORY_SIZE; ++i) said += message_history[(last_message + i) % MESSAGE_HISTORY_SIZE];
+    for (int i = 1; i <= MESSAGE_HISTORY_SIZE; ++i) said += message_line_state.message_history[(message_line_state.last_message + i) % MESSAGE_HISTORY_SIZE];
     size_t needle = said.find("A small needle"), gas = said.find("yellow gas"), explosion = said.find("explosion");
     ASSERT_NE(explosion, std::string::npos);
     EXPECT_LT(needle, gas);

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -23,19 +23,19 @@ struct tunnelling_test : play_test {
     }
     void wield(int kind) {
         if (kind < 0) {
-            copy_item_kind(inventory[SLOT_WEAPON], KIND_NOTHING);
+            copy_item_kind(pack.slots[SLOT_WEAPON], KIND_NOTHING);
             return;
         }
-        copy_item_kind(inventory[SLOT_WEAPON], kind);
+        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
     }
     // Digs east until through or out of tries; the number of tries it took, 0 when never.
     int dig_through(int tries) {
         for (int i = 1; i <= tries; ++i) {
-            message_pending = 0;
-            no_time_taken = 0;
+            screen_output_state.message_pending = 0;
+            command_state.no_time_taken = 0;
             tunnel_command(6);
-            EXPECT_EQ(no_time_taken, 0);
-            if (dungeon_map[11][12].floor_type <= MAX_PASSABLE_FLOOR) return i;
+            EXPECT_EQ(command_state.no_time_taken, 0);
+            if (dungeon.map[11][12].floor_type <= MAX_PASSABLE_FLOOR) return i;
         }
         return 0;
     }
@@ -91,7 +91,7 @@ TEST_F(tunnelling_test, EachRockGivesWayToAStrongEnoughDigger) {
         enter_drawn_level({"####", "#@##", "####"}, 10, 10);
         player.effective_stats[STAT_STR] = 16;
         wield(c.kind);
-        dungeon_map[11][12].floor_type = c.floor;
+        dungeon.map[11][12].floor_type = c.floor;
         if (c.rubble) put_rubble(11, 12);
         int took = dig_through(c.tries);
         EXPECT_EQ(took > 0, c.through);
@@ -100,43 +100,43 @@ TEST_F(tunnelling_test, EachRockGivesWayToAStrongEnoughDigger) {
         }
         if (took > 0) {
             EXPECT_TRUE(message_seen(c.rubble ? "You have removed the rubble." : "You have finished the tunnel."));
-            EXPECT_EQ(dungeon_map[11][12].floor_type, FLOOR_CORRIDOR);
+            EXPECT_EQ(dungeon.map[11][12].floor_type, FLOOR_CORRIDOR);
         }
     }
 }
 
 TEST_F(tunnelling_test, KeepsARepeatedTunnelGoingUntilThrough) {
     wield(KIND_MAIN_GAUCHE);
-    repeat_count = 20;
+    command_state.repeat_count = 20;
     tunnel_command(6);
     EXPECT_TRUE(message_seen("You tunnel into the granite wall."));
-    EXPECT_EQ(repeat_count, 20);
+    EXPECT_EQ(command_state.repeat_count, 20);
 }
 
 TEST_F(tunnelling_test, NothingToDigTakesNoTime) {
     wield(KIND_DWARVEN_PICK);
-    dungeon_map[11][12].floor_type = FLOOR_CORRIDOR;
+    dungeon.map[11][12].floor_type = FLOOR_CORRIDOR;
     tunnel_command(6);
     EXPECT_TRUE(message_seen("Tunnel through what?  Empty air?!?"));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     place_item(11, 12, KIND_CLOSED_DOOR, FLOOR_BLOCKED);
     tunnel_command(6);
     EXPECT_TRUE(message_seen("You can't tunnel through that."));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 TEST_F(tunnelling_test, ASecretDoorIsOnlyFoundBySearchingWhileDigging) {
     wield(KIND_DWARVEN_PICK);
     int slot = place_item(11, 12, KIND_SECRET_DOOR, FLOOR_BLOCKED);
-    item_pool[slot].p1 = 0;
+    item_pool.records[slot].p1 = 0;
     player.search_skill = 0;
     for (int i = 0; i < 20; ++i) tunnel_command(6);
     EXPECT_TRUE(message_seen("You tunnel into the granite wall."));
     EXPECT_EQ(item_tval_at(11, 12), TV_SECRET_DOOR);
     player.search_skill = 200;
-    dungeon_map[11][11].cell_flags |= CELL_LIT;
+    dungeon.map[11][11].cell_flags |= CELL_LIT;
     tunnel_command(6);
     EXPECT_EQ(item_tval_at(11, 12), TV_CLOSED_DOOR);
 }
@@ -144,28 +144,28 @@ TEST_F(tunnelling_test, ASecretDoorIsOnlyFoundBySearchingWhileDigging) {
 TEST_F(tunnelling_test, AWallInARoomBecomesRoomFloorLitAsTheRoom) {
     enter_drawn_level({"#####", "#RRR#", "#####", "#...#", "#@..#", "#####"}, 10, 10);
     for (int y = 10; y <= 12; ++y)
-        for (int x = 10; x <= 14; ++x) dungeon_map[y][x].cell_flags |= CELL_ROOM;
-    for (int x = 11; x <= 13; ++x) dungeon_map[11][x].cell_flags |= CELL_LIT;
+        for (int x = 10; x <= 14; ++x) dungeon.map[y][x].cell_flags |= CELL_ROOM;
+    for (int x = 11; x <= 13; ++x) dungeon.map[11][x].cell_flags |= CELL_LIT;
     wall_to_floor(12, 12); // the room's south wall
-    EXPECT_EQ(dungeon_map[12][12].floor_type, FLOOR_LIT_ROOM);
-    EXPECT_NE(dungeon_map[12][12].cell_flags & CELL_LIT, 0);
+    EXPECT_EQ(dungeon.map[12][12].floor_type, FLOOR_LIT_ROOM);
+    EXPECT_NE(dungeon.map[12][12].cell_flags & CELL_LIT, 0);
 
     wall_to_floor(15, 13); // no room there: a corridor
-    EXPECT_EQ(dungeon_map[15][13].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[15][13].floor_type, FLOOR_CORRIDOR);
 }
 
 TEST_F(tunnelling_test, ARoomWallOnTheLevelsEdgeLooksOnlyInside) {
-    dungeon_map[0][0].cell_flags |= CELL_ROOM;
-    dungeon_map[1][1].floor_type = FLOOR_DARK_ROOM;
+    dungeon.map[0][0].cell_flags |= CELL_ROOM;
+    dungeon.map[1][1].floor_type = FLOOR_DARK_ROOM;
     wall_to_floor(0, 0);
-    EXPECT_EQ(dungeon_map[0][0].floor_type, FLOOR_DARK_ROOM);
+    EXPECT_EQ(dungeon.map[0][0].floor_type, FLOOR_DARK_ROOM);
 }
 
 TEST_F(tunnelling_test, TreasureInAVeinIsFoundWhenSeen) {
     wield(KIND_DWARVEN_PICK);
-    dungeon_map[11][12].floor_type = FLOOR_MAGMA;
+    dungeon.map[11][12].floor_type = FLOOR_MAGMA;
     place_item(11, 12, KIND_FIRST_TREASURE, FLOOR_MAGMA);
-    dungeon_map[11][12].cell_flags |= CELL_TEMP_LIT;
+    dungeon.map[11][12].cell_flags |= CELL_TEMP_LIT;
     player.effective_stats[STAT_STR] = 118;
     dig_through(100);
     EXPECT_TRUE(message_seen("You have found something!"));

@@ -24,7 +24,7 @@ std::string first_problem;
 void check_turn() {
     if (!first_problem.empty()) return;
     const std::string problem = game_problem();
-    if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
+    if (!problem.empty()) first_problem = "turn " + std::to_string(turn_state.game_turn) + ": " + problem;
 }
 
 std::string read_whole(const fs::path& path) {

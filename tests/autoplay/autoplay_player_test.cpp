@@ -7,6 +7,7 @@
 
 #include "actions/play_level.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "play_commands.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
@@ -18,7 +19,6 @@
 #include "monsters/monster_pool.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -45,21 +45,21 @@ struct AutoplayPlayer : play_test {
 
     static void play_drawn_level(int32_t turns = 2000) {
         autoplay_settings settings;
-        settings.turn_limit = game_turn + turns;
+        settings.turn_limit = turn_state.game_turn + turns;
         autoplay_start(settings);
         headless_keys_arrive_when_read = true;
         headless_key_source = autoplay_next_key;
-        turn_observer = autoplay_after_turn;
+        turn_loop_state.turn_observer = autoplay_after_turn;
         run_turn_loop();
     }
 
     static void wield(int kind) {
-        copy_item_kind(inventory[SLOT_WEAPON], kind);
-        ++equipment_count;
-        pack_weight = static_cast<int16_t>(pack_weight + inventory[SLOT_WEAPON].weight);
+        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
+        ++pack.equipment_count;
+        pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight);
     }
 
-    static bool went_down() { return dungeon_level == 2 && level_done && !character_dead; }
+    static bool went_down() { return dungeon.level == 2 && turn_state.level_done && !character.dead; }
 };
 
 TEST_F(AutoplayPlayer, FindsTheStairsDownTheDarkCorridorsAndTakesThem) {
@@ -71,8 +71,8 @@ TEST_F(AutoplayPlayer, FindsTheStairsDownTheDarkCorridorsAndTakesThem) {
         "      #........# #...#>#",
         "      ########## #######",
     });
-    EXPECT_TRUE(went_down()) << death_cause;
-    EXPECT_LT(game_turn, 200);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_LT(turn_state.game_turn, 200);
 }
 
 TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
@@ -82,7 +82,7 @@ TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
         "#@..+..:.>#",
         "###########",
     });
-    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_EQ(item_tval_at(11, 14), TV_OPEN_DOOR);
     EXPECT_EQ(item_tval_at(11, 17), TV_NOTHING) << "the rubble is cleared";
 }
@@ -93,7 +93,7 @@ TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {
         "#@.....S...>#",
         "#############",
     });
-    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_TRUE(message_seen("You have found a secret door."));
 }
 
@@ -103,9 +103,9 @@ TEST_F(AutoplayPlayer, BashesOpenADoorThatWillNotOpen) {
         "#@...+.....>#",
         "#############",
     });
-    item_pool[dungeon_map[11][15].item_slot].p1 = -15; // stuck
+    item_pool.records[dungeon.map[11][15].item_slot].p1 = -15; // stuck
     play_drawn_level();
-    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_EQ(item_tval_at(11, 15), TV_OPEN_DOOR);
     EXPECT_TRUE(message_seen("The door crashes open!"));
 }
@@ -119,7 +119,7 @@ TEST_F(AutoplayPlayer, DigsThroughTheRockWhenNothingElseLeadsOn) {
         "#############",
     });
     play_drawn_level();
-    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_TRUE(message_seen("You have finished the tunnel."));
     EXPECT_EQ(autoplay_game_notes().levels_dug_out_of, 1);
 }
@@ -130,8 +130,8 @@ TEST_F(AutoplayPlayer, StaysPutWhenNothingLeadsOnAndQuitsAtItsTurnLimit) {
         "#@..#",
         "#####",
     }, 300);
-    EXPECT_TRUE(character_dead);
-    EXPECT_STREQ(death_cause, "Quitting");
+    EXPECT_TRUE(character.dead);
+    EXPECT_STREQ(character.death_cause, "Quitting");
     EXPECT_EQ(autoplay_game_notes().stop, autoplay_stop::turn_limit);
     EXPECT_TRUE(autoplay_game_notes().sealed);
 }
@@ -144,9 +144,9 @@ TEST_F(AutoplayPlayer, EatsWhenHungryAndRestsWhenHurt) {
         "#@......>#",
         "##########",
     });
-    EXPECT_TRUE(went_down()) << death_cause;
+    EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_GT(player.satiation, 2000);
-    EXPECT_EQ(inventory[0].number, 4) << "one ration eaten";
+    EXPECT_EQ(pack.slots[0].number, 4) << "one ration eaten";
     EXPECT_GE(player.current_hit_points, 16) << "rested to four fifths of its hit points at least";
 }
 
@@ -161,8 +161,8 @@ TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
     });
     ASSERT_TRUE(put_monster(11, 12, kind_named("Kobold"), false));
     play_drawn_level();
-    EXPECT_TRUE(went_down()) << death_cause;
-    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX) << "the kobold was slain";
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX) << "the kobold was slain";
 }
 
 TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
@@ -176,8 +176,8 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
     place_item(11, 11, KIND_DOWN_STAIR, FLOOR_CORRIDOR);
     ASSERT_TRUE(put_monster(11, 12, kind_named("Hill Giant"), false));
     play_drawn_level();
-    EXPECT_TRUE(went_down()) << death_cause;
-    EXPECT_EQ(game_turn, 1) << "it left at once";
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(turn_state.game_turn, 1) << "it left at once";
 }
 
 } // namespace
@@ -189,12 +189,12 @@ TEST_F(AutoplayPlayer, NotesWhoAteItsMealsOncePerTurn) {
     for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
         if (std::string(monster_kinds[k].name) == "Rot Jelly") jelly = k;
     ASSERT_GE(jelly, 0);
-    game_turn = 100;
+    turn_state.game_turn = 100;
     commands_read_message("The Rot Jelly touches you.  It got at your rations!");
     commands_read_message("The Rot Jelly touches you.  It got at your rations!"); // the same message, read again
     EXPECT_EQ(autoplay_game_notes().food_eaten_by_monsters, 1);
     EXPECT_EQ(autoplay_game_notes().meals_eaten_by[jelly], 1);
-    game_turn = 101;
+    turn_state.game_turn = 101;
     commands_read_message("It touches you.  It got at your rations!");
     EXPECT_EQ(autoplay_game_notes().food_eaten_by_monsters, 2);
     EXPECT_EQ(autoplay_game_notes().meals_eaten_by[jelly], 1) << "the unseen eater is nobody's";

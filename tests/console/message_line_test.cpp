@@ -4,11 +4,9 @@
 
 #include <string>
 
+#include "console/command_state.h"
 #include "console/screen_output.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
 #include "test_support.h"
 
 namespace {
@@ -22,8 +20,8 @@ TEST_F(MessageLine, ShortMessagesJoinWithoutPause) {
     EXPECT_EQ(headless_keys_waiting(), 0);
     // the 0 cell after the first text and two blanks: three cells apart on screen
     EXPECT_EQ(screen_row(0), first + "   " + second);
-    EXPECT_EQ(std::string(message_history[last_message]), first + "  " + second);
-    EXPECT_EQ(last_message, 1) << "a joined message shares the newest history slot";
+    EXPECT_EQ(std::string(message_line_state.message_history[message_line_state.last_message]), first + "  " + second);
+    EXPECT_EQ(message_line_state.last_message, 1) << "a joined message shares the newest history slot";
 }
 
 TEST_F(MessageLine, MessageThatWouldReachColumn73WaitsAtMore) {
@@ -32,12 +30,12 @@ TEST_F(MessageLine, MessageThatWouldReachColumn73WaitsAtMore) {
     print_message(first.c_str());
     print_message(second.c_str());
     print_message(third.c_str());
-    EXPECT_TRUE(message_pending);
+    EXPECT_TRUE(screen_output_state.message_pending);
     type_keys("x ");
     print_message(fourth.c_str()); // 70 + 3 + 1 = 74: no longer fits
     EXPECT_EQ(screen_row(0), "d");
     EXPECT_EQ(headless_keys_waiting(), 0) << "x is ignored at -more-, the space acknowledges it";
-    EXPECT_EQ(std::string(message_history[last_message]), "d");
+    EXPECT_EQ(std::string(message_line_state.message_history[message_line_state.last_message]), "d");
 }
 
 TEST_F(MessageLine, MoreStandsAfterTheMessage) {
@@ -68,7 +66,7 @@ TEST_F(MessageLine, AcceptedMoreKeys) {
         type_key(key);
         print_message("two");
         EXPECT_EQ(headless_keys_waiting(), 0) << key;
-        EXPECT_FALSE(at_more_prompt);
+        EXPECT_FALSE(message_line_state.at_more_prompt);
         EXPECT_EQ(screen_row(0), "two");
     }
 }
@@ -79,7 +77,7 @@ TEST_F(MessageLine, NoTextWhileNothingPendingOnlyClearsRowZero) {
     print_message(nullptr);
     EXPECT_EQ(screen_row(0), "");
     EXPECT_EQ(screen_row(1), "map");
-    EXPECT_FALSE(message_pending);
+    EXPECT_FALSE(screen_output_state.message_pending);
     EXPECT_EQ(headless_present_count, 1) << "no key was waited for";
 }
 
@@ -88,7 +86,7 @@ TEST_F(MessageLine, NoTextAcknowledgesAPendingMessage) {
     type_keys(" ");
     print_message(nullptr);
     EXPECT_EQ(screen_row(0), "");
-    EXPECT_FALSE(message_pending);
+    EXPECT_FALSE(screen_output_state.message_pending);
     EXPECT_EQ(headless_keys_waiting(), 0);
 }
 
@@ -99,42 +97,66 @@ TEST_F(MessageLine, HistoryRingHoldsTheLast22) {
         type_keys(" ");
         print_message(text.c_str());
     }
-    EXPECT_EQ(last_message, 23 % MESSAGE_HISTORY_SIZE);
-    EXPECT_EQ(std::string(message_history[last_message]).substr(0, 11), "message 23.");
+    EXPECT_EQ(message_line_state.last_message, 23 % MESSAGE_HISTORY_SIZE);
+    EXPECT_EQ(std::string(message_line_state.message_history[message_line_state.last_message]).substr(0, 11), "message 23.");
     // the slot after the newest holds the oldest kept: message 2; message 1 was overwritten
-    int oldest = (last_message + 1) % MESSAGE_HISTORY_SIZE;
-    EXPECT_EQ(std::string(message_history[oldest]).substr(0, 10), "message 2.");
+    int oldest = (message_line_state.last_message + 1) % MESSAGE_HISTORY_SIZE;
+    EXPECT_EQ(std::string(message_line_state.message_history[oldest]).substr(0, 10), "message 2.");
 }
 
 TEST_F(MessageLine, HistoryEntriesAreCutTo79) {
     const std::string text(100, 'h');
     print_message(text.c_str());
-    EXPECT_EQ(std::string(message_history[last_message]), std::string(79, 'h'));
+    EXPECT_EQ(std::string(message_line_state.message_history[message_line_state.last_message]), std::string(79, 'h'));
     EXPECT_EQ(screen_row(0), std::string(79, 'h'));
 }
 
 TEST_F(MessageLine, MessagesEndACountedCommandUnlessKeepCount) {
-    repeat_count = 5;
+    command_state.repeat_count = 5;
     print_message_keep_count("You are searching.");
-    EXPECT_EQ(repeat_count, 5);
+    EXPECT_EQ(command_state.repeat_count, 5);
     print_message("You feel hungry.");
-    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(command_state.repeat_count, 0);
     type_keys(" ");
     print_message(nullptr);
-    repeat_count = 3;
+    command_state.repeat_count = 3;
     print_message(nullptr);
-    EXPECT_EQ(repeat_count, 3) << "clearing the line is not a message";
+    EXPECT_EQ(command_state.repeat_count, 3) << "clearing the line is not a message";
 }
 
 TEST_F(MessageLine, ShowAtOnRowZeroForcesThePendingMessage) {
     print_message("pending");
     show_at("status", 5, 0);
-    EXPECT_TRUE(message_pending) << "other rows do not wait";
+    EXPECT_TRUE(screen_output_state.message_pending) << "other rows do not wait";
     type_keys(" ");
     show_at("prompt", 0, 0);
-    EXPECT_FALSE(message_pending);
+    EXPECT_FALSE(screen_output_state.message_pending);
     EXPECT_EQ(headless_keys_waiting(), 0);
     EXPECT_EQ(screen_row(0), "prompt");
+}
+
+TEST_F(MessageLine, WaitForKeyLine) {
+    headless_record_history(true);
+    put_buffer("status", 12, 0);
+    type_keys("x");
+    wait_for_key_line(12);
+    EXPECT_TRUE(headless_text_was_shown("status" + std::string(17, ' ') + "[Press any key to continue.]"));
+    EXPECT_EQ(screen_row(12), "");
+}
+
+TEST_F(MessageLine, ClearScreenAcknowledgesAndBlanksEverything) {
+    put_buffer("map", 10, 10);
+    print_message("pending");
+    type_keys(" ");
+    clear_screen_all();
+    EXPECT_EQ(screen_text(), std::string(23, '\n'));
+    EXPECT_FALSE(screen_output_state.message_pending);
+}
+
+TEST_F(MessageLine, ClearLineFrom) {
+    put_buffer("0123456789", 7, 0);
+    clear_line_from(7, 4);
+    EXPECT_EQ(screen_row(7), "0123");
 }
 
 } // namespace

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "dungeon/map_view.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
-#include "game/interrupts.h"
 #include "test_support.h"
 
 namespace {
@@ -50,23 +47,23 @@ TEST_F(ScreenOutput, TextThatDoesNotFitIsReportedAndNothingWritten) {
         put_buffer(c.text, c.row, c.column);
         EXPECT_EQ(screen_row(0), c.report);
         EXPECT_EQ(screen_row(23), "");
-        EXPECT_FALSE(message_pending) << "the report replaces the pending message without a pause";
+        EXPECT_FALSE(screen_output_state.message_pending) << "the report replaces the pending message without a pause";
         EXPECT_EQ(headless_bell_count, 1);
         EXPECT_EQ(headless_ticks - before, 2000u) << "the report stays two seconds";
     }
 }
 
 TEST_F(ScreenOutput, ReportBellFollowsTheOption) {
-    beep_for_invalid_character = false;
+    player_options.beep_for_invalid_character = false;
     put_buffer("x", 30, 0);
     EXPECT_EQ(headless_bell_count, 0);
     ring_bell();
     EXPECT_EQ(headless_bell_count, 0);
-    beep_for_invalid_character = true;
-    screen_changed = 0;
+    player_options.beep_for_invalid_character = true;
+    screen_output_state.screen_changed = 0;
     ring_bell();
     EXPECT_EQ(headless_bell_count, 1);
-    EXPECT_TRUE(screen_changed);
+    EXPECT_TRUE(screen_output_state.screen_changed);
 }
 
 TEST_F(ScreenOutput, RowTwentyThreeTakesTextEndingBeforeColumn79) {
@@ -76,8 +73,8 @@ TEST_F(ScreenOutput, RowTwentyThreeTakesTextEndingBeforeColumn79) {
 }
 
 TEST_F(ScreenOutput, MapPositionsGoThroughThePanel) {
-    panel_top = 22;
-    panel_left = 33;
+    map_view.panel_top = 22;
+    map_view.panel_left = 33;
     print_map_char('@', 25, 40);
     EXPECT_EQ(screen_row(4), std::string(20, ' ') + "@"); // row 25-22+1, column 40-33+13
     move_cursor_relative(30, 50);
@@ -86,8 +83,8 @@ TEST_F(ScreenOutput, MapPositionsGoThroughThePanel) {
 }
 
 TEST_F(ScreenOutput, MapPositionsOffTheScreenAreReported) {
-    panel_top = 0;
-    panel_left = 0;
+    map_view.panel_top = 0;
+    map_view.panel_left = 0;
     print_map_char('#', 40, 10);
     EXPECT_EQ(screen_row(0), "error in print, row = 41 col = 23");
     print_message("pending");
@@ -95,21 +92,6 @@ TEST_F(ScreenOutput, MapPositionsOffTheScreenAreReported) {
     move_cursor_relative(0, 100);
     EXPECT_EQ(screen_row(0), "error in move_cursor_relative, row = 1 col = 113");
     EXPECT_EQ(headless_keys_waiting(), 0) << "the pending message was acknowledged first";
-}
-
-TEST_F(ScreenOutput, ClearScreenAcknowledgesAndBlanksEverything) {
-    put_buffer("map", 10, 10);
-    print_message("pending");
-    type_keys(" ");
-    clear_screen_all();
-    EXPECT_EQ(screen_text(), std::string(23, '\n'));
-    EXPECT_FALSE(message_pending);
-}
-
-TEST_F(ScreenOutput, ClearLineFrom) {
-    put_buffer("0123456789", 7, 0);
-    clear_line_from(7, 4);
-    EXPECT_EQ(screen_row(7), "0123");
 }
 
 TEST_F(ScreenOutput, SaveAreaKeepsTheScreen) {
@@ -124,11 +106,11 @@ TEST_F(ScreenOutput, SaveAreaKeepsTheScreen) {
 }
 
 TEST_F(ScreenOutput, SetupOpensAnEmptyScreenWithEchoOff) {
-    EXPECT_TRUE(terminal_ready);
+    EXPECT_TRUE(screen_output_state.terminal_ready);
     EXPECT_TRUE(headless_screen_open);
     EXPECT_FALSE(headless_echo_on);
     EXPECT_EQ(screen_text(), std::string(23, '\n'));
-    EXPECT_EQ(save_area.cells.size(), 1920u);
+    EXPECT_EQ(screen_output_state.save_area.cells.size(), 1920u);
 }
 
 TEST(ScreenSetupFailure, TerminalProblemsEndWithStatusOne) {
@@ -143,7 +125,7 @@ TEST(ScreenSetupFailure, TerminalProblemsEndWithStatusOne) {
         headless_open_result = c.result;
         EXPECT_EQ(expect_exit([] { screen_setup(); }), 1);
         EXPECT_EQ(headless_stdout, c.message);
-        EXPECT_FALSE(terminal_ready);
+        EXPECT_FALSE(screen_output_state.terminal_ready);
     }
 }
 
@@ -154,32 +136,18 @@ TEST_F(ScreenOutput, RestoreShowsTheLastScreenThenHandsBack) {
     EXPECT_EQ(headless_presented_row(3).substr(0, 10), "last words");
     EXPECT_EQ(headless_ticks - before, 2000u);
     EXPECT_FALSE(headless_screen_open);
-    EXPECT_FALSE(terminal_ready);
+    EXPECT_FALSE(screen_output_state.terminal_ready);
     const int presents = headless_present_count;
     restore_console(); // a second time does nothing
     EXPECT_EQ(headless_present_count, presents);
 }
 
-TEST_F(ScreenOutput, ShellEscapeBringsTheScreenBack) {
-    install_interrupt_handler();
-    put_buffer("the town", 12, 30);
-    headless_shell_works = true;
-    shell_escape();
-    EXPECT_EQ(headless_shell_runs, 1);
-    EXPECT_EQ(screen_row(12), std::string(30, ' ') + "the town");
-    EXPECT_FALSE(headless_echo_on);
-    EXPECT_EQ(headless_signal_handler(SIGNAL_INTERRUPT), &on_signal) << "the break key is handled again";
-}
-
-TEST_F(ScreenOutput, ShellThatCannotStartLeavesTheBarePromptUntilBang) {
-    headless_record_history(true);
-    headless_shell_works = false;
-    put_buffer("the town", 12, 30);
-    type_keys("dir\r!");
-    shell_escape();
-    EXPECT_EQ(headless_keys_waiting(), 0);
-    EXPECT_EQ(screen_row(12), std::string(30, ' ') + "the town");
-    EXPECT_TRUE(headless_text_was_shown("M:\\> ")) << "the prompt was on view while keys were read";
+TEST_F(ScreenOutput, DelayWaitsOnTheClock) {
+    const uint32_t before = headless_ticks;
+    delay(3);
+    EXPECT_EQ(headless_ticks - before, 3000u);
+    delay(0);
+    EXPECT_EQ(headless_ticks - before, 3000u);
 }
 
 } // namespace

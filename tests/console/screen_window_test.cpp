@@ -5,16 +5,14 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "test_support.h"
 
 namespace {
 
 struct ScreenWindow : game_test {};
 
-uint16_t cell(int row, int col) { return main_window.cells[row * SCREEN_WIDTH + col]; }
+uint16_t cell(int row, int col) { return screen_window_state.main_window.cells[row * SCREEN_WIDTH + col]; }
 
 TEST_F(ScreenWindow, FreshWindowHoldsZerosNotSpaces) {
     screen_window w{};
@@ -99,20 +97,20 @@ TEST_F(ScreenWindow, EraseModes) {
         {0, 12, 12, 24, 0, 0, 1919},
     };
     for (auto c : cases) {
-        std::fill(main_window.cells.begin(), main_window.cells.end(), 'm');
+        std::fill(screen_window_state.main_window.cells.begin(), screen_window_state.main_window.cells.end(), 'm');
         ASSERT_TRUE(window_move(c.row, c.col));
         window_erase(c.mode);
-        EXPECT_EQ(main_window.cursor, static_cast<uint32_t>(c.end_row * 80 + c.end_col)) << "mode " << c.mode;
+        EXPECT_EQ(screen_window_state.main_window.cursor, static_cast<uint32_t>(c.end_row * 80 + c.end_col)) << "mode " << c.mode;
         for (int i = 0; i < 1920; ++i) {
             bool cleared = i >= c.first_cleared && i <= c.last_cleared;
-            ASSERT_EQ(main_window.cells[i], cleared ? ' ' : 'm') << "mode " << c.mode << " cell " << i;
+            ASSERT_EQ(screen_window_state.main_window.cells[i], cleared ? ' ' : 'm') << "mode " << c.mode << " cell " << i;
         }
     }
 }
 
 TEST_F(ScreenWindow, AfterWholeEraseWritingFailsUntilCursorPlaced) {
     window_erase(0);
-    EXPECT_EQ(main_window.cursor, 1920u);
+    EXPECT_EQ(screen_window_state.main_window.cursor, 1920u);
     EXPECT_FALSE(window_add_char('x'));
     EXPECT_FALSE(window_add_text(""));
     ASSERT_TRUE(window_move(0, 0));
@@ -126,7 +124,7 @@ TEST_F(ScreenWindow, MoveStaysInsideTheWindow) {
         ASSERT_TRUE(window_move(1, 1));
         EXPECT_EQ(window_move(c.row, c.col), c.ok) << c.row << "," << c.col;
         if (!c.ok) {
-            EXPECT_EQ(main_window.cursor, 81u) << "a refused move leaves the cursor";
+            EXPECT_EQ(screen_window_state.main_window.cursor, 81u) << "a refused move leaves the cursor";
         }
     }
 }
@@ -137,10 +135,10 @@ TEST_F(ScreenWindow, CopyTakesCellsNotCursors) {
     other.cursor = 7;
     window_move(4, 4);
     window_add_text("copied");
-    window_copy(other, main_window);
+    window_copy(other, screen_window_state.main_window);
     EXPECT_EQ(other.cells[4 * 80 + 4], 'c');
     EXPECT_EQ(other.cursor, 7u);
-    window_copy(main_window, main_window); // onto itself: nothing happens
+    window_copy(screen_window_state.main_window, screen_window_state.main_window); // onto itself: nothing happens
     EXPECT_EQ(cell(4, 4), 'c');
 }
 

@@ -8,9 +8,7 @@
 #include "data/item_kinds.h"
 #include "data/item_suffixes.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/identification.h"
 
 namespace {
@@ -199,6 +197,31 @@ TEST_F(ItemKinds, CategoriesStandInTheirRanges) {
             EXPECT_TRUE(r.tvals.count(item_kinds[row].tval)) << row << " " << name_of(row);
 }
 
+// Each class's bounds, on both sides: below 64 nothing stacks; 64..191 stack by kind; 192 (the
+// Wooden Torch) stacks by its turns and still leaves a stack one at a time; above 192
+// (ammunition and spikes) stacks by batch and goes as a whole.
+TEST(StackingClasses, EachBoundFallsWhereTheClassesSay) {
+    struct subval_case {
+        uint8_t subval;
+        bool stacks, by_kind, by_p1, moves_whole, moves_singly;
+    };
+    const subval_case cases[] = {
+        {63, false, false, false, false, false},
+        {64, true, true, false, false, true},
+        {191, true, true, false, false, true},
+        {192, true, false, true, false, true},
+        {193, true, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.subval));
+        EXPECT_EQ(subval_stacks(c.subval), c.stacks);
+        EXPECT_EQ(subval_stacks_by_kind(c.subval), c.by_kind);
+        EXPECT_EQ(subval_stacks_by_p1(c.subval), c.by_p1);
+        EXPECT_EQ(subval_stack_moves_whole(c.subval), c.moves_whole);
+        EXPECT_EQ(subval_stack_moves_singly(c.subval), c.moves_singly);
+    }
+}
+
 TEST_F(ItemKinds, SubkindsFollowTheStackingClasses) {
     for (int row = 0; row < KIND_OPEN_DOOR; ++row) {
         const item_kind& k = item_kinds[row];
@@ -209,7 +232,7 @@ TEST_F(ItemKinds, SubkindsFollowTheStackingClasses) {
             break;
         case TV_LIGHT:
             // torches stack by their fuel, lanterns never
-            EXPECT_TRUE(k.subval < 64 || k.subval >= 192);
+            EXPECT_FALSE(subval_stacks_by_kind(k.subval));
             break;
         case TV_FOOD: case TV_SCROLL1: case TV_SCROLL2: case TV_POTION1: case TV_POTION2:
         case TV_FLASK: case TV_MAGIC_BOOK: case TV_PRAYER_BOOK:

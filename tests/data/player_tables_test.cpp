@@ -8,12 +8,10 @@
 #include "data/class_table.h"
 #include "data/experience_table.h"
 #include "data/race_table.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "player/character_creation.h"
-#include "player/player_record.h"
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
-#include "items/item_record.h"
 
 namespace {
 
@@ -14,7 +12,7 @@ struct DungeonMap : ::testing::Test {
         reset_game_state();
         // an open hall of dark floor around the cells the cases use
         for (int y = 1; y < 30; ++y)
-            for (int x = 1; x < 30; ++x) dungeon_map[y][x].floor_type = FLOOR_DARK_ROOM;
+            for (int x = 1; x < 30; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
     }
 };
 
@@ -71,15 +69,15 @@ TEST_F(DungeonMap, LineOfSightStopsAtBlockingCellsOnThePathOnly) {
     };
     for (auto c : cases) {
         SetUp();
-        if (c.wall_y >= 0) dungeon_map[c.wall_y][c.wall_x].floor_type = c.wall_code;
+        if (c.wall_y >= 0) dungeon.map[c.wall_y][c.wall_x].floor_type = c.wall_code;
         EXPECT_EQ(in_line_of_sight(c.y1, c.x1, c.y2, c.x2), c.expected) << c.what;
     }
 }
 
 TEST_F(DungeonMap, LineOfSightNeverTestsTheEndCells) {
-    dungeon_map[10][10].floor_type = FLOOR_GRANITE;
-    dungeon_map[10][14].floor_type = FLOOR_GRANITE;
-    dungeon_map[11][11].floor_type = FLOOR_GRANITE;
+    dungeon.map[10][10].floor_type = FLOOR_GRANITE;
+    dungeon.map[10][14].floor_type = FLOOR_GRANITE;
+    dungeon.map[11][11].floor_type = FLOOR_GRANITE;
     EXPECT_TRUE(in_line_of_sight(10, 10, 10, 14));
     EXPECT_TRUE(in_line_of_sight(10, 10, 10, 10)) << "a cell sees itself";
     EXPECT_TRUE(in_line_of_sight(10, 10, 11, 11)) << "neighbours see each other through walls";
@@ -88,25 +86,25 @@ TEST_F(DungeonMap, LineOfSightNeverTestsTheEndCells) {
 
 TEST_F(DungeonMap, AdjacentCorridorsCountStraightCorridorAndSkipOpenDoors) {
     for (int y = 1; y < 30; ++y)
-        for (int x = 1; x < 30; ++x) dungeon_map[y][x].floor_type = FLOOR_GRANITE;
-    for (int x = 5; x <= 15; ++x) dungeon_map[10][x].floor_type = FLOOR_CORRIDOR;
+        for (int x = 1; x < 30; ++x) dungeon.map[y][x].floor_type = FLOOR_GRANITE;
+    for (int x = 5; x <= 15; ++x) dungeon.map[10][x].floor_type = FLOOR_CORRIDOR;
     EXPECT_EQ(count_adjacent_corridors(10, 10), 3);
     EXPECT_EQ(count_adjacent_corridors(10, 15), 2) << "end of the corridor";
     EXPECT_EQ(count_adjacent_corridors(9, 10), 3) << "the wall beside it";
 
-    item_pool[1].tval = TV_OPEN_DOOR;
-    dungeon_map[10][11].item_slot = 1;
+    item_pool.records[1].tval = TV_OPEN_DOOR;
+    dungeon.map[10][11].item_slot = 1;
     EXPECT_EQ(count_adjacent_corridors(10, 10), 2) << "an open door is not corridor";
-    item_pool[1].tval = TV_VIS_TRAP;
+    item_pool.records[1].tval = TV_VIS_TRAP;
     EXPECT_EQ(count_adjacent_corridors(10, 10), 3) << "a trap lies on corridor";
-    dungeon_map[10][11].floor_type = FLOOR_BLOCKED;
-    item_pool[1].tval = TV_CLOSED_DOOR;
+    dungeon.map[10][11].floor_type = FLOOR_BLOCKED;
+    item_pool.records[1].tval = TV_CLOSED_DOOR;
     EXPECT_EQ(count_adjacent_corridors(10, 10), 2);
 }
 
 TEST_F(DungeonMap, AdjacentCorridorsAtTheLevelCornerStayInsideTheGrid) {
-    dungeon_map[0][0].floor_type = FLOOR_CORRIDOR;
-    dungeon_map[0][1].floor_type = FLOOR_CORRIDOR;
+    dungeon.map[0][0].floor_type = FLOOR_CORRIDOR;
+    dungeon.map[0][1].floor_type = FLOOR_CORRIDOR;
     EXPECT_EQ(count_adjacent_corridors(0, 0), 2);
 }
 
@@ -133,8 +131,8 @@ TEST_F(DungeonMap, MoveInDirectionFollowsTheKeypadAndStopsAtTheEdge) {
 }
 
 TEST_F(DungeonMap, MoveInDirectionUsesTheCurrentLevelSize) {
-    level_height = TOWN_HEIGHT;
-    level_width = TOWN_WIDTH;
+    dungeon.level_height = TOWN_HEIGHT;
+    dungeon.level_width = TOWN_WIDTH;
     int y = 21;
     int x = 65;
     EXPECT_FALSE(move_in_direction(2, y, x));
@@ -148,16 +146,16 @@ TEST_F(DungeonMap, MoveInDirectionUsesTheCurrentLevelSize) {
 }
 
 TEST_F(DungeonMap, ResetLeavesAFullSizeEmptyLevelWithoutPlayer) {
-    dungeon_map[3][4].floor_type = FLOOR_GRANITE;
-    player_row = 3;
-    dungeon_level = 7;
+    dungeon.map[3][4].floor_type = FLOOR_GRANITE;
+    dungeon.player_row = 3;
+    dungeon.level = 7;
     reset_game_state();
-    EXPECT_EQ(dungeon_map[3][4].floor_type, FLOOR_UNDEFINED);
-    EXPECT_EQ(player_row, -1);
-    EXPECT_EQ(player_col, -1);
-    EXPECT_EQ(dungeon_level, 0);
-    EXPECT_EQ(level_height, MAX_LEVEL_HEIGHT);
-    EXPECT_EQ(level_width, MAX_LEVEL_WIDTH);
+    EXPECT_EQ(dungeon.map[3][4].floor_type, FLOOR_UNDEFINED);
+    EXPECT_EQ(dungeon.player_row, -1);
+    EXPECT_EQ(dungeon.player_col, -1);
+    EXPECT_EQ(dungeon.level, 0);
+    EXPECT_EQ(dungeon.level_height, MAX_LEVEL_HEIGHT);
+    EXPECT_EQ(dungeon.level_width, MAX_LEVEL_WIDTH);
 }
 
 } // namespace

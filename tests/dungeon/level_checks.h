@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dungeon/dungeon_map.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Cells the player can reach from (y, x), walking in eight directions over floor, corridor,
 // doors (secret ones too) and rubble.
@@ -23,7 +23,7 @@ inline std::vector<uint8_t> reachable_from(int y, int x) {
                 int ny = cy + dy;
                 int nx = cx + dx;
                 if (!inside_level(ny, nx)) continue;
-                uint8_t floor = dungeon_map[ny][nx].floor_type;
+                uint8_t floor = dungeon.map[ny][nx].floor_type;
                 if (floor < FLOOR_DARK_ROOM || floor > FLOOR_BLOCKED) continue;
                 int index = ny * MAX_LEVEL_WIDTH + nx;
                 if (seen[index]) continue;
@@ -36,10 +36,10 @@ inline std::vector<uint8_t> reachable_from(int y, int x) {
 
 inline int count_items_of(uint8_t tval) {
     int count = 0;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            uint8_t slot = dungeon_map[y][x].item_slot;
-            if (slot != 0 && item_pool[slot].tval == tval) ++count;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            uint8_t slot = dungeon.map[y][x].item_slot;
+            if (slot != 0 && item_pool.records[slot].tval == tval) ++count;
         }
     return count;
 }
@@ -47,22 +47,22 @@ inline int count_items_of(uint8_t tval) {
 // Every pool record in use is referenced by exactly one cell and every cell's slot is in use.
 inline std::string item_pool_problem() {
     std::vector<int> references(MAX_ITEM_POOL, 0);
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            uint8_t slot = dungeon_map[y][x].item_slot;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            uint8_t slot = dungeon.map[y][x].item_slot;
             if (slot == 0) continue;
-            if (slot >= item_pool_count)
+            if (slot >= item_pool.count)
                 return "cell " + std::to_string(y) + "," + std::to_string(x) + " refers to a free slot";
             ++references[slot];
         }
-    for (int i = 1; i < item_pool_count; ++i)
+    for (int i = 1; i < item_pool.count; ++i)
         if (references[i] != 1) return "slot " + std::to_string(i) + " referenced " + std::to_string(references[i]) + " times";
     return "";
 }
 
 // The whole map as one block of bytes, for comparing two generations.
 inline std::vector<uint8_t> map_bytes() {
-    std::vector<uint8_t> bytes(sizeof dungeon_map);
-    std::memcpy(bytes.data(), dungeon_map, sizeof dungeon_map);
+    std::vector<uint8_t> bytes(sizeof dungeon.map);
+    std::memcpy(bytes.data(), dungeon.map, sizeof dungeon.map);
     return bytes;
 }

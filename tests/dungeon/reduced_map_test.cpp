@@ -4,8 +4,8 @@
 
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
-#include "items/item_record.h"
 #include "test_support.h"
 
 namespace {
@@ -15,27 +15,27 @@ namespace {
 struct ReducedMap : game_test {
     void SetUp() override {
         game_test::SetUp();
-        level_height = MAX_LEVEL_HEIGHT;
-        level_width = MAX_LEVEL_WIDTH;
+        dungeon.level_height = MAX_LEVEL_HEIGHT;
+        dungeon.level_width = MAX_LEVEL_WIDTH;
         for (int y = 30; y <= 40; ++y) {
             for (int x = 60; x <= 80; ++x) {
                 bool wall = y == 30 || y == 40 || x == 60 || x == 80;
-                dungeon_map[y][x].floor_type = wall ? FLOOR_GRANITE : FLOOR_LIT_ROOM;
-                dungeon_map[y][x].cell_flags = CELL_ROOM | CELL_LIT;
+                dungeon.map[y][x].floor_type = wall ? FLOOR_GRANITE : FLOOR_LIT_ROOM;
+                dungeon.map[y][x].cell_flags = CELL_ROOM | CELL_LIT;
             }
         }
         put_player(31, 61);
         next_item = 1;
     }
     void put_player(int y, int x) {
-        dungeon_map[y][x].creature_slot = 1;
-        player_row = static_cast<int16_t>(y);
-        player_col = static_cast<int16_t>(x);
+        dungeon.map[y][x].creature_slot = 1;
+        dungeon.player_row = static_cast<int16_t>(y);
+        dungeon.player_col = static_cast<int16_t>(x);
     }
     void put_thing(int y, int x, uint8_t tval, char symbol) {
-        item_pool[next_item].tval = tval;
-        item_pool[next_item].tchar = static_cast<uint8_t>(symbol);
-        dungeon_map[y][x].item_slot = static_cast<uint8_t>(next_item++);
+        item_pool.records[next_item].tval = tval;
+        item_pool.records[next_item].tchar = static_cast<uint8_t>(symbol);
+        dungeon.map[y][x].item_slot = static_cast<uint8_t>(next_item++);
     }
     int next_item = 1;
 };
@@ -76,7 +76,7 @@ TEST_F(ReducedMap, StairsOutrankOtherThingsAndTiesKeepTheFirst) {
 
 TEST_F(ReducedMap, OpenDoorOutranksWallAndFloor) {
     headless_record_history(true);
-    dungeon_map[40][70].floor_type = FLOOR_CORRIDOR;
+    dungeon.map[40][70].floor_type = FLOOR_CORRIDOR;
     put_thing(40, 70, TV_OPEN_DOOR, '\'');
     type_keys(" ");
     show_reduced_map();

@@ -3,9 +3,7 @@
 #include "data/normal_table.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 
 namespace {
 

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
-#include "game/game_state.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "game/key_translation.h"
 #include "game/turn_loop.h"
 #include "platform/headless.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct command_test : play_test {
             "#.....#",
             "#######",
         });
-        message_pending = 0;
+        screen_output_state.message_pending = 0;
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(command_test, OriginalRunAndTunnelKeysAskForADirection) {
         {'T', "1", control_key('B')},
         {'T', "\x1b", ' '},
     };
-    rogue_key_set = 0;
+    player_options.rogue_key_set = 0;
     for (const auto& c : cases) {
         type_keys(c.direction_keys);
         EXPECT_EQ(translate_original_key(c.original), c.rogue_like) << char(c.original) << c.direction_keys;
@@ -107,16 +108,16 @@ TEST_F(command_test, ReadCommandTakesRepeatCountsAndControlKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         start_over();
-        rogue_key_set = c.rogue_like;
+        player_options.rogue_key_set = c.rogue_like;
         type_keys(c.keys);
         EXPECT_EQ(read_command(), c.command);
-        EXPECT_EQ(repeat_count, c.count);
+        EXPECT_EQ(command_state.repeat_count, c.count);
         EXPECT_EQ(headless_keys_waiting(), 0);
     }
 }
 
 TEST_F(command_test, FourthDigitOfACountRingsTheBell) {
-    beep_for_invalid_character = true;
+    player_options.beep_for_invalid_character = true;
     int bells = headless_bell_count;
     type_keys("1000j");
     read_command();
@@ -131,10 +132,10 @@ TEST_F(command_test, ControlEntryWithoutALetterSaysHow) {
 
 TEST_F(command_test, CountWithACommandThatRefusesItTakesNoTime) {
     type_keys("5i ");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     EXPECT_EQ(read_command(), ' ');
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(command_state.repeat_count, 0);
     EXPECT_TRUE(message_seen("Invalid command with a count."));
 }
 
@@ -145,15 +146,15 @@ TEST_F(command_test, AcceptedCountIsShownInTheStateField) {
 }
 
 TEST_F(command_test, OriginalCountFollowedByEnterIsTheWizardExperienceCommand) {
-    rogue_key_set = 0;
+    player_options.rogue_key_set = 0;
     type_keys("#\r");
     int key = read_command();
     EXPECT_EQ(key, '+');
-    EXPECT_EQ(repeat_count, 99);
+    EXPECT_EQ(command_state.repeat_count, 99);
     EXPECT_EQ(screen_row(0), "Repeat count: 99");
     dispatch_command(key);
     EXPECT_TRUE(message_seen("Type '?' for help."));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 TEST_F(command_test, EscapeAtTheCommandPromptDependsOnTheKeySet) {
@@ -163,11 +164,11 @@ TEST_F(command_test, EscapeAtTheCommandPromptDependsOnTheKeySet) {
     };
     for (auto c : {escape_case{1, false}, escape_case{0, true}}) {
         start_over();
-        rogue_key_set = c.rogue_like;
+        player_options.rogue_key_set = c.rogue_like;
         type_keys("\x1b");
         dispatch_command(read_command());
         EXPECT_EQ(message_seen("Type '?' for help."), c.complains) << c.rogue_like;
-        EXPECT_EQ(no_time_taken, 1);
+        EXPECT_EQ(command_state.no_time_taken, 1);
     }
 }
 
@@ -194,18 +195,18 @@ TEST_F(command_test, KeysWithoutACommandPointToTheHelp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        wizard_mode = c.wizard;
-        rogue_key_set = c.rogue_like;
-        message_pending = 0;
-        message_history[last_message][0] = 0;
-        no_time_taken = 0;
-        int row = player_row;
-        int col = player_col;
+        character.wizard_mode = c.wizard;
+        player_options.rogue_key_set = c.rogue_like;
+        screen_output_state.message_pending = 0;
+        message_line_state.message_history[message_line_state.last_message][0] = 0;
+        command_state.no_time_taken = 0;
+        int row = dungeon.player_row;
+        int col = dungeon.player_col;
         dispatch_command(c.key);
         EXPECT_TRUE(message_seen(c.message));
-        EXPECT_EQ(no_time_taken, 1);
-        EXPECT_EQ(player_row, row);
-        EXPECT_EQ(player_col, col);
+        EXPECT_EQ(command_state.no_time_taken, 1);
+        EXPECT_EQ(dungeon.player_row, row);
+        EXPECT_EQ(dungeon.player_col, col);
     }
 }
 
@@ -225,42 +226,42 @@ TEST_F(command_test, TheBookKeysReachTheirCommandsInBothKeySets) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        rogue_key_set = c.rogue_like;
-        message_pending = 0;
-        message_history[last_message][0] = 0;
-        no_time_taken = 0;
+        player_options.rogue_key_set = c.rogue_like;
+        screen_output_state.message_pending = 0;
+        message_line_state.message_history[message_line_state.last_message][0] = 0;
+        command_state.no_time_taken = 0;
         dispatch_command(c.rogue_like ? c.key : translate_original_key(c.key));
         EXPECT_TRUE(message_seen(c.message));
-        EXPECT_EQ(no_time_taken, 1);
+        EXPECT_EQ(command_state.no_time_taken, 1);
     }
 }
 
 TEST_F(command_test, MoveKeysWalkAndTheMinusKeyAsksWhere) {
     dispatch_command('l');
-    EXPECT_EQ(player_col, 14);
+    EXPECT_EQ(dungeon.player_col, 14);
     type_keys("2");
     dispatch_command('-');
-    EXPECT_EQ(player_row, 13);
+    EXPECT_EQ(dungeon.player_row, 13);
     EXPECT_EQ(last_command_key, 'j');
     type_keys("\x1b");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     dispatch_command('-');
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(player_row, 13);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(dungeon.player_row, 13);
 }
 
 TEST_F(command_test, StayingInPlaceWithACountRestsTheRest) {
-    repeat_count = 5;
+    command_state.repeat_count = 5;
     dispatch_command('.');
     EXPECT_EQ(player.rest_turns, 4);
-    EXPECT_EQ(repeat_count, 0);
-    EXPECT_EQ(player_col, 13);
+    EXPECT_EQ(command_state.repeat_count, 0);
+    EXPECT_EQ(dungeon.player_col, 13);
 }
 
 TEST_F(command_test, SearchModeKeyTogglesAndIsFree) {
     dispatch_command('#');
     EXPECT_NE(player.status_flags & STATUS_SEARCHING, 0u);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     dispatch_command('#');
     EXPECT_EQ(player.status_flags & STATUS_SEARCHING, 0u);
 }
@@ -283,15 +284,15 @@ TEST_F(command_test, StaircasesTakeThePlayerUpAndDown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         start_over();
-        dungeon_level = 3;
+        dungeon.level = 3;
         enter_drawn_level({"####", c.row, "####"});
         dispatch_command('h'); // onto whatever lies west
-        message_pending = 0;
-        no_time_taken = 0;
+        screen_output_state.message_pending = 0;
+        command_state.no_time_taken = 0;
         dispatch_command(c.key);
-        EXPECT_EQ(dungeon_level, c.depth);
-        EXPECT_EQ(level_done != 0, c.leaves);
-        EXPECT_EQ(no_time_taken != 0, !c.leaves);
+        EXPECT_EQ(dungeon.level, c.depth);
+        EXPECT_EQ(turn_state.level_done != 0, c.leaves);
+        EXPECT_EQ(command_state.no_time_taken != 0, !c.leaves);
         EXPECT_TRUE(message_seen(c.message));
         if (c.leaves) { EXPECT_TRUE(message_seen("You pass through a one-way door.")); }
     }
@@ -300,18 +301,18 @@ TEST_F(command_test, StaircasesTakeThePlayerUpAndDown) {
 TEST_F(command_test, QuitAnsweredNoChangesNothing) {
     type_keys("n");
     dispatch_command('Q');
-    EXPECT_EQ(level_done, 0);
-    EXPECT_EQ(character_dead, 0);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(turn_state.level_done, 0);
+    EXPECT_EQ(character.dead, 0);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 // Fills the history with "message 1" ... "message n", each on a line of its own.
 void write_messages(int n) {
     for (int i = 1; i <= n; i++) {
-        message_pending = 0;
+        screen_output_state.message_pending = 0;
         print_message(("message " + std::to_string(i)).c_str());
     }
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
 }
 
 TEST_F(command_test, RecallShowsTheNewestMessageOnce) {
@@ -319,13 +320,13 @@ TEST_F(command_test, RecallShowsTheNewestMessageOnce) {
     last_command_key = ' ';
     dispatch_command(control_key('P'));
     EXPECT_EQ(screen_row(0), ">message 30");
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 // The screen as the recall leaves it while it waits for a key: the test ends the program at
 // that key (input is over and no character is playing) so the rows can be read.
 void recall_until_the_key(int key_count_before) {
-    character_exists = 0;
+    character.exists = 0;
     for (int i = 0; i < key_count_before; i++) dispatch_command(control_key('P'));
     EXPECT_EQ(expect_exit([] { dispatch_command(control_key('P')); }), 0);
 }
@@ -340,7 +341,7 @@ TEST_F(command_test, SecondRecallInARowShowsTheLast22Messages) {
 
 TEST_F(command_test, RecallWithACountShowsExactlyThatMany) {
     write_messages(30);
-    repeat_count = 5;
+    command_state.repeat_count = 5;
     recall_until_the_key(0);
     EXPECT_EQ(screen_row(4), "message 30");
     EXPECT_EQ(screen_row(1), "message 27");
@@ -349,24 +350,24 @@ TEST_F(command_test, RecallWithACountShowsExactlyThatMany) {
 
 TEST_F(command_test, RecallCountAboveTheHistoryShowsTheWholeHistory) {
     write_messages(30);
-    repeat_count = 40;
+    command_state.repeat_count = 40;
     recall_until_the_key(0);
     EXPECT_EQ(screen_row(21), "message 30");
     EXPECT_EQ(screen_row(1), "message 10");
     EXPECT_NE(screen_row(22).find("[Press any key to continue.]"), std::string::npos);
-    EXPECT_EQ(repeat_count, 0);
+    EXPECT_EQ(command_state.repeat_count, 0);
 }
 
 TEST_F(command_test, LocateMovesHalfAPanelAndStopsAtTheEdgeOfTheMap) {
     start_over();
     enter_drawn_level({"...", ".@.", "..."}, 32, 98);
-    ASSERT_EQ(panel_y, 2);
-    ASSERT_EQ(panel_x, 2);
+    ASSERT_EQ(map_view.panel_y, 2);
+    ASSERT_EQ(map_view.panel_x, 2);
     type_keys("88\x1b");
     dispatch_command('W');
     EXPECT_FALSE(message_seen("You've gone past the end of your map."));
-    EXPECT_EQ(panel_y, 2); // back home afterwards
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(map_view.panel_y, 2); // back home afterwards
+    EXPECT_EQ(command_state.no_time_taken, 1);
 
     type_keys("888\x1b");
     dispatch_command('W');
@@ -374,15 +375,15 @@ TEST_F(command_test, LocateMovesHalfAPanelAndStopsAtTheEdgeOfTheMap) {
 
     type_keys("9\x1b");
     dispatch_command('W');
-    EXPECT_EQ(panel_y, 2);
-    EXPECT_EQ(panel_x, 2);
+    EXPECT_EQ(map_view.panel_y, 2);
+    EXPECT_EQ(map_view.panel_x, 2);
 }
 
 TEST_F(command_test, LocateNeedsToSeeTheMap) {
     player.blind_turns = 5;
     dispatch_command('W');
     EXPECT_TRUE(message_seen("You can't see your map."));
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
 } // namespace

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "console/keyboard.h"
+#include "console/player_options.h"
 #include "data/item_kinds.h"
 #include "dungeon/map_view.h"
-#include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "test_support.h"
 
@@ -23,8 +22,8 @@ struct Configuration : game_test {
 TEST_F(Configuration, NoFileAnywhere) {
     read_configuration();
     EXPECT_EQ(headless_stderr, "Vorda warning: Can't find configuration file `VORDA.CNF'\n");
-    EXPECT_STREQ(score_file_name, "scores");
-    EXPECT_STREQ(default_save_name, "VORDA.SAV");
+    EXPECT_STREQ(configuration_state.score_file_name, "scores");
+    EXPECT_STREQ(configuration_state.default_save_name, "VORDA.SAV");
     EXPECT_EQ(headless_stdout, "");
 }
 
@@ -35,7 +34,7 @@ TEST_F(Configuration, FileInTheCurrentDirectory) {
     EXPECT_EQ(headless_stdout, "Reading configuration from VORDA.CNF\n");
     EXPECT_EQ(headless_stderr, "");
     EXPECT_EQ(headless_ticks - before, 1000u) << "a second to read the notice";
-    EXPECT_STREQ(score_file_name, "scores");
+    EXPECT_STREQ(configuration_state.score_file_name, "scores");
 }
 
 TEST_F(Configuration, FileFoundAlongThePath) {
@@ -53,8 +52,8 @@ TEST_F(Configuration, FileFoundAlongThePath) {
         scoped_env p("PATH", c.path.c_str());
         headless_stdout.clear();
         read_configuration();
-        EXPECT_EQ(std::string(score_file_name), c.prefix + "scores") << c.path;
-        EXPECT_EQ(std::string(default_save_name), c.prefix + "VORDA.SAV") << c.path;
+        EXPECT_EQ(std::string(configuration_state.score_file_name), c.prefix + "scores") << c.path;
+        EXPECT_EQ(std::string(configuration_state.default_save_name), c.prefix + "VORDA.SAV") << c.path;
         if (!c.prefix.empty()) {
             EXPECT_EQ(headless_stdout, "Reading configuration from " + c.prefix + "VORDA.CNF\n");
         }
@@ -67,7 +66,7 @@ TEST_F(Configuration, DirectoryTooLongForTheFileNamesIsPassedOver) {
     write_file(deep + "/VORDA.CNF", "");
     scoped_env p("PATH", deep.c_str());
     read_configuration();
-    EXPECT_STREQ(score_file_name, "scores");
+    EXPECT_STREQ(configuration_state.score_file_name, "scores");
     EXPECT_EQ(headless_stderr, "Vorda warning: Can't find configuration file `VORDA.CNF'\n");
 }
 
@@ -77,33 +76,33 @@ TEST_F(Configuration, CurrentDirectoryComesFirst) {
     write_file("VORDA.CNF", "");
     scoped_env p("PATH", (dir.path + "/other").c_str());
     read_configuration();
-    EXPECT_STREQ(score_file_name, "scores");
+    EXPECT_STREQ(configuration_state.score_file_name, "scores");
 }
 
 TEST_F(Configuration, Keywords) {
     apply_configuration_line("graphics 177 250\n");
-    EXPECT_EQ(wall_symbol, 177);
-    EXPECT_EQ(floor_symbol, 250);
+    EXPECT_EQ(map_view.wall_symbol, 177);
+    EXPECT_EQ(map_view.floor_symbol, 250);
     EXPECT_EQ(static_cast<unsigned char>(item_kinds[KIND_SECRET_DOOR].tchar), 177) << "secret doors look like walls";
     apply_configuration_line("SAVE mygame.sav;n\n");
-    EXPECT_STREQ(default_save_name, "mygame.sav");
+    EXPECT_STREQ(configuration_state.default_save_name, "mygame.sav");
     apply_configuration_line("SAVE ;only\n");
-    EXPECT_STREQ(default_save_name, "mygame.sav") << "an empty name changes nothing";
+    EXPECT_STREQ(configuration_state.default_save_name, "mygame.sav") << "an empty name changes nothing";
     apply_configuration_line("Score /var/games/vorda.scores\n");
-    EXPECT_STREQ(score_file_name, "/var/games/vorda.scores");
+    EXPECT_STREQ(configuration_state.score_file_name, "/var/games/vorda.scores");
     apply_configuration_line("KEYBOARD vms\n");
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     apply_configuration_line("keyboard Rogue\n");
-    EXPECT_EQ(rogue_key_set, 1);
+    EXPECT_EQ(player_options.rogue_key_set, 1);
     apply_configuration_line("KEYBOARD dvorak\n");
-    EXPECT_EQ(rogue_key_set, 1) << "an unknown key set changes nothing";
+    EXPECT_EQ(player_options.rogue_key_set, 1) << "an unknown key set changes nothing";
     apply_configuration_line("IBMBIOS\n");
     apply_configuration_line("rawio\n");
-    EXPECT_TRUE(ibmbios_keypad);
-    EXPECT_TRUE(raw_input_setting);
+    EXPECT_TRUE(keyboard_state.ibmbios_keypad);
+    EXPECT_TRUE(keyboard_state.raw_input_setting);
     apply_configuration_line("\tGRAPHICS\t35   46  \r\n");
-    EXPECT_EQ(wall_symbol, '#');
-    EXPECT_EQ(floor_symbol, '.');
+    EXPECT_EQ(map_view.wall_symbol, '#');
+    EXPECT_EQ(map_view.floor_symbol, '.');
     EXPECT_EQ(headless_stderr, "");
 }
 
@@ -121,32 +120,32 @@ TEST_F(Configuration, Warnings) {
     };
     for (const auto& c : cases) {
         headless_stderr.clear();
-        wall_symbol = '#';
+        map_view.wall_symbol = '#';
         apply_configuration_line(c.line);
         EXPECT_EQ(headless_stderr, std::string("Vorda warning: ") + c.warning) << c.line;
-        EXPECT_EQ(wall_symbol, '#') << c.line;
+        EXPECT_EQ(map_view.wall_symbol, '#') << c.line;
     }
 }
 
 TEST_F(Configuration, OverlongWordIsRefusedNotCut) {
     const std::string line = "SAVE " + std::string(90, 's') + "\n";
     apply_configuration_line(line.c_str());
-    EXPECT_STREQ(default_save_name, "VORDA.SAV");
+    EXPECT_STREQ(configuration_state.default_save_name, "VORDA.SAV");
     EXPECT_EQ(headless_stderr.rfind("Vorda warning: ", 0), 0u);
 }
 
 TEST_F(Configuration, CommentsAndBlankLinesAreSkipped) {
     for (const char* line : {"# GRAPHICS 1 2\n", "\n", "   \t \n", ""}) apply_configuration_line(line);
     EXPECT_EQ(headless_stderr, "");
-    EXPECT_EQ(wall_symbol, '#');
+    EXPECT_EQ(map_view.wall_symbol, '#');
 }
 
 TEST_F(Configuration, LaterLinesOverrideEarlierOnes) {
     write_file("VORDA.CNF", "SCORE first\nSAVE a.sav\nSCORE second\nFOO\nKEYBOARD VMS\n");
     read_configuration();
-    EXPECT_STREQ(score_file_name, "second");
-    EXPECT_STREQ(default_save_name, "a.sav");
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_STREQ(configuration_state.score_file_name, "second");
+    EXPECT_STREQ(configuration_state.default_save_name, "a.sav");
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     EXPECT_EQ(headless_stderr, "Vorda warning: Unknown configuration line: `FOO\n'\n") << "reading goes on after a warning";
 }
 
@@ -156,12 +155,12 @@ TEST_F(Configuration, ShippedFileParsesWithoutWarnings) {
     std::filesystem::copy_file(shipped, "VORDA.CNF");
     read_configuration();
     EXPECT_EQ(headless_stderr, "");
-    EXPECT_STREQ(score_file_name, "scores");
-    EXPECT_STREQ(default_save_name, "VORDA.SAV");
-    EXPECT_EQ(rogue_key_set, 1);
-    EXPECT_EQ(wall_symbol, '#');
-    EXPECT_EQ(floor_symbol, '.');
-    EXPECT_TRUE(ibmbios_keypad) << "the shipped file turns the keypad table on so arrow keys move";
+    EXPECT_STREQ(configuration_state.score_file_name, "scores");
+    EXPECT_STREQ(configuration_state.default_save_name, "VORDA.SAV");
+    EXPECT_EQ(player_options.rogue_key_set, 1);
+    EXPECT_EQ(map_view.wall_symbol, '#');
+    EXPECT_EQ(map_view.floor_symbol, '.');
+    EXPECT_TRUE(keyboard_state.ibmbios_keypad) << "the shipped file turns the keypad table on so arrow keys move";
 }
 
 } // namespace
@@ -173,8 +172,8 @@ TEST_F(Configuration, OverlongLineIsSkippedWhole) {
     const std::string comment = "#" + std::string(600, 'x') + " SCORE stolen\n";
     write_file("VORDA.CNF", comment + "SAVE mine.sav\n");
     read_configuration();
-    EXPECT_STREQ(score_file_name, "scores");
-    EXPECT_STREQ(default_save_name, "mine.sav") << "the next line is read as usual";
+    EXPECT_STREQ(configuration_state.score_file_name, "scores");
+    EXPECT_STREQ(configuration_state.default_save_name, "mine.sav") << "the next line is read as usual";
     EXPECT_EQ(headless_stderr, "Vorda warning: Configuration line longer than 511 characters skipped\n");
 }
 
@@ -197,7 +196,7 @@ TEST_F(Configuration, UnreadableFileSaysWhy) {
     const bool reason_given = headless_stderr.find("Permission denied") != std::string::npos ||
                               headless_stderr.find("Is a directory") != std::string::npos;
     EXPECT_TRUE(reason_given) << headless_stderr;
-    EXPECT_STREQ(score_file_name, "scores");
+    EXPECT_STREQ(configuration_state.score_file_name, "scores");
 }
 
 } // namespace

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "actions/play_level.h"
-#include "actions/player_harm.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
+#include "game/shut_down.h"
 #include "persist/save_file.h"
 #include "console/keyboard.h"
 #include "game/startup.h"
@@ -25,8 +27,8 @@
 #include "persist/score_file.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "platform/headless.h"
+#include "player/player_harm.h"
 #include "test_support.h"
 
 namespace {
@@ -40,10 +42,10 @@ struct EndOfGame : play_test {
     void make_playing_character() {
         enter_drawn_level({"#####", "#.@.#", "#####"});
         std::strcpy(player.character_name, "Mira");
-        birth_time = 1700000000;
-        game_turn = 10;
+        character.birth_time = 1700000000;
+        turn_state.game_turn = 10;
         headless_keys_arrive_when_read = true;
-        std::strcpy(save_path, "VORDA.SAV"); // the shut-down saves the character beside the scores
+        std::strcpy(save_file_state.save_path, "VORDA.SAV"); // the shut-down saves the character beside the scores
     }
     temp_directory dir; // the score file "scores" lies here
 };
@@ -68,7 +70,7 @@ TEST_F(EndOfGame, EveryEndingComesToTheTombstoneAndTheList) {
         std::remove("scores");
         std::remove("VORDA.SAV");
         c.end();
-        ASSERT_TRUE(character_dead);
+        ASSERT_TRUE(character.dead);
         type_keys("\x1b"); // no character record
         type_keys(" ");    // past the one page of the list
         EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
@@ -87,14 +89,14 @@ TEST_F(EndOfGame, AFightToTheDeathEndsOnTheTombstoneOfTheKiller) {
     // a character of few hit points searching beside a Kobold until it is killed
     enter_drawn_level({"RRRRR", "RR@RR", "RRRRR"});
     for (int y = 10; y <= 12; ++y)
-        for (int x = 10; x <= 14; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+        for (int x = 10; x <= 14; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
     const int KOBOLD = kind_named("Kobold");
-    ASSERT_TRUE(put_monster(player_row, player_col + 1, KOBOLD, false));
+    ASSERT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, KOBOLD, false));
     player.current_hit_points = 3;
     for (int n = 0; n < 400; ++n) type_keys("s ");
     run_turn_loop();
-    ASSERT_TRUE(character_dead);
-    EXPECT_STREQ(death_cause, "a Kobold");
+    ASSERT_TRUE(character.dead);
+    EXPECT_STREQ(character.death_cause, "a Kobold");
     EXPECT_EQ(monster_memory[KOBOLD].death_count, 1);
     EXPECT_TRUE(message_seen("The Kobold hits you."));
 
@@ -109,8 +111,8 @@ TEST_F(EndOfGame, AFightToTheDeathEndsOnTheTombstoneOfTheKiller) {
 }
 
 TEST_F(EndOfGame, SavedGameShowsNoTombstoneButIsListed) {
-    game_turn = -1; // a save puts the turn counter back
-    game_saved = 1;
+    turn_state.game_turn = -1; // a save puts the turn counter back
+    save_file_state.game_saved = 1;
     set_death_cause("(saved)");
     type_keys(" ");
     EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
@@ -122,7 +124,7 @@ TEST_F(EndOfGame, SavedGameShowsNoTombstoneButIsListed) {
 
 TEST_F(EndOfGame, InputEndingAtTheTombstoneStillRecordsTheScore) {
     kill_player("a Kobold");
-    end_of_input_count = 100; // the next end of input is the one that would end the game again
+    keyboard_state.end_of_input_count = 100; // the next end of input is the one that would end the game again
     EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
     EXPECT_TRUE(headless_text_was_shown("RIP"));
     EXPECT_EQ(score_list().size(), 1u) << "the shut-down went on to the end";
@@ -133,11 +135,11 @@ TEST_F(EndOfGame, ScoreCommandKeepsTheScreenAndTakesNoTime) {
     write_bytes("scores", score_file_of({score_entry(900, 1, "Orc", "Borin")}));
     put_buffer("the map as it was", 5, 20);
     type_keys(" ");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     dispatch_command('V');
     EXPECT_TRUE(headless_text_was_shown("1        900 Borin"));
     EXPECT_EQ(screen_row(5), std::string(20, ' ') + "the map as it was");
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_EQ(headless_keys_waiting(), 0);
 }
 
@@ -155,7 +157,7 @@ TEST(ScoreSwitch, ListsTheScoresAndEnds) {
     argv.push_back(nullptr);
     EXPECT_EQ(expect_exit([&] { run_game(2, argv.data()); }), 0);
     EXPECT_TRUE(headless_text_was_shown("1        900 Borin               M Human      Warrior  6 Orc"));
-    EXPECT_FALSE(character_exists);
+    EXPECT_FALSE(character.exists);
     EXPECT_EQ(score_list().size(), 1u) << "listing adds nothing";
 }
 

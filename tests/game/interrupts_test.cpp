@@ -6,13 +6,11 @@
 
 #include "console/message_line.h"
 #include "console/screen_output.h"
-#include "game/game_state.h"
+#include "dungeon/player_record.h"
 #include "persist/save_file.h"
 #include "persist/interrupt_hold.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -51,15 +49,15 @@ TEST_F(Interrupts, HoldingOffKeepsASignalBeingHandled) {
 
 TEST_F(Interrupts, BreakWithoutACharacterEndsTheProgram) {
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_INTERRUPT); }), 0);
-    EXPECT_STREQ(death_cause, "Abortion");
-    EXPECT_TRUE(character_dead);
+    EXPECT_STREQ(character.death_cause, "Abortion");
+    EXPECT_TRUE(character.dead);
     EXPECT_FALSE(headless_screen_open);
 }
 
 TEST_F(Interrupts, BreakDeclinedGoesOnWhereItWas) {
     headless_record_history(true);
-    character_exists = 1;
-    game_turn = 50;
+    character.exists = 1;
+    turn_state.game_turn = 50;
     player.rest_turns = 20;
     player.status_flags |= STATUS_RESTING;
     put_buffer("the map", 5, 20);
@@ -68,7 +66,7 @@ TEST_F(Interrupts, BreakDeclinedGoesOnWhereItWas) {
     EXPECT_EQ(player.rest_turns, 0) << "the rest is cancelled";
     EXPECT_FALSE(player.status_flags & STATUS_RESTING);
     EXPECT_TRUE(headless_text_was_shown("Really commit *Suicide*? [y/n]"));
-    EXPECT_FALSE(character_dead);
+    EXPECT_FALSE(character.dead);
     EXPECT_EQ(signal_state, -1);
     EXPECT_EQ(screen_row(0), "");
     EXPECT_EQ(screen_row(5), std::string(20, ' ') + "the map");
@@ -76,8 +74,8 @@ TEST_F(Interrupts, BreakDeclinedGoesOnWhereItWas) {
 }
 
 TEST_F(Interrupts, BreakDeclinedAtMoreShowsMoreAgain) {
-    character_exists = 1;
-    at_more_prompt = 1;
+    character.exists = 1;
+    message_line_state.at_more_prompt = 1;
     type_keys("n");
     on_signal(SIGNAL_INTERRUPT);
     EXPECT_EQ(screen_row(0), " -more-");
@@ -85,49 +83,49 @@ TEST_F(Interrupts, BreakDeclinedAtMoreShowsMoreAgain) {
 }
 
 TEST_F(Interrupts, BreakAcceptedIsSuicide) {
-    character_exists = 1;
-    game_turn = 50;
+    character.exists = 1;
+    turn_state.game_turn = 50;
     type_keys("y");
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_INTERRUPT); }), 0);
-    EXPECT_STREQ(death_cause, "Interrupting");
-    EXPECT_TRUE(character_dead);
+    EXPECT_STREQ(character.death_cause, "Interrupting");
+    EXPECT_TRUE(character.dead);
 }
 
 TEST_F(Interrupts, BreakAfterDeathIsIgnoredFromThenOn) {
-    character_exists = 1;
-    character_dead = 1;
+    character.exists = 1;
+    character.dead = 1;
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_INTERRUPT); }), 0);
     EXPECT_EQ(headless_signal_disposition(SIGNAL_INTERRUPT), 1);
     EXPECT_EQ(headless_keys_waiting(), 0);
 }
 
 TEST_F(Interrupts, BreakOfASavedGameEnds) {
-    character_exists = 1;
-    game_saved = 1;
+    character.exists = 1;
+    save_file_state.game_saved = 1;
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_INTERRUPT); }), 0);
-    EXPECT_STREQ(death_cause, "Abortion");
+    EXPECT_STREQ(character.death_cause, "Abortion");
 }
 
 TEST_F(Interrupts, FloatingPointFaultEndsWithStatusOneWithoutShutDown) {
     headless_record_history(true);
-    character_exists = 1;
-    game_turn = 10;
+    character.exists = 1;
+    turn_state.game_turn = 10;
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_FLOATING_POINT); }), 1);
     EXPECT_TRUE(headless_text_was_shown("OH NO!!!!!!  A gruesome software bug LEAPS out at you. There is NO defense!"));
     EXPECT_TRUE(headless_text_was_shown("Your guardian angel is trying to save you."));
-    EXPECT_TRUE(saved_in_panic);
+    EXPECT_TRUE(character.saved_in_panic);
     // no save file exists yet, so the save cannot succeed
-    EXPECT_STREQ(death_cause, "software bug");
-    EXPECT_TRUE(character_dead);
-    EXPECT_EQ(game_turn, -1);
+    EXPECT_STREQ(character.death_cause, "software bug");
+    EXPECT_TRUE(character.dead);
+    EXPECT_EQ(turn_state.game_turn, -1);
     EXPECT_FALSE(headless_screen_open);
     EXPECT_EQ(signal_state, SIGNAL_FLOATING_POINT) << "the shut-down sequence was not run";
 }
 
 TEST_F(Interrupts, FloatingPointFaultWithoutAGame) {
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_FLOATING_POINT); }), 1);
-    EXPECT_FALSE(saved_in_panic);
-    EXPECT_TRUE(character_dead);
+    EXPECT_FALSE(character.saved_in_panic);
+    EXPECT_TRUE(character.dead);
 }
 
 } // namespace

@@ -10,17 +10,17 @@
 
 #include "actions/play_level.h"
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "game/game_state.h"
 #include "game/play_checks.h"
+#include "game/shut_down.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "dungeon/turn_state.h"
+#include "levels/level_generator.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
-#include "console/keyboard.h"
 #include "dungeon/rng.h"
 #include "game/startup.h"
 #include "platform/headless.h"
@@ -58,7 +58,7 @@ std::string first_problem;
 void check_turn() {
     if (!first_problem.empty()) return;
     const std::string problem = game_problem();
-    if (!problem.empty()) first_problem = "turn " + std::to_string(game_turn) + ": " + problem;
+    if (!problem.empty()) first_problem = "turn " + std::to_string(turn_state.game_turn) + ": " + problem;
 }
 
 struct RandomPlay : ::testing::Test {
@@ -91,7 +91,7 @@ game_end play_random_game(unsigned seed, int keys_count) {
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     expect_exit([&] { run_game(static_cast<int>(words.size()), argv.data()); });
-    game_end end{"", rng_state, game_turn};
+    game_end end{"", rng_state, turn_state.game_turn};
     for (int row = 0; row < 24; ++row) end.screen += headless_presented_row(row) + "\n";
     return end;
 }
@@ -125,7 +125,7 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
         for (auto& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
         first_problem.clear();
-        turn_observer = check_turn;
+        turn_loop_state.turn_observer = check_turn;
         int status = expect_exit([&] { run_game(static_cast<int>(words.size()), argv.data()); });
         EXPECT_EQ(first_problem, "") << "seed " << seed;
         EXPECT_EQ(status, 0) << "seed " << seed;
@@ -133,10 +133,10 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
         // some sequences find a way to quit (PgDn reads as Q, so even the last creation
         // prompt can be left), and some characters are killed by the monsters they meet;
         // every other game runs until its keys are gone
-        bool quit = std::strcmp(death_cause, "Quitting") == 0 || !character_exists;
-        bool killed = character_dead && std::strstr(death_cause, "unexpected eof") == nullptr;
+        bool quit = std::strcmp(character.death_cause, "Quitting") == 0 || !character.exists;
+        bool killed = character.dead && std::strstr(character.death_cause, "unexpected eof") == nullptr;
         if (!quit && !killed) {
-            EXPECT_EQ(headless_keys_waiting(), 0) << "seed " << seed << ": the game ended early: " << death_cause;
+            EXPECT_EQ(headless_keys_waiting(), 0) << "seed " << seed << ": the game ended early: " << character.death_cause;
         }
     }
 }
@@ -198,24 +198,24 @@ TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsItemsAndMonstersKeepThePoolsAndTheMa
         carry(KIND_IRON_SPIKE, 8);
         carry(KIND_SHOP_FLASK_OF_OIL, 3);
         carry(KIND_MAIN_GAUCHE, 1);
-        copy_item_kind(inventory[SLOT_WEAPON], KIND_DWARVEN_PICK);
-        copy_item_kind(inventory[SLOT_LIGHT], KIND_SHOP_LANTERN);
-        equipment_count = 2;
-        pack_weight = static_cast<int16_t>(pack_weight + inventory[SLOT_WEAPON].weight + inventory[SLOT_LIGHT].weight);
-        dungeon_level = static_cast<int16_t>(1 + seed % 8);
-        wizard_mode = seed % 2; // half the games see every monster near, and fight more
+        copy_item_kind(pack.slots[SLOT_WEAPON], KIND_DWARVEN_PICK);
+        copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
+        pack.equipment_count = 2;
+        pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight + pack.slots[SLOT_LIGHT].weight);
+        dungeon.level = static_cast<int16_t>(1 + seed % 8);
+        character.wizard_mode = seed % 2; // half the games see every monster near, and fight more
         generate_level();
         std::mt19937 keys(seed);
         type_dungeon_keys(keys, 5000);
         first_problem.clear();
-        turn_observer = check_turn;
+        turn_loop_state.turn_observer = check_turn;
         int status = expect_exit([] {
             run_outer_loop();
             shut_down();
         });
         EXPECT_EQ(status, 0) << "seed " << seed;
         EXPECT_EQ(first_problem, "") << "seed " << seed;
-        EXPECT_GT(game_turn, 200) << "seed " << seed << ": " << death_cause;
+        EXPECT_GT(turn_state.game_turn, 200) << "seed " << seed << ": " << character.death_cause;
     }
 }
 

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/keyboard.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
@@ -27,7 +30,6 @@
 #include "platform/headless.h"
 #include "platform/key_log.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -68,7 +70,7 @@ TEST_F(SaveGame, SaveAndExitThenTheSameCharacterStandsOnTheSameLevel) {
     EXPECT_FALSE(headless_text_was_shown("RIP")) << "a saved game is not buried";
     ASSERT_EQ(score_list().size(), 1u);
     EXPECT_NE(score_list()[0].find("(saved)"), std::string::npos);
-    const int16_t row = player_row, col = player_col;
+    const int16_t row = dungeon.player_row, col = dungeon.player_col;
     const int32_t turn = decoded_image("VORDA.SAV")->game_turn;
 
     start_afresh();
@@ -80,9 +82,9 @@ TEST_F(SaveGame, SaveAndExitThenTheSameCharacterStandsOnTheSameLevel) {
     EXPECT_TRUE(headless_text_was_shown(" Name        : Zed")) << "the restored character is shown";
     EXPECT_FALSE(headless_text_was_shown("Choose a race")) << "no new character";
     EXPECT_STREQ(player.character_name, "Zed");
-    EXPECT_EQ(dungeon_level, 0);
-    EXPECT_EQ(player_row, row);
-    EXPECT_EQ(player_col, col);
+    EXPECT_EQ(dungeon.level, 0);
+    EXPECT_EQ(dungeon.player_row, row);
+    EXPECT_EQ(dungeon.player_col, col);
     EXPECT_EQ(decoded_image("VORDA.SAV")->game_turn, turn + 1) << "one more turn, the one that saved";
     ASSERT_EQ(score_list().size(), 1u) << "the second save's entry replaces the first";
 }
@@ -92,29 +94,29 @@ TEST_F(SaveGame, WinnerIsToldToRetire) {
         start_afresh();
         screen_setup();
         give_test_character();
-        game_won = 1;
-        rogue_key_set = rogue;
+        character.game_won = 1;
+        player_options.rogue_key_set = rogue;
         type_keys(" ");
-        no_time_taken = 0;
+        command_state.no_time_taken = 0;
         dispatch_command(0x18);
         EXPECT_TRUE(message_seen("You are a Total Winner,  your character must be retired."));
         EXPECT_TRUE(message_seen(rogue ? "Use 'Q' to when you are ready to quit."
                                        : "Use <Control>-K when you are ready to quit."));
-        EXPECT_TRUE(no_time_taken);
-        EXPECT_FALSE(game_saved);
+        EXPECT_TRUE(command_state.no_time_taken);
+        EXPECT_FALSE(save_file_state.game_saved);
     }
 }
 
 TEST_F(SaveGame, FailedSaveGoesOnAliveAndWell) {
     screen_setup();
     give_test_character();
-    std::strcpy(save_path, "no-such-folder/VORDA.SAV");
+    std::strcpy(save_file_state.save_path, "no-such-folder/VORDA.SAV");
     type_keys(" \x1b"); // past the failure, then giving up at the new name
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     dispatch_command(0x18);
-    EXPECT_STREQ(death_cause, "(alive and well)");
-    EXPECT_TRUE(no_time_taken);
-    EXPECT_FALSE(character_dead);
+    EXPECT_STREQ(character.death_cause, "(alive and well)");
+    EXPECT_TRUE(command_state.no_time_taken);
+    EXPECT_FALSE(character.dead);
     EXPECT_TRUE(headless_text_was_shown("New Savefile [ESC to give up]:"));
 }
 
@@ -201,7 +203,7 @@ TEST_F(SaveGame, KeySetSwitchOverridesTheRestoredOption) {
     type_key(0x18);
     type_keys(" ");
     EXPECT_EQ(run({"-o"}), 0);
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     EXPECT_EQ(decoded_image("VORDA.SAV")->options & OPTION_ROGUE_KEY_SET, 0u) << "the choice is saved with the game";
 }
 
@@ -210,7 +212,7 @@ TEST_F(SaveGame, EndOfInputSavesTheGame) {
     type_keys(NEW_CHARACTER_KEYS);
     type_keys("jj");
     EXPECT_EQ(run({}), 0);
-    EXPECT_STREQ(death_cause, "(end of input: saved)");
+    EXPECT_STREQ(character.death_cause, "(end of input: saved)");
     auto image = decoded_image("VORDA.SAV");
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(image->has_level) << "saved alive";
@@ -220,9 +222,9 @@ TEST_F(SaveGame, EndOfInputSavesTheGame) {
 // The hundred-and-first end of input, a game still unsaved, makes a panic save.
 TEST_F(SaveGame, HundredAndFirstEndOfInputMakesAPanicSave) {
     screen_setup();
-    std::strcpy(save_path, "VORDA.SAV");
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
     make_saved_character(1, 5);
-    end_of_input_count = 100;
+    keyboard_state.end_of_input_count = 100;
     EXPECT_EQ(expect_exit([] { read_key(); }), 0);
     auto image = decoded_image("VORDA.SAV");
     ASSERT_NE(image, nullptr);
@@ -234,7 +236,7 @@ TEST_F(SaveGame, HundredAndFirstEndOfInputMakesAPanicSave) {
 TEST_F(SaveGame, FloatingPointFaultMakesAPanicSave) {
     screen_setup();
     install_interrupt_handler();
-    std::strcpy(save_path, "VORDA.SAV");
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
     make_saved_character(1, 5);
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_FLOATING_POINT); }), 1);
     auto image = decoded_image("VORDA.SAV");
@@ -258,7 +260,7 @@ TEST_F(SaveGame, FloatingPointFaultMakesAPanicSave) {
 TEST_F(SaveGame, FloatingPointFaultWhileInterruptsAreHeldOffEndsAtOnce) {
     screen_setup();
     install_interrupt_handler();
-    std::strcpy(save_path, "VORDA.SAV");
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
     make_saved_character(1, 5);
     hold_interrupts_off();
     const int held = held_interrupts;
@@ -271,7 +273,7 @@ TEST_F(SaveGame, FloatingPointFaultWhileInterruptsAreHeldOffEndsAtOnce) {
 TEST_F(SaveGame, FaultWithoutACharacterSavesNothing) {
     screen_setup();
     install_interrupt_handler();
-    std::strcpy(save_path, "VORDA.SAV");
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
     EXPECT_EQ(expect_exit([] { on_signal(SIGNAL_FLOATING_POINT); }), 1);
     EXPECT_TRUE(stored_bytes("VORDA.SAV").empty());
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/activity.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
@@ -22,7 +22,6 @@
 #include "game/startup.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
-#include "items/inventory_commands.h"
 #include "items/item_names.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
@@ -31,8 +30,10 @@
 #include "persist/save_stream.h"
 #include "persist/save_test_support.h"
 #include "platform/headless.h"
+#include "player/activity.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/inventory_commands.h"
+#include "player/player_stats.h"
 #include "player/status_display.h"
 #include "test_support.h"
 
@@ -110,19 +111,19 @@ TEST_F(SavePlay, GamesSavedAtRandomPointsComeBackTheSame) {
         std::vector<char*> argv = {words[0].data(), nullptr};
         ASSERT_EQ(expect_exit([&] { run_game(1, argv.data()); }), 0);
         // saved with ^X, or when the keys ran out first; not when the character died
-        const std::string cause = death_cause;
+        const std::string cause = character.death_cause;
         if (cause != "(saved)" && cause != "(end of input: saved)") continue;
         ++saved_games;
         const std::vector<uint8_t> first = body_values("VORDA.SAV");
         // the game as it stood, drawn as a restored game is drawn (its pack weighed again)
-        heavy_weapon_flag = 0;
-        pack_slowness = 0;
+        pack.heavy_weapon_flag = 0;
+        pack.slowness = 0;
         check_pack_weight();
         const std::string screen = game_screen();
 
         start_afresh(clock);
         screen_setup();
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         rng_set_seed(seed);
         const int32_t generator = rng_state;
         restore_outcome outcome = run_restore();
@@ -145,7 +146,7 @@ TEST_F(SavePlay, GamesSavedAtRandomPointsComeBackTheSame) {
 // the same seed always gives the same game.
 void play_to_a_random_point(unsigned seed) {
     screen_setup();
-    std::strcpy(save_path, "VORDA.SAV");
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
     make_saved_character(static_cast<int>(seed % 5), seed * 31);
     player.max_hit_points = player.current_hit_points = 5000; // the monsters seldom end it here
     shuffle_flavours();
@@ -153,13 +154,13 @@ void play_to_a_random_point(unsigned seed) {
     type_play_keys(random, std::uniform_int_distribution<int>(10, 400)(random));
     run_turn_loop();
     interrupt_activity(true, false);
-    inventory_follow_key = 0; // an inventory screen waiting to come back is no part of a saved game
+    inventory_commands_state.inventory_follow_key = 0; // an inventory screen waiting to come back is no part of a saved game
     // the file keeps no kind of which only the waking and ignoring were seen
     for (monster_memory_entry& m : monster_memory)
         if (!monster_is_remembered(static_cast<int>(&m - monster_memory))) m.wake_count = m.ignore_count = 0;
     print_message(nullptr);
     // the keys ran out, and a blow's message left waiting at -more- ran into their end again
-    end_of_input_count = 0;
+    keyboard_state.end_of_input_count = 0;
 }
 
 // What a game shows and holds after the turn loop has run out of keys.
@@ -170,14 +171,14 @@ struct game_end {
 };
 
 game_end play_on(unsigned seed) {
-    panel_top = panel_bottom = panel_left = panel_right = 0; // the panel placed afresh, as a start-up does
+    map_view.panel_top = map_view.panel_bottom = map_view.panel_left = map_view.panel_right = 0; // the panel placed afresh, as a start-up does
     print_message(nullptr);
     clear_screen_all();
     show_status_area();
     std::mt19937 random(seed + 1000);
     type_play_keys(random, 300);
-    if (!level_done && !character_dead) run_turn_loop();
-    game_end end{screen_rows(0), rng_state, game_turn, {}};
+    if (!turn_state.level_done && !character.dead) run_turn_loop();
+    game_end end{screen_rows(0), rng_state, turn_state.game_turn, {}};
     auto image = std::make_unique<saved_game>();
     gather_saved_game(*image);
     image->save_time = 0;
@@ -192,7 +193,7 @@ TEST_F(SavePlay, RestoredGamePlaysOnAsTheUnsavedOneWould) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         start_afresh(1'700'000'000);
         play_to_a_random_point(seed);
-        if (character_dead || level_done) continue; // the level was left: nothing to save on it
+        if (character.dead || turn_state.level_done) continue; // the level was left: nothing to save on it
         const int32_t generator = rng_state;
         game_end unsaved = play_on(seed);
 
@@ -203,7 +204,7 @@ TEST_F(SavePlay, RestoredGamePlaysOnAsTheUnsavedOneWould) {
         ASSERT_TRUE(write_save_file());
         start_afresh(1'700'000'000);
         screen_setup();
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         ASSERT_TRUE(run_restore().alive);
         shuffle_flavours();
         rng_state = generator;

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/rng.h"
 #include "game/configuration.h"
-#include "dungeon/town_generator.h"
 #include "game/game_state.h"
+#include "game/shut_down.h"
+#include "levels/town_generator.h"
 #include "persist/save_file.h"
 #include "persist/interrupt_hold.h"
 #include "items/item_names.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "test_support.h"
@@ -61,10 +62,10 @@ TEST_F(Startup, SwitchesAndWhereTheyEnd) {
         screen_setup();
         arguments args(c.words);
         EXPECT_EQ(read_switches(args.count(), args.values()), c.first_name) << args.texts.size();
-        EXPECT_EQ(new_game_requested, c.new_game);
-        EXPECT_EQ(key_set_switch, c.key_set);
-        EXPECT_EQ(wizard_requested, c.wizard);
-        EXPECT_EQ(wizard_seed, c.seed);
+        EXPECT_EQ(startup_state.new_game_requested, c.new_game);
+        EXPECT_EQ(startup_state.key_set_switch, c.key_set);
+        EXPECT_EQ(character.wizard_requested, c.wizard);
+        EXPECT_EQ(startup_state.wizard_seed, c.seed);
     }
 }
 
@@ -82,7 +83,7 @@ TEST_F(Startup, UnknownSwitchPrintsUsageAndShutsDown) {
 TEST_F(Startup, ScoreSwitchShutsDown) {
     arguments args({"-s"});
     EXPECT_EQ(expect_exit([&] { read_switches(args.count(), args.values()); }), 0);
-    EXPECT_TRUE(score_list_requested);
+    EXPECT_TRUE(startup_state.score_list_requested);
 }
 
 TEST_F(Startup, DefaultSavePath) {
@@ -99,7 +100,7 @@ TEST_F(Startup, DefaultSavePath) {
         scoped_env sav("VORDA_SAV", c.vorda_sav);
         scoped_env home("HOME", c.home);
         default_save_path();
-        EXPECT_STREQ(save_path, c.expected);
+        EXPECT_STREQ(save_file_state.save_path, c.expected);
     }
 }
 
@@ -107,11 +108,11 @@ TEST_F(Startup, SaveNameTooLongIsRefusedNotCut) {
     const std::string long_name(80, 'n');
     scoped_env sav("VORDA_SAV", long_name.c_str());
     default_save_path();
-    EXPECT_STREQ(save_path, "");
+    EXPECT_STREQ(save_file_state.save_path, "");
     const std::string fits(79, 'f');
     scoped_env sav2("VORDA_SAV", fits.c_str());
     default_save_path();
-    EXPECT_EQ(std::string(save_path), fits);
+    EXPECT_EQ(std::string(save_file_state.save_path), fits);
 }
 
 // The minimal-standard step done the plain way, in 64 bits.
@@ -120,7 +121,7 @@ int32_t plain_step(int64_t x) { return static_cast<int32_t>(16807 * x % 21474836
 TEST_F(Startup, SeedsFollowFromTheNumber) {
     for (uint32_t seed : {1u, 42u, 2147483645u, 0xFFFFFFFFu}) {
         seed_generators(seed);
-        EXPECT_EQ(flavour_seed, seed);
+        EXPECT_EQ(item_names_state.flavour_seed, seed);
         EXPECT_EQ(town_layout_seed, static_cast<uint32_t>(seed + 8762u)) << "wraps at 32 bits";
         int64_t x = static_cast<int64_t>((seed + 122214u) % 2147483646u) + 1;
         x = plain_step(x);
@@ -141,12 +142,12 @@ TEST_F(Startup, SameSeedSameDraws) {
 TEST_F(Startup, SeedZeroTakesTheClock) {
     headless_clock_seconds = 777777;
     seed_generators(0);
-    EXPECT_EQ(flavour_seed, 777777u);
+    EXPECT_EQ(item_names_state.flavour_seed, 777777u);
     EXPECT_EQ(town_layout_seed, 777777u + 8762u);
 }
 
 TEST_F(Startup, UnusableScoreFileEndsBeforeTheScreen) {
-    std::strcpy(score_file_name, "/nonexistent-directory/scores");
+    std::strcpy(configuration_state.score_file_name, "/nonexistent-directory/scores");
     EXPECT_EQ(expect_exit([] { check_score_file(); }), 1);
     EXPECT_EQ(headless_stderr, "Can't open score file \"/nonexistent-directory/scores\"\n");
 }
@@ -168,7 +169,7 @@ TEST_F(Startup, ShutDownClearsHoldsOffAndHandsBack) {
     EXPECT_EQ(screen_row(23), "");
     EXPECT_EQ(headless_keys_waiting(), 0);
     EXPECT_EQ(signal_state, 0);
-    EXPECT_FALSE(terminal_ready);
+    EXPECT_FALSE(screen_output_state.terminal_ready);
     EXPECT_FALSE(headless_screen_open);
 }
 
@@ -176,12 +177,12 @@ struct OuterLoop : play_test {};
 
 TEST_F(OuterLoop, EndOfInputEndsTheGameWithItsCause) {
     enter_drawn_level({"#####", "#@..#", "#####"});
-    character_exists = 1;
+    character.exists = 1;
     run_outer_loop(); // no keys: input has ended
-    EXPECT_TRUE(character_dead);
-    EXPECT_GE(end_of_input_count, 1);
+    EXPECT_TRUE(character.dead);
+    EXPECT_GE(keyboard_state.end_of_input_count, 1);
     // no save file can be written yet, so the save counts as failed
-    EXPECT_STREQ(death_cause, "unexpected eof");
+    EXPECT_STREQ(character.death_cause, "unexpected eof");
 }
 
 // The whole program from its entry, in a game folder of its own.
@@ -229,31 +230,31 @@ TEST_F(WholeRun, LongNewsIsCutAboveThePrompt) {
 
 TEST_F(WholeRun, SaveFileNamedOnTheCommandLine) {
     EXPECT_EQ(run({"-n", "mine.sav"}), 0);
-    EXPECT_STREQ(save_path, "mine.sav");
+    EXPECT_STREQ(save_file_state.save_path, "mine.sav");
 }
 
 TEST_F(WholeRun, WizardQuestionDeclinedEndsTheProgram) {
     headless_record_history(true);
     type_keys(" n");
     EXPECT_EQ(run({"-w5"}), 0);
-    EXPECT_FALSE(wizard_mode);
-    EXPECT_EQ(score_barred, 0);
+    EXPECT_FALSE(character.wizard_mode);
+    EXPECT_EQ(character.score_barred, 0);
     EXPECT_TRUE(headless_text_was_shown("Wizard mode is for debugging and experimenting.  -more-"));
     EXPECT_TRUE(headless_text_was_shown("The game will not be scored if you enter wizard mode. Are you sure?"));
-    EXPECT_EQ(flavour_seed, 5u);
+    EXPECT_EQ(item_names_state.flavour_seed, 5u);
 }
 
 TEST_F(WholeRun, WizardQuestionAcceptedBarsTheScore) {
     type_keys(" y");
     EXPECT_EQ(run({"-w"}), 0);
-    EXPECT_TRUE(wizard_mode);
-    EXPECT_EQ(score_barred, 2);
+    EXPECT_TRUE(character.wizard_mode);
+    EXPECT_EQ(character.score_barred, 2);
 }
 
 TEST_F(WholeRun, ConfigurationChoosesTheKeySet) {
     write_file("VORDA.CNF", "KEYBOARD vms\n");
     EXPECT_EQ(run({}), 0);
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
     EXPECT_EQ(headless_stdout, "Reading configuration from VORDA.CNF\n");
 }
 

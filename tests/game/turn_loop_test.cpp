@@ -1,9 +1,13 @@
+#include "console/command_state.h"
+#include "console/player_options.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
+#include "dungeon/run_state.h"
 #include "game/turn_loop.h"
 
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "actions/running.h"
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
@@ -13,8 +17,6 @@
 #include "player/character_state.h"
 #include "console/keyboard.h"
 #include "items/inventory.h"
-#include "items/item_record.h"
-#include "player/player_record.h"
 #include "data/item_kinds.h"
 #include "player/status_display.h"
 #include "platform/headless.h"
@@ -40,7 +42,7 @@ struct turn_loop_test : play_test {
 // has ended, which reads as escape while a character is playing.
 void idle_turns(int n) {
     for (int i = 0; i < n; i++) {
-        end_of_input_count = 0;
+        keyboard_state.end_of_input_count = 0;
         play_one_turn();
     }
 }
@@ -153,7 +155,7 @@ TEST_F(turn_loop_test, ArmourClassIsRedrawnAroundTheConditionMessage) {
         show_armour();
         // a long message still waits, so the condition's message has to stop at -more-
         print_message(std::string(70, 'x').c_str());
-        character_exists = 0; // the key at -more- then ends the program, leaving the screen to read
+        character.exists = 0; // the key at -more- then ends the program, leaving the screen to read
         EXPECT_EQ(expect_exit([] { play_one_turn(); }), 0);
         EXPECT_EQ(screen_row(19).substr(6, 6), c.armour_at_more);
     }
@@ -246,9 +248,9 @@ TEST_F(turn_loop_test, StarvationHurtsUnlessInvulnerableAndKills) {
         player.current_hit_points = c.hit_points;
         idle_turns(1);
         EXPECT_EQ(player.current_hit_points, c.expected_hit_points);
-        EXPECT_EQ(character_dead != 0, c.dies);
-        EXPECT_EQ(level_done != 0, c.dies);
-        if (c.dies) { EXPECT_STREQ(death_cause, "starvation"); }
+        EXPECT_EQ(character.dead != 0, c.dies);
+        EXPECT_EQ(turn_state.level_done != 0, c.dies);
+        if (c.dies) { EXPECT_STREQ(character.death_cause, "starvation"); }
     }
 }
 
@@ -356,28 +358,28 @@ TEST_F(turn_loop_test, PoisonHurtsAndCanKill) {
     player.poison_turns = 10;
     idle_turns(2);
     EXPECT_EQ(player.current_hit_points, 0);
-    EXPECT_FALSE(character_dead);
+    EXPECT_FALSE(character.dead);
     idle_turns(1);
     EXPECT_EQ(player.current_hit_points, -1);
-    EXPECT_TRUE(character_dead);
-    EXPECT_STREQ(death_cause, "poison");
+    EXPECT_TRUE(character.dead);
+    EXPECT_STREQ(character.death_cause, "poison");
 }
 
 TEST_F(turn_loop_test, TorchWithOneTurnLeftGoesOut) {
-    inventory[SLOT_LIGHT].p1 = 1;
+    pack.slots[SLOT_LIGHT].p1 = 1;
     idle_turns(1);
-    EXPECT_EQ(inventory[SLOT_LIGHT].p1, 0);
-    EXPECT_FALSE(player_has_light);
+    EXPECT_EQ(pack.slots[SLOT_LIGHT].p1, 0);
+    EXPECT_FALSE(map_view.player_has_light);
     EXPECT_TRUE(message_seen("Your light has gone out!"));
     idle_turns(1);
     EXPECT_EQ(message_count("Your light has gone out!"), 1);
 }
 
 TEST_F(turn_loop_test, FaintTorchWarnsAboutOneTurnInFiveButNotWhileBlind) {
-    inventory[SLOT_LIGHT].p1 = 39;
+    pack.slots[SLOT_LIGHT].p1 = 39;
     int warnings = 0;
     for (int turn = 0; turn < 30; turn++) {
-        for (auto& slot : message_history) slot[0] = 0; // so each warning is counted once
+        for (auto& slot : message_line_state.message_history) slot[0] = 0; // so each warning is counted once
         idle_turns(1);
         if (message_seen("Your light is growing faint.")) warnings++;
     }
@@ -386,18 +388,18 @@ TEST_F(turn_loop_test, FaintTorchWarnsAboutOneTurnInFiveButNotWhileBlind) {
 
     start_over();
     enter_drawn_level(corridor);
-    inventory[SLOT_LIGHT].p1 = 39;
+    pack.slots[SLOT_LIGHT].p1 = 39;
     player.blind_turns = 1000;
     idle_turns(30);
     EXPECT_FALSE(message_seen("Your light is growing faint."));
 }
 
 TEST_F(turn_loop_test, LightPutIntoTheSlotLightsAtOnce) {
-    player_has_light = false;
-    inventory[SLOT_LIGHT].p1 = 100;
+    map_view.player_has_light = false;
+    pack.slots[SLOT_LIGHT].p1 = 100;
     idle_turns(1);
-    EXPECT_TRUE(player_has_light);
-    EXPECT_EQ(inventory[SLOT_LIGHT].p1, 99);
+    EXPECT_TRUE(map_view.player_has_light);
+    EXPECT_EQ(pack.slots[SLOT_LIGHT].p1, 99);
 }
 
 // Rests turn after turn, kept fed and lit, until something interrupts the rest.
@@ -405,7 +407,7 @@ int rest_until_interrupted(int most_turns) {
     int turns = 0;
     for (; turns < most_turns; turns++) {
         player.satiation = 5000;
-        inventory[SLOT_LIGHT].p1 = 4000;
+        pack.slots[SLOT_LIGHT].p1 = 4000;
         player.rest_turns = 1000;
         player.status_flags |= STATUS_RESTING;
         play_one_turn();
@@ -416,15 +418,15 @@ int rest_until_interrupted(int most_turns) {
 
 TEST_F(turn_loop_test, MagicInWornGearIsSensedButPlainGearIsNot) {
     player.level = 40; // sensing comes more often with experience
-    copy_item_kind(inventory[SLOT_WEAPON], KIND_STILETTO);
-    inventory[SLOT_WEAPON].to_hit = 3;
-    copy_item_kind(inventory[0], KIND_STILETTO); // a plain one in the pack
-    pack_count = 1;
+    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_STILETTO);
+    pack.slots[SLOT_WEAPON].to_hit = 3;
+    copy_item_kind(pack.slots[0], KIND_STILETTO); // a plain one in the pack
+    pack.count = 1;
     int turns = rest_until_interrupted(100000);
     ASSERT_LT(turns, 100000);
-    EXPECT_EQ(game_turn % 16, 0);
-    EXPECT_NE(inventory[SLOT_WEAPON].known_bits & KNOWN_MAGIK, 0);
-    EXPECT_EQ(inventory[0].known_bits & KNOWN_MAGIK, 0);
+    EXPECT_EQ(turn_state.game_turn % 16, 0);
+    EXPECT_NE(pack.slots[SLOT_WEAPON].known_bits & KNOWN_MAGIK, 0);
+    EXPECT_EQ(pack.slots[0].known_bits & KNOWN_MAGIK, 0);
     EXPECT_TRUE(message_seen("There's something about what you are wielding..."));
 }
 
@@ -443,15 +445,15 @@ TEST_F(turn_loop_test, WordOfRecallMovesBetweenTownAndDeepestLevel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.depth);
         start_over();
-        dungeon_level = c.depth;
+        dungeon.level = c.depth;
         enter_drawn_level(corridor);
         player.deepest_level = c.deepest;
         player.recall_turns = 2;
         idle_turns(1);
-        EXPECT_EQ(level_done, 0);
+        EXPECT_EQ(turn_state.level_done, 0);
         idle_turns(1);
-        EXPECT_EQ(level_done, 1);
-        EXPECT_EQ(dungeon_level, c.expected_depth);
+        EXPECT_EQ(turn_state.level_done, 1);
+        EXPECT_EQ(dungeon.level, c.expected_depth);
         EXPECT_EQ(player.recall_turns, 0);
         EXPECT_EQ(player.paralysis_turns, 1);
         if (c.message != nullptr) { EXPECT_TRUE(message_seen(c.message)); }
@@ -460,43 +462,43 @@ TEST_F(turn_loop_test, WordOfRecallMovesBetweenTownAndDeepestLevel) {
 
 TEST_F(turn_loop_test, EnteringALevelRecordsTheDeepestAndShowsTheDepth) {
     start_over();
-    dungeon_level = 7;
+    dungeon.level = 7;
     enter_drawn_level(corridor);
     EXPECT_EQ(player.deepest_level, 7);
-    EXPECT_EQ(dungeon_map[player_row][player_col].creature_slot, 1);
+    EXPECT_EQ(dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot, 1);
     EXPECT_NE(screen_row(23).find("350 feet"), std::string::npos);
 }
 
 TEST_F(turn_loop_test, FreeCommandIsFollowedByAnotherInTheSameTurn) {
     type_keys(" h."); // nothing, bump the wall to the west, then stay in place
     play_one_turn();
-    EXPECT_EQ(game_turn, 1);
+    EXPECT_EQ(turn_state.game_turn, 1);
     EXPECT_EQ(headless_keys_waiting(), 0);
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
 }
 
 TEST_F(turn_loop_test, CountedMoveRepeatsUntilAKeyIsPressed) {
-    int start = player_col;
+    int start = dungeon.player_col;
     type_keys("5l");
     play_one_turn();
     play_one_turn();
-    EXPECT_EQ(player_col, start + 2);
-    EXPECT_EQ(repeat_count, 3);
+    EXPECT_EQ(dungeon.player_col, start + 2);
+    EXPECT_EQ(command_state.repeat_count, 3);
     type_keys("z"); // any key stops the repetition
-    end_of_input_count = 0;
+    keyboard_state.end_of_input_count = 0;
     play_one_turn();
-    EXPECT_EQ(repeat_count, 0);
-    EXPECT_EQ(player_col, start + 2);
-    end_of_input_count = 0;
+    EXPECT_EQ(command_state.repeat_count, 0);
+    EXPECT_EQ(dungeon.player_col, start + 2);
+    keyboard_state.end_of_input_count = 0;
     play_one_turn();
-    EXPECT_EQ(player_col, start + 2);
+    EXPECT_EQ(dungeon.player_col, start + 2);
 }
 
 TEST_F(turn_loop_test, CountedMoveRunsItsCountOut) {
-    int start = player_col;
+    int start = dungeon.player_col;
     type_keys("3l");
     idle_turns(5);
-    EXPECT_EQ(player_col, start + 3);
+    EXPECT_EQ(dungeon.player_col, start + 3);
 }
 
 TEST_F(turn_loop_test, CountedCommandsRepeatInBothKeySets) {
@@ -515,33 +517,33 @@ TEST_F(turn_loop_test, CountedCommandsRepeatInBothKeySets) {
         SCOPED_TRACE(c.keys);
         start_over();
         enter_drawn_level(corridor);
-        rogue_key_set = c.rogue_like;
-        int start = player_col;
+        player_options.rogue_key_set = c.rogue_like;
+        int start = dungeon.player_col;
         type_keys(c.keys);
         idle_turns(6);
-        EXPECT_EQ(player_col, start + c.steps);
+        EXPECT_EQ(dungeon.player_col, start + c.steps);
         EXPECT_EQ(headless_keys_waiting(), 0);
-        EXPECT_EQ(game_turn, 6);
+        EXPECT_EQ(turn_state.game_turn, 6);
     }
 }
 
 TEST_F(turn_loop_test, ParalysedPlayerLosesTurnsAndTheKeysTypedMeanwhile) {
-    int start = player_col;
+    int start = dungeon.player_col;
     player.paralysis_turns = 3;
     type_keys("l");
     idle_turns(1);
     EXPECT_EQ(player.paralysis_turns, 2);
     EXPECT_EQ(headless_keys_waiting(), 0); // the paralysis shakes off what was typed
-    EXPECT_EQ(end_of_input_count, 0);      // and no command was even asked for
+    EXPECT_EQ(keyboard_state.end_of_input_count, 0);      // and no command was even asked for
     EXPECT_EQ(screen_row(23).substr(38, 9), "Paralysed");
     idle_turns(1);
-    EXPECT_EQ(end_of_input_count, 0);
+    EXPECT_EQ(keyboard_state.end_of_input_count, 0);
     idle_turns(1); // the last turn of paralysis runs out before the player's action
     EXPECT_EQ(player.paralysis_turns, 0);
-    EXPECT_EQ(end_of_input_count, 1);
+    EXPECT_EQ(keyboard_state.end_of_input_count, 1);
     EXPECT_EQ(player.status_flags & STATUS_SHOWING_PARALYSIS, 0u);
     EXPECT_EQ((screen_row(23) + std::string(80, ' ')).substr(38, 10), std::string(10, ' '));
-    EXPECT_EQ(player_col, start);
+    EXPECT_EQ(dungeon.player_col, start);
 }
 
 TEST_F(turn_loop_test, RandomTeleportationStrikesNowAndThen) {
@@ -554,12 +556,12 @@ TEST_F(turn_loop_test, RandomTeleportationStrikesNowAndThen) {
     player.has_random_teleport = 1;
     int jumps = 0;
     for (int turn = 0; turn < 500; turn++) {
-        int from_y = player_row;
-        int from_x = player_col;
+        int from_y = dungeon.player_row;
+        int from_x = dungeon.player_col;
         idle_turns(1);
-        if (player_row != from_y || player_col != from_x) {
+        if (dungeon.player_row != from_y || dungeon.player_col != from_x) {
             jumps++;
-            EXPECT_LE(grid_distance(from_y, from_x, player_row, player_col), 40);
+            EXPECT_LE(grid_distance(from_y, from_x, dungeon.player_row, dungeon.player_col), 40);
         }
     }
     EXPECT_GT(jumps, 0);
@@ -569,10 +571,10 @@ TEST_F(turn_loop_test, RandomTeleportationStrikesNowAndThen) {
 TEST_F(turn_loop_test, RunWithACountStopsAfterThatManySteps) {
     for (int count : {4, 2, 1}) {
         enter_drawn_level(corridor);
-        int start = player_col;
+        int start = dungeon.player_col;
         type_keys(std::to_string(count) + "L");
         idle_turns(8);
-        EXPECT_EQ(player_col, start + count) << count;
+        EXPECT_EQ(dungeon.player_col, start + count) << count;
         EXPECT_FALSE(run_active()) << count;
     }
 }
@@ -582,11 +584,11 @@ TEST_F(turn_loop_test, RunStopsToCatchItsBreathAfterAHundredSteps) {
     std::string long_corridor(160, '.');
     long_corridor[0] = '@';
     enter_drawn_level({"", long_corridor.c_str(), ""}, 20, 5);
-    int start = player_col;
+    int start = dungeon.player_col;
     type_keys("L");
     idle_turns(102);
     EXPECT_FALSE(run_active());
-    EXPECT_EQ(player_col, start + 101);
+    EXPECT_EQ(dungeon.player_col, start + 101);
     EXPECT_TRUE(message_seen("You stop running to catch your breath."));
 }
 
@@ -637,14 +639,14 @@ TEST_F(turn_loop_test, TurnLoopEndsAfterTakingTheStairs) {
     draw_level({"#####", "#@>.#", "#####"});
     type_keys("l>");
     run_turn_loop();
-    EXPECT_EQ(dungeon_level, 2);
-    EXPECT_EQ(game_turn, 2);
+    EXPECT_EQ(dungeon.level, 2);
+    EXPECT_EQ(turn_state.game_turn, 2);
 }
 
 TEST_F(turn_loop_test, TurnLoopEndsWhenInputEnds) {
     run_turn_loop(); // no keys at all: the first command reads the end of input
-    EXPECT_EQ(end_of_input_count, 1);
-    EXPECT_EQ(game_turn, 1);
+    EXPECT_EQ(keyboard_state.end_of_input_count, 1);
+    EXPECT_EQ(turn_state.game_turn, 1);
 }
 
 } // namespace

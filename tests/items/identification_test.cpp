@@ -4,15 +4,14 @@
 #include <string>
 
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "data/item_kinds.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -28,14 +27,14 @@ item_record of_kind(int row, int number = 1) {
 
 // Puts records straight into pack slots 0.., as the pack would hold them.
 void set_pack(std::initializer_list<item_record> items) {
-    pack_count = 0;
-    for (const auto& item : items) inventory[pack_count++] = item;
+    pack.count = 0;
+    for (const auto& item : items) pack.slots[pack.count++] = item;
 }
 
 // The newest message; the line is then taken as read, so the next one starts afresh.
 std::string last_message_text() {
-    message_pending = 0;
-    return message_history[last_message];
+    screen_output_state.message_pending = 0;
+    return message_line_state.message_history[message_line_state.last_message];
 }
 
 std::string describe(const item_record& r) {
@@ -113,10 +112,10 @@ TEST_F(Identification, LearningMergesShopAndDungeonStacks) {
     int index = 2;
     learn_item_kind(index);
     EXPECT_EQ(index, 1);
-    EXPECT_EQ(pack_count, 3);
-    EXPECT_EQ(inventory[1].number, 5);
-    EXPECT_EQ(inventory[2].kind_index, 28);
-    EXPECT_EQ(inventory[3].kind_index, KIND_NOTHING);
+    EXPECT_EQ(pack.count, 3);
+    EXPECT_EQ(pack.slots[1].number, 5);
+    EXPECT_EQ(pack.slots[2].kind_index, 28);
+    EXPECT_EQ(pack.slots[3].kind_index, KIND_NOTHING);
     EXPECT_EQ(last_message_text(), "You combine similar objects from the shop and dungeon.");
 
     // the found stack standing first absorbs the bought one below it
@@ -125,8 +124,8 @@ TEST_F(Identification, LearningMergesShopAndDungeonStacks) {
     index = 0;
     learn_item_kind(index);
     EXPECT_EQ(index, 0);
-    EXPECT_EQ(pack_count, 1);
-    EXPECT_EQ(inventory[0].number, 3);
+    EXPECT_EQ(pack.count, 1);
+    EXPECT_EQ(pack.slots[0].number, 3);
 }
 
 TEST_F(Identification, LearningLeavesOtherStacksAlone) {
@@ -136,15 +135,15 @@ TEST_F(Identification, LearningLeavesOtherStacksAlone) {
     set_pack({bought, of_kind(237, 56)});
     int index = 1;
     learn_item_kind(index);
-    EXPECT_EQ(pack_count, 2);
+    EXPECT_EQ(pack.count, 2);
     EXPECT_EQ(index, 1);
-    EXPECT_TRUE(kind_is_known(inventory[1]));
+    EXPECT_TRUE(kind_is_known(pack.slots[1]));
 
     // a kind already known, or bought, changes nothing and says nothing
     std::string before = last_message_text();
     index = 0;
     learn_item_kind(index);
-    EXPECT_EQ(pack_count, 2);
+    EXPECT_EQ(pack.count, 2);
     EXPECT_EQ(last_message_text(), before);
 }
 
@@ -152,9 +151,9 @@ TEST_F(Identification, LearningACursedItemMarksItDamned) {
     set_pack({of_kind(138)});
     int index = 0;
     learn_item_kind(index);
-    EXPECT_TRUE(inventory[0].known_bits & KNOWN_DAMNED);
-    EXPECT_TRUE(kind_is_known(inventory[0]));
-    EXPECT_EQ(describe(inventory[0]), "a Ring of Teleportation {damned}.");
+    EXPECT_TRUE(pack.slots[0].known_bits & KNOWN_DAMNED);
+    EXPECT_TRUE(kind_is_known(pack.slots[0]));
+    EXPECT_EQ(describe(pack.slots[0]), "a Ring of Teleportation {damned}.");
 }
 
 TEST_F(Identification, SensingFindsGoodMagicOnly) {
@@ -200,16 +199,16 @@ TEST_F(Identification, ChargesAndRemainingAreReported) {
     std::string before = last_message_text();
     report_charges(0); // not yet fully known: nothing to say
     EXPECT_EQ(last_message_text(), before);
-    mark_fully_known(inventory[0]);
+    mark_fully_known(pack.slots[0]);
     report_charges(0);
     EXPECT_EQ(last_message_text(), "You have 6 charges remaining.");
 
     report_remaining(1);
     EXPECT_EQ(last_message_text(), "You have 2 Dark Blue Potions.");
-    inventory[1].number = 1;
+    pack.slots[1].number = 1;
     report_remaining(1);
     EXPECT_EQ(last_message_text(), "You have no more Dark Blue Potions.");
-    EXPECT_EQ(inventory[1].number, 1); // only the description counts one less
+    EXPECT_EQ(pack.slots[1].number, 1); // only the description counts one less
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 
 #include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_pool.h"
 #include "items/item_tests.h"
-#include "player/player_record.h"
 #include "data/item_kinds.h"
+#include "player/inventory_commands.h"
+#include "player/player_stats.h"
 #include "test_support.h"
 
 namespace {
@@ -20,15 +23,15 @@ struct Inventory : game_test {
     void SetUp() override {
         game_test::SetUp();
         for (int y = 1; y < 10; ++y)
-            for (int x = 1; x < 10; ++x) dungeon_map[y][x].floor_type = FLOOR_DARK_ROOM;
-        player_row = 5;
-        player_col = 5;
-        dungeon_map[5][5].creature_slot = 1;
+            for (int x = 1; x < 10; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
+        dungeon.player_row = 5;
+        dungeon.player_col = 5;
+        dungeon.map[5][5].creature_slot = 1;
         player.weight_pounds = 180;
         for (int stat = 0; stat < STAT_COUNT; ++stat) player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
     }
 
-    static std::string newest_message() { return message_history[last_message]; }
+    static std::string newest_message() { return message_line_state.message_history[message_line_state.last_message]; }
 };
 
 struct stack_case {
@@ -70,10 +73,10 @@ TEST_F(Inventory, PackStaysSortedByCategoryThenSubval) {
     carry_item(make(KIND_CURE_LIGHT_WOUNDS));        // 75, flavoured
     carry_item(make(KIND_SOFT_LEATHER));             // 36
     carry_item(make(28));                            // 23, the Main Gauche: subval 1 before 3
-    ASSERT_EQ(pack_count, 6);
+    ASSERT_EQ(pack.count, 6);
     const int expected[] = {KIND_RATION, KIND_LOSE_EXPERIENCE, KIND_CURE_LIGHT_WOUNDS, KIND_SOFT_LEATHER, 28, KIND_STILETTO};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(inventory[i].kind_index, expected[i]) << "slot " << i;
-    EXPECT_EQ(inventory[6].tval, TV_NOTHING);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(pack.slots[i].kind_index, expected[i]) << "slot " << i;
+    EXPECT_EQ(pack.slots[6].tval, TV_NOTHING);
 }
 
 TEST_F(Inventory, FlavouredKindsKeepPickUpOrder) {
@@ -83,8 +86,8 @@ TEST_F(Inventory, FlavouredKindsKeepPickUpOrder) {
     earlier.subval = 90;
     carry_item(earlier);
     carry_item(later);
-    EXPECT_EQ(inventory[0].subval, 90);
-    EXPECT_EQ(inventory[1].subval, 79);
+    EXPECT_EQ(pack.slots[0].subval, 90);
+    EXPECT_EQ(pack.slots[1].subval, 79);
 }
 
 TEST_F(Inventory, SeparatelyFoundArrowsTakeTheirOwnSlotNextToTheFirst) {
@@ -94,109 +97,57 @@ TEST_F(Inventory, SeparatelyFoundArrowsTakeTheirOwnSlotNextToTheFirst) {
     carry_item(make(KIND_RATION));
     carry_item(first);
     int slot = carry_item(second);
-    EXPECT_EQ(pack_count, 3);
+    EXPECT_EQ(pack.count, 3);
     EXPECT_EQ(slot, 2);
-    EXPECT_EQ(inventory[1].number, 12);
-    EXPECT_EQ(inventory[2].number, 8);
+    EXPECT_EQ(pack.slots[1].number, 12);
+    EXPECT_EQ(pack.slots[2].number, 8);
 }
 
 TEST_F(Inventory, AFullPackTakesOnlyWhatJoinsAStack) {
     carry_item(make(KIND_CURE_LIGHT_WOUNDS, 3));
     for (int i = 1; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
-    ASSERT_EQ(pack_count, MAX_PACK_SLOTS);
-    int weight = pack_weight;
+    ASSERT_EQ(pack.count, MAX_PACK_SLOTS);
+    int weight = pack.weight;
 
     item_record potion = make(KIND_CURE_LIGHT_WOUNDS, 2);
     EXPECT_TRUE(pack_has_room_for(potion));
     EXPECT_EQ(carry_item(potion), 0);
-    EXPECT_EQ(inventory[0].number, 5);
+    EXPECT_EQ(pack.slots[0].number, 5);
 
     item_record dagger = make(KIND_STILETTO);
     EXPECT_FALSE(pack_has_room_for(dagger));
     EXPECT_EQ(carry_item(dagger), -1);
-    EXPECT_EQ(pack_count, MAX_PACK_SLOTS);
-    EXPECT_EQ(inventory[SLOT_WEAPON].tval, TV_NOTHING) << "nothing spills into the equipment";
-    EXPECT_EQ(pack_weight, weight + 2 * potion.weight);
+    EXPECT_EQ(pack.count, MAX_PACK_SLOTS);
+    EXPECT_EQ(pack.slots[SLOT_WEAPON].tval, TV_NOTHING) << "nothing spills into the equipment";
+    EXPECT_EQ(pack.weight, weight + 2 * potion.weight);
 }
 
 TEST_F(Inventory, WeightFollowsEveryChange) {
     carry_item(make(KIND_FLASK_OF_OIL, 5)); // 10 each, slot 0
     carry_item(make(KIND_SOFT_LEATHER));    // 80, slot 1
-    EXPECT_EQ(pack_weight, 130);
+    EXPECT_EQ(pack.weight, 130);
     remove_one_from_pack(0); // one flask
-    EXPECT_EQ(pack_weight, 120);
-    EXPECT_EQ(inventory[0].number, 4);
+    EXPECT_EQ(pack.weight, 120);
+    EXPECT_EQ(pack.slots[0].number, 4);
     remove_one_from_pack(1); // the armour, whole
-    EXPECT_EQ(pack_weight, 40);
-    EXPECT_EQ(pack_count, 1);
-    EXPECT_EQ(inventory[0].kind_index, KIND_FLASK_OF_OIL);
-    EXPECT_EQ(inventory[1].tval, TV_NOTHING) << "the freed last slot is emptied";
+    EXPECT_EQ(pack.weight, 40);
+    EXPECT_EQ(pack.count, 1);
+    EXPECT_EQ(pack.slots[0].kind_index, KIND_FLASK_OF_OIL);
+    EXPECT_EQ(pack.slots[1].tval, TV_NOTHING) << "the freed last slot is emptied";
     remove_one_from_pack(0);
     remove_one_from_pack(0);
     remove_one_from_pack(0);
     remove_one_from_pack(0);
-    EXPECT_EQ(pack_count, 0) << "the last flask takes the slot";
-    EXPECT_EQ(pack_weight, 0);
+    EXPECT_EQ(pack.count, 0) << "the last flask takes the slot";
+    EXPECT_EQ(pack.weight, 0);
     EXPECT_TRUE(player.status_flags & STATUS_RECHECK_WEIGHT);
 }
 
 TEST_F(Inventory, RemovingFromAMissileStackTakesTheWholeSlot) {
     carry_item(make(KIND_ARROW, 20));
     remove_one_from_pack(0);
-    EXPECT_EQ(pack_count, 0);
-    EXPECT_EQ(pack_weight, 0);
-}
-
-TEST_F(Inventory, DroppingOneOfAStackLeavesTheRest) {
-    carry_item(make(KIND_CURE_LIGHT_WOUNDS, 5));
-    drop_item(0, false);
-    EXPECT_EQ(inventory[0].number, 4);
-    EXPECT_EQ(pack_weight, 16);
-    const item_record& floor = item_pool[dungeon_map[5][5].item_slot];
-    EXPECT_EQ(floor.kind_index, KIND_CURE_LIGHT_WOUNDS);
-    EXPECT_EQ(floor.number, 1);
-    EXPECT_EQ(newest_message().rfind("Dropped ", 0), 0u) << newest_message();
-}
-
-TEST_F(Inventory, DroppingOntoAnItemDestroysWhatLayThere) {
-    put_rubble(3, 3);
-    int slot = new_item_slot();
-    copy_item_kind(item_pool[slot], KIND_STILETTO);
-    dungeon_map[5][5].item_slot = static_cast<uint8_t>(slot);
-    carry_item(make(KIND_RATION));
-    drop_item(0, true);
-    EXPECT_EQ(pack_count, 0);
-    EXPECT_EQ(item_pool_count, 3) << "the dagger's slot was given back";
-    EXPECT_EQ(item_pool[dungeon_map[5][5].item_slot].kind_index, KIND_RATION);
-    EXPECT_EQ(item_pool[dungeon_map[3][3].item_slot].kind_index, KIND_RUBBLE);
-}
-
-TEST_F(Inventory, TakingOffNamesTheSlotAndThePackLetter) {
-    struct take_off_case {
-        int slot;
-        int pack_slot;
-        const char* prefix;
-        const char* ending;
-    };
-    const take_off_case cases[] = {
-        {SLOT_WEAPON, 2, "Was wielding ", " (c)"},
-        {SLOT_SPARE_WEAPON, -1, "Was wielding ", "."},
-        {SLOT_LIGHT, 0, "Light source was ", " (a)"},
-        {SLOT_BODY, -1, "Was wearing ", "."},
-    };
-    for (const auto& c : cases) {
-        inventory[c.slot] = make(KIND_CLOAK);
-        equipment_count = 1;
-        pack_weight = 10;
-        message_pending = 0;
-        take_off_slot(c.slot, c.pack_slot);
-        std::string message = newest_message();
-        EXPECT_EQ(message.rfind(c.prefix, 0), 0u) << message;
-        EXPECT_EQ(message.substr(message.size() - std::strlen(c.ending)), c.ending) << message;
-        EXPECT_EQ(inventory[c.slot].tval, TV_NOTHING);
-        EXPECT_EQ(equipment_count, 0);
-        EXPECT_EQ(pack_weight, 0);
-    }
+    EXPECT_EQ(pack.count, 0);
+    EXPECT_EQ(pack.weight, 0);
 }
 
 TEST_F(Inventory, PackDamageSkipsTheSlotThatMovesDown) {
@@ -207,8 +158,8 @@ TEST_F(Inventory, PackDamageSkipsTheSlotThatMovesDown) {
     carry_item(make(KIND_RATION));
     // Every potion is hit: the first goes, the second moves into its slot and is not looked at again.
     EXPECT_EQ(damage_pack(shattered_by_cold, 100), 1);
-    EXPECT_EQ(pack_count, 2);
-    EXPECT_EQ(inventory[1].tval, TV_POTION1);
+    EXPECT_EQ(pack.count, 2);
+    EXPECT_EQ(pack.slots[1].tval, TV_POTION1);
     EXPECT_EQ(damage_pack(shattered_by_cold, 0), 0) << "a zero chance never hits";
 }
 
@@ -226,59 +177,18 @@ TEST_F(Inventory, CapacityGrowsWithStrengthUpToAFixedMost) {
     }
 }
 
-TEST_F(Inventory, OverloadSlowsByWholeCapacitiesFromTheFirstTenthOver) {
-    struct load_case {
-        int weight;
-        int slowness;
-        const char* message;
-    };
-    const load_case cases[] = {
-        {2260, 0, nullptr},
-        {2261, 1, "Your pack is so heavy that it slows you down."},
-        {4521, 1, nullptr},
-        {4522, 2, "Your pack is so heavy that it slows you down."},
-        {100, 0, "You move more easily under the weight of your pack."},
-    };
-    int speed = player.speed_class;
-    for (const auto& c : cases) {
-        pack_weight = static_cast<int16_t>(c.weight);
-        message_pending = 0;
-        std::strcpy(message_history[last_message], "");
-        check_pack_weight();
-        EXPECT_EQ(pack_slowness, c.slowness) << c.weight;
-        EXPECT_EQ(player.speed_class, speed + c.slowness) << c.weight;
-        EXPECT_EQ(newest_message(), c.message ? c.message : "") << c.weight;
-    }
-    EXPECT_FALSE(player.status_flags & STATUS_RECHECK_WEIGHT);
-}
-
 TEST_F(Inventory, PickingUpKeepsSpeedOnlyWithinTheSameLoadStep) {
     item_record armour = make(KIND_SOFT_LEATHER); // 80
-    pack_weight = 2100;
+    pack.weight = 2100;
     EXPECT_TRUE(pickup_keeps_speed(armour));
-    pack_weight = 2200;
+    pack.weight = 2200;
     EXPECT_FALSE(pickup_keeps_speed(armour));
-    pack_weight = 2300;
+    pack.weight = 2300;
     check_pack_weight();
-    ASSERT_EQ(pack_slowness, 1);
+    ASSERT_EQ(pack.slowness, 1);
     EXPECT_TRUE(pickup_keeps_speed(armour));
-    pack_weight = 4500;
+    pack.weight = 4500;
     EXPECT_FALSE(pickup_keeps_speed(armour));
-}
-
-TEST_F(Inventory, AWeaponTooHeavyForTheStrengthIsFlaggedUntilItIsNot) {
-    inventory[SLOT_WEAPON] = make(KIND_STILETTO);
-    inventory[SLOT_WEAPON].weight = 250; // more than 15 x 16
-    equipment_count = 1;
-    check_pack_weight();
-    EXPECT_EQ(heavy_weapon_flag, 1);
-    EXPECT_EQ(newest_message(), "You have trouble wielding such a heavy weapon.");
-
-    message_pending = 0;
-    player.effective_stats[STAT_STR] = 18;
-    check_pack_weight();
-    EXPECT_EQ(heavy_weapon_flag, 0);
-    EXPECT_EQ(newest_message(), "You are strong enough to wield your weapon.");
 }
 
 } // namespace

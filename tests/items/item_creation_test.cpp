@@ -25,8 +25,8 @@ struct ItemCreation : game_test {
 
     // A bare record of the category in pool slot 1, ready to be enchanted.
     static item_record& fresh(uint8_t tval, uint8_t subval, int cost = 100, uint8_t dice = 2, uint8_t sides = 5) {
-        item_pool_count = 2;
-        item_record& item = item_pool[1];
+        item_pool.count = 2;
+        item_record& item = item_pool.records[1];
         copy_item_kind(item, KIND_NOTHING);
         item.tval = tval;
         item.subval = subval;
@@ -41,7 +41,7 @@ struct ItemCreation : game_test {
     static std::string suffix(const item_record& item) { return item_suffixes[item.special_name]; }
 
     static bool history_has(const char* text) {
-        for (const auto& line : message_history)
+        for (const auto& line : message_line_state.message_history)
             if (std::strstr(line, text)) return true;
         return false;
     }
@@ -472,7 +472,7 @@ TEST_F(ItemCreation, EveryRepeatedFlavouredOrStackingKindEndsAtOneLevel) {
 
 TEST_F(ItemCreation, GoldGrowsWithDepthAndIsWorthMoreThanItsKind) {
     for (int y = 1; y < 20; ++y)
-        for (int x = 1; x < 60; ++x) dungeon_map[y][x].floor_type = FLOOR_DARK_ROOM;
+        for (int x = 1; x < 60; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
     struct gold_case {
         int depth;
         int shallowest_kind, deepest_kind;
@@ -480,13 +480,13 @@ TEST_F(ItemCreation, GoldGrowsWithDepthAndIsWorthMoreThanItsKind) {
     // At depth 1 the first three kinds, and one more with the one-in-twelve bonus.
     const gold_case cases[] = {{1, 399, 400}, {100, 399, 416}};
     for (const auto& c : cases) {
-        dungeon_level = static_cast<int16_t>(c.depth);
+        dungeon.level = static_cast<int16_t>(c.depth);
         int ordinary = 0, deepest = 0;
         for (int i = 0; i < 2000; ++i) {
             reset_item_pool_state();
-            dungeon_map[5][5].item_slot = 0;
+            dungeon.map[5][5].item_slot = 0;
             put_gold(5, 5);
-            const item_record& gold = item_pool[dungeon_map[5][5].item_slot];
+            const item_record& gold = item_pool.records[dungeon.map[5][5].item_slot];
             EXPECT_EQ(gold.tval, TV_GOLD);
             EXPECT_GT(gold.cost, item_kinds[gold.kind_index].cost);
             EXPECT_LE(gold.cost, 9 * item_kinds[gold.kind_index].cost + 8);
@@ -501,26 +501,26 @@ TEST_F(ItemCreation, GoldGrowsWithDepthAndIsWorthMoreThanItsKind) {
 
 TEST_F(ItemCreation, ThingsAppearingUnderThePlayerAreFelt) {
     for (int y = 1; y < 20; ++y)
-        for (int x = 1; x < 60; ++x) dungeon_map[y][x].floor_type = FLOOR_DARK_ROOM;
-    dungeon_level = 5;
+        for (int x = 1; x < 60; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
+    dungeon.level = 5;
     put_gold(3, 3);
     EXPECT_FALSE(history_has("You feel something roll beneath your feet."));
-    dungeon_map[4][4].creature_slot = 1;
+    dungeon.map[4][4].creature_slot = 1;
     put_random_item(4, 4, false);
     EXPECT_TRUE(history_has("You feel something roll beneath your feet."));
-    EXPECT_NE(dungeon_map[4][4].item_slot, 0);
-    EXPECT_LT(item_pool[dungeon_map[4][4].item_slot].tval, TV_GOLD) << "a real item";
+    EXPECT_NE(dungeon.map[4][4].item_slot, 0);
+    EXPECT_LT(item_pool.records[dungeon.map[4][4].item_slot].tval, TV_GOLD) << "a real item";
 }
 
 TEST_F(ItemCreation, ScatteredThingsLandOnFreeCellsOfTheirFloor) {
     // Left half room floor, right half corridor; the player in the room.
-    for (int y = 1; y < level_height - 1; ++y)
-        for (int x = 1; x < level_width - 1; ++x)
-            dungeon_map[y][x].floor_type = x < 100 ? FLOOR_DARK_ROOM : FLOOR_CORRIDOR;
-    player_row = 10;
-    player_col = 10;
-    dungeon_map[10][10].creature_slot = 1;
-    dungeon_level = 10;
+    for (int y = 1; y < dungeon.level_height - 1; ++y)
+        for (int x = 1; x < dungeon.level_width - 1; ++x)
+            dungeon.map[y][x].floor_type = x < 100 ? FLOOR_DARK_ROOM : FLOOR_CORRIDOR;
+    dungeon.player_row = 10;
+    dungeon.player_col = 10;
+    dungeon.map[10][10].creature_slot = 1;
+    dungeon.level = 10;
 
     scatter_things(20, is_corridor_or_blocked, SCATTER_RUBBLE);
     scatter_things(20, is_room_floor, SCATTER_TRAP);
@@ -528,14 +528,14 @@ TEST_F(ItemCreation, ScatteredThingsLandOnFreeCellsOfTheirFloor) {
     scatter_things(20, is_room_floor, SCATTER_ITEM);
 
     std::map<int, int> by_tval;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            int slot = dungeon_map[y][x].item_slot;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            int slot = dungeon.map[y][x].item_slot;
             if (!slot) continue;
-            const item_record& item = item_pool[slot];
+            const item_record& item = item_pool.records[slot];
             if (item.tval == TV_RUBBLE) {
                 EXPECT_GE(x, 100);
-                EXPECT_EQ(dungeon_map[y][x].floor_type, FLOOR_BLOCKED);
+                EXPECT_EQ(dungeon.map[y][x].floor_type, FLOOR_BLOCKED);
                 ++by_tval[TV_RUBBLE];
             } else if (item.tval == TV_INVIS_TRAP || item.tval == TV_VIS_TRAP) {
                 EXPECT_LT(x, 100);
@@ -547,47 +547,47 @@ TEST_F(ItemCreation, ScatteredThingsLandOnFreeCellsOfTheirFloor) {
                 ++by_tval[0];
             }
         }
-    EXPECT_EQ(dungeon_map[10][10].item_slot, 0) << "never on the player";
+    EXPECT_EQ(dungeon.map[10][10].item_slot, 0) << "never on the player";
     EXPECT_EQ(by_tval[TV_RUBBLE], 20);
     EXPECT_EQ(by_tval[TV_INVIS_TRAP], 20);
     EXPECT_EQ(by_tval[TV_GOLD], 20);
     EXPECT_EQ(by_tval[0], 20);
-    EXPECT_EQ(item_pool_count, 81);
+    EXPECT_EQ(item_pool.count, 81);
 }
 
 TEST_F(ItemCreation, ItemsScatteredNearAPointStayCloseAndOffWalls) {
     for (int y = 1; y < 40; ++y)
-        for (int x = 1; x < 40; ++x) dungeon_map[y][x].floor_type = (x + y) % 3 ? FLOOR_DARK_ROOM : FLOOR_GRANITE;
-    dungeon_level = 10;
+        for (int x = 1; x < 40; ++x) dungeon.map[y][x].floor_type = (x + y) % 3 ? FLOOR_DARK_ROOM : FLOOR_GRANITE;
+    dungeon.level = 10;
     scatter_items_near(20, 20, 6);
     int placed = 0, gold = 0;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            int slot = dungeon_map[y][x].item_slot;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            int slot = dungeon.map[y][x].item_slot;
             if (!slot) continue;
             ++placed;
             EXPECT_GE(y, 18);
             EXPECT_LE(y, 22);
             EXPECT_GE(x, 17);
             EXPECT_LE(x, 23);
-            EXPECT_LE(dungeon_map[y][x].floor_type, FLOOR_BLOCKED);
-            if (item_pool[slot].tval == TV_GOLD) ++gold;
+            EXPECT_LE(dungeon.map[y][x].floor_type, FLOOR_BLOCKED);
+            if (item_pool.records[slot].tval == TV_GOLD) ++gold;
         }
     // About one thing per request; every placement earns one more look, which may place
     // another, so a request can fill several of the window's free cells.
     EXPECT_GE(placed, 5);
     EXPECT_LE(placed, 23) << "the free cells of the 5 x 7 window";
-    EXPECT_EQ(placed, item_pool_count - 1);
+    EXPECT_EQ(placed, item_pool.count - 1);
 }
 
 TEST_F(ItemCreation, APlacementOnTheLastLookIsStillFollowedByOneMore) {
     // One free cell beside the point: find a seed whose first ten looks miss it and whose
     // eleventh finds it.
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) dungeon_map[y][x].floor_type = FLOOR_GRANITE;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) dungeon.map[y][x].floor_type = FLOOR_GRANITE;
     const int ty = 19, tx = 21;
-    dungeon_map[ty][tx].floor_type = FLOOR_DARK_ROOM;
-    dungeon_level = 5;
+    dungeon.map[ty][tx].floor_type = FLOOR_DARK_ROOM;
+    dungeon.level = 5;
     int32_t seed = 0;
     for (int32_t s = 1; s < 100000 && seed == 0; ++s) {
         rng_state = s;
@@ -604,12 +604,12 @@ TEST_F(ItemCreation, APlacementOnTheLastLookIsStillFollowedByOneMore) {
     rng_state = seed;
     scatter_items_near(20, 20, 1);
     const int32_t after = rng_state;
-    ASSERT_NE(dungeon_map[ty][tx].item_slot, 0);
+    ASSERT_NE(dungeon.map[ty][tx].item_slot, 0);
 
     // The same draws by hand: eleven looks, the placement, then one more look that finds
     // the cell taken.
     reset_item_pool_state();
-    dungeon_map[ty][tx].item_slot = 0;
+    dungeon.map[ty][tx].item_slot = 0;
     rng_state = seed;
     for (int i = 0; i < 22; ++i) rng_step();
     if (rng_uniform(100) < 75)
@@ -622,15 +622,15 @@ TEST_F(ItemCreation, APlacementOnTheLastLookIsStillFollowedByOneMore) {
 }
 
 TEST_F(ItemCreation, ScatteringNearTheLevelEdgeNeverTouchesTheBoundary) {
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) dungeon_map[y][x].floor_type = FLOOR_DARK_ROOM;
-    dungeon_level = 3;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
+    dungeon.level = 3;
     for (int i = 0; i < 30; ++i) scatter_items_near(0, 0, 2);
-    for (int y = 0; y < level_height; ++y) {
-        EXPECT_EQ(dungeon_map[y][0].item_slot, 0);
+    for (int y = 0; y < dungeon.level_height; ++y) {
+        EXPECT_EQ(dungeon.map[y][0].item_slot, 0);
     }
-    for (int x = 0; x < level_width; ++x) {
-        EXPECT_EQ(dungeon_map[0][x].item_slot, 0);
+    for (int x = 0; x < dungeon.level_width; ++x) {
+        EXPECT_EQ(dungeon.map[0][x].item_slot, 0);
     }
 }
 

@@ -2,7 +2,7 @@
 // Items for the tests, made as the game makes them from their rows of item_kinds.
 #include <cstdint>
 
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 inline item_record make(int kind, int number = 1) {
     item_record item;

@@ -9,9 +9,7 @@
 #include "data/item_kinds.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/identification.h"
 #include "items/item_names.h"
 
@@ -171,7 +169,7 @@ TEST_F(ItemNames, ShortDescriptionsHaveNoCountOrFullStop) {
 }
 
 TEST_F(ItemNames, ScrollsShowTheirTitleUntilKnown) {
-    std::strcpy(scroll_titles[3], "abc def");
+    std::strcpy(item_names_state.scroll_titles[3], "abc def");
     item_record scroll = make({.row = 176, .number = 2});
     EXPECT_EQ(describe(scroll), "2 Scrolls titled \"abc def\".");
     scroll.number = 1;
@@ -186,16 +184,16 @@ TEST_F(ItemNames, ScrollsShowTheirTitleUntilKnown) {
 TEST_F(ItemNames, ShuffleIsFixedByTheFlavourSeed) {
     auto snapshot = [] {
         std::vector<std::string> all;
-        for (auto w : colour_names) all.push_back(w);
-        for (auto w : wood_names) all.push_back(w);
-        for (auto w : metal_names) all.push_back(w);
-        for (auto w : stone_names) all.push_back(w);
-        for (auto w : amulet_materials) all.push_back(w);
-        for (auto w : mushroom_looks) all.push_back(w);
-        for (auto& t : scroll_titles) all.push_back(t);
+        for (auto w : item_names_state.colour_names) all.push_back(w);
+        for (auto w : item_names_state.wood_names) all.push_back(w);
+        for (auto w : item_names_state.metal_names) all.push_back(w);
+        for (auto w : item_names_state.stone_names) all.push_back(w);
+        for (auto w : item_names_state.amulet_materials) all.push_back(w);
+        for (auto w : item_names_state.mushroom_looks) all.push_back(w);
+        for (auto& t : item_names_state.scroll_titles) all.push_back(t);
         return all;
     };
-    flavour_seed = 42;
+    item_names_state.flavour_seed = 42;
     rng_state = 777;
     shuffle_flavours();
     auto first = snapshot();
@@ -206,13 +204,13 @@ TEST_F(ItemNames, ShuffleIsFixedByTheFlavourSeed) {
     shuffle_flavours(); // a restored game shuffles again from the same seed
     EXPECT_EQ(snapshot(), first);
 
-    flavour_seed = 43;
+    item_names_state.flavour_seed = 43;
     shuffle_flavours();
     EXPECT_NE(snapshot(), first);
 }
 
 TEST_F(ItemNames, ShuffleDealsEveryWordOnce) {
-    flavour_seed = 2024;
+    item_names_state.flavour_seed = 2024;
     shuffle_flavours();
     auto same_words = [](const char* const* now, const char* const* words, int n) {
         std::vector<std::string> a(now, now + n), b(words, words + n);
@@ -220,20 +218,20 @@ TEST_F(ItemNames, ShuffleDealsEveryWordOnce) {
         std::sort(b.begin(), b.end());
         return a == b;
     };
-    EXPECT_TRUE(same_words(colour_names, colour_words, COLOUR_COUNT));
-    EXPECT_TRUE(same_words(wood_names, wood_words, WOOD_COUNT));
-    EXPECT_TRUE(same_words(metal_names, metal_words, METAL_COUNT));
-    EXPECT_TRUE(same_words(stone_names, stone_words, STONE_COUNT));
-    EXPECT_TRUE(same_words(amulet_materials, amulet_words, AMULET_MATERIAL_COUNT));
-    EXPECT_TRUE(same_words(mushroom_looks, mushroom_words, MUSHROOM_LOOK_COUNT));
-    EXPECT_STREQ(colour_names[0], "Icky Green");
-    EXPECT_STREQ(colour_names[1], "Light Brown");
-    EXPECT_STREQ(colour_names[2], "Clear");
+    EXPECT_TRUE(same_words(item_names_state.colour_names, colour_words, COLOUR_COUNT));
+    EXPECT_TRUE(same_words(item_names_state.wood_names, wood_words, WOOD_COUNT));
+    EXPECT_TRUE(same_words(item_names_state.metal_names, metal_words, METAL_COUNT));
+    EXPECT_TRUE(same_words(item_names_state.stone_names, stone_words, STONE_COUNT));
+    EXPECT_TRUE(same_words(item_names_state.amulet_materials, amulet_words, AMULET_MATERIAL_COUNT));
+    EXPECT_TRUE(same_words(item_names_state.mushroom_looks, mushroom_words, MUSHROOM_LOOK_COUNT));
+    EXPECT_STREQ(item_names_state.colour_names[0], "Icky Green");
+    EXPECT_STREQ(item_names_state.colour_names[1], "Light Brown");
+    EXPECT_STREQ(item_names_state.colour_names[2], "Clear");
     // something moved in every shuffled table
-    EXPECT_FALSE(std::equal(colour_names, colour_names + COLOUR_COUNT, colour_words));
-    EXPECT_FALSE(std::equal(stone_names, stone_names + STONE_COUNT, stone_words));
+    EXPECT_FALSE(std::equal(item_names_state.colour_names, item_names_state.colour_names + COLOUR_COUNT, colour_words));
+    EXPECT_FALSE(std::equal(item_names_state.stone_names, item_names_state.stone_names + STONE_COUNT, stone_words));
 
-    for (const auto& title : scroll_titles) {
+    for (const auto& title : item_names_state.scroll_titles) {
         std::string t = title;
         SCOPED_TRACE(t);
         EXPECT_GE(t.size(), 1u);

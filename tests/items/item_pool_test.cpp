@@ -4,6 +4,7 @@
 #include <map>
 
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "items/item_pool.h"
@@ -16,66 +17,66 @@ namespace {
 struct ItemPool : game_test {
     void SetUp() override {
         game_test::SetUp();
-        for (int y = 1; y < level_height - 1; ++y)
-            for (int x = 1; x < level_width - 1; ++x) dungeon_map[y][x].floor_type = FLOOR_CORRIDOR;
-        player_row = 1;
-        player_col = 1;
-        dungeon_map[1][1].creature_slot = 1;
+        for (int y = 1; y < dungeon.level_height - 1; ++y)
+            for (int x = 1; x < dungeon.level_width - 1; ++x) dungeon.map[y][x].floor_type = FLOOR_CORRIDOR;
+        dungeon.player_row = 1;
+        dungeon.player_col = 1;
+        dungeon.map[1][1].creature_slot = 1;
     }
 
     // Puts a record of the category on the cell through a fresh slot.
     static int place(int y, int x, uint8_t tval) {
         int slot = new_item_slot();
-        copy_item_kind(item_pool[slot], KIND_NOTHING);
-        item_pool[slot].tval = tval;
-        item_pool[slot].number = 1;
-        item_pool[slot].p1 = static_cast<int16_t>(y * 200 + x); // tells records apart
-        dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+        copy_item_kind(item_pool.records[slot], KIND_NOTHING);
+        item_pool.records[slot].tval = tval;
+        item_pool.records[slot].number = 1;
+        item_pool.records[slot].p1 = static_cast<int16_t>(y * 200 + x); // tells records apart
+        dungeon.map[y][x].item_slot = static_cast<uint8_t>(slot);
         return slot;
     }
 
     // Fills the pool to the brim with far items of the category, row by row from (y0, x0).
     static void fill_far(uint8_t tval, int y0 = 40, int x0 = 100) {
-        for (int n = 0; item_pool_count < MAX_ITEM_POOL; ++n) place(y0 + n / 60, x0 + n % 60, tval);
+        for (int n = 0; item_pool.count < MAX_ITEM_POOL; ++n) place(y0 + n / 60, x0 + n % 60, tval);
     }
 
     // Every cell's slot is a live record, and each live record is referred to exactly once,
     // by the cell whose position its p1 remembers.
     static void expect_pool_consistent() {
         std::map<int, int> references;
-        for (int y = 0; y < level_height; ++y)
-            for (int x = 0; x < level_width; ++x) {
-                int slot = dungeon_map[y][x].item_slot;
+        for (int y = 0; y < dungeon.level_height; ++y)
+            for (int x = 0; x < dungeon.level_width; ++x) {
+                int slot = dungeon.map[y][x].item_slot;
                 if (slot == 0) continue;
-                ASSERT_LT(slot, item_pool_count) << y << "," << x;
+                ASSERT_LT(slot, item_pool.count) << y << "," << x;
                 ++references[slot];
-                EXPECT_EQ(item_pool[slot].p1, y * 200 + x) << "slot " << slot << " at " << y << "," << x;
+                EXPECT_EQ(item_pool.records[slot].p1, y * 200 + x) << "slot " << slot << " at " << y << "," << x;
             }
-        EXPECT_EQ(static_cast<int>(references.size()), item_pool_count - 1);
+        EXPECT_EQ(static_cast<int>(references.size()), item_pool.count - 1);
         for (auto [slot, count] : references) EXPECT_EQ(count, 1) << "slot " << slot;
     }
 
     static int count_cells_with(uint8_t tval) {
         int count = 0;
-        for (int y = 0; y < level_height; ++y)
-            for (int x = 0; x < level_width; ++x)
-                if (dungeon_map[y][x].item_slot != 0 && item_pool[dungeon_map[y][x].item_slot].tval == tval) ++count;
+        for (int y = 0; y < dungeon.level_height; ++y)
+            for (int x = 0; x < dungeon.level_width; ++x)
+                if (dungeon.map[y][x].item_slot != 0 && item_pool.records[dungeon.map[y][x].item_slot].tval == tval) ++count;
         return count;
     }
 
     static bool history_has(const char* text) {
-        for (const auto& line : message_history)
+        for (const auto& line : message_line_state.message_history)
             if (std::strstr(line, text)) return true;
         return false;
     }
 };
 
 TEST_F(ItemPool, NewLevelPoolStartsAtOneWithEmptyRecords) {
-    EXPECT_EQ(item_pool_count, 1);
+    EXPECT_EQ(item_pool.count, 1);
     EXPECT_EQ(new_item_slot(), 1);
     EXPECT_EQ(new_item_slot(), 2);
-    EXPECT_EQ(item_pool[100].tval, TV_NOTHING);
-    EXPECT_EQ(item_pool[100].subval, 64);
+    EXPECT_EQ(item_pool.records[100].tval, TV_NOTHING);
+    EXPECT_EQ(item_pool.records[100].subval, 64);
 }
 
 TEST_F(ItemPool, FreeingASlotMovesTheLastRecordAndRepointsItsCell) {
@@ -84,35 +85,35 @@ TEST_F(ItemPool, FreeingASlotMovesTheLastRecordAndRepointsItsCell) {
     int last = place(7, 7, TV_POTION1);
     ASSERT_EQ(last, 3);
 
-    dungeon_map[5][5].item_slot = 0;
+    dungeon.map[5][5].item_slot = 0;
     free_item_slot(1);
 
-    EXPECT_EQ(item_pool_count, 3);
-    EXPECT_EQ(dungeon_map[7][7].item_slot, 1) << "the cell of the moved record follows it";
-    EXPECT_EQ(item_pool[1].tval, TV_POTION1);
-    EXPECT_EQ(dungeon_map[6][6].item_slot, 2) << "other cells keep their slots";
-    EXPECT_EQ(item_pool[3].tval, TV_NOTHING) << "the freed last record is emptied";
+    EXPECT_EQ(item_pool.count, 3);
+    EXPECT_EQ(dungeon.map[7][7].item_slot, 1) << "the cell of the moved record follows it";
+    EXPECT_EQ(item_pool.records[1].tval, TV_POTION1);
+    EXPECT_EQ(dungeon.map[6][6].item_slot, 2) << "other cells keep their slots";
+    EXPECT_EQ(item_pool.records[3].tval, TV_NOTHING) << "the freed last record is emptied";
     expect_pool_consistent();
 }
 
 TEST_F(ItemPool, FreeingTheLastSlotOnlyShrinksThePool) {
     place(5, 5, TV_SWORD);
     place(6, 6, TV_RING);
-    dungeon_map[6][6].item_slot = 0;
+    dungeon.map[6][6].item_slot = 0;
     free_item_slot(2);
-    EXPECT_EQ(item_pool_count, 2);
-    EXPECT_EQ(item_pool[1].tval, TV_SWORD);
-    EXPECT_EQ(item_pool[2].tval, TV_NOTHING);
+    EXPECT_EQ(item_pool.count, 2);
+    EXPECT_EQ(item_pool.records[1].tval, TV_SWORD);
+    EXPECT_EQ(item_pool.records[2].tval, TV_NOTHING);
     expect_pool_consistent();
 }
 
 TEST_F(ItemPool, TrapsKeepTheFloorAndRubbleBlocksIt) {
     put_trap(5, 5, 1);
     put_rubble(6, 6);
-    EXPECT_EQ(item_pool[dungeon_map[5][5].item_slot].kind_index, KIND_FIRST_TRAP + 1);
-    EXPECT_EQ(dungeon_map[5][5].floor_type, FLOOR_CORRIDOR);
-    EXPECT_EQ(item_pool[dungeon_map[6][6].item_slot].kind_index, KIND_RUBBLE);
-    EXPECT_EQ(dungeon_map[6][6].floor_type, FLOOR_BLOCKED);
+    EXPECT_EQ(item_pool.records[dungeon.map[5][5].item_slot].kind_index, KIND_FIRST_TRAP + 1);
+    EXPECT_EQ(dungeon.map[5][5].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(item_pool.records[dungeon.map[6][6].item_slot].kind_index, KIND_RUBBLE);
+    EXPECT_EQ(dungeon.map[6][6].floor_type, FLOOR_BLOCKED);
 }
 
 TEST_F(ItemPool, RemovingACellItemOpensBlockedFloorAndForgetsTheCell) {
@@ -129,7 +130,7 @@ TEST_F(ItemPool, RemovingACellItemOpensBlockedFloorAndForgetsTheCell) {
         {"dark room, never seen", FLOOR_DARK_ROOM, CELL_ROOM, FLOOR_DARK_ROOM, false},
     };
     for (const auto& c : cases) {
-        map_cell& cell = dungeon_map[10][10];
+        map_cell& cell = dungeon.map[10][10];
         cell.floor_type = c.floor;
         cell.cell_flags = c.flags;
         place(10, 10, TV_RUBBLE);
@@ -141,18 +142,18 @@ TEST_F(ItemPool, RemovingACellItemOpensBlockedFloorAndForgetsTheCell) {
         EXPECT_EQ(cell.cell_flags & ~CELL_REMEMBERED, c.flags & ~CELL_REMEMBERED) << c.what;
         expect_pool_consistent();
         remove_cell_item(20, 20);
-        EXPECT_EQ(item_pool_count, 1) << c.what;
+        EXPECT_EQ(item_pool.count, 1) << c.what;
     }
 }
 
 TEST_F(ItemPool, AFullPoolIsCompactedBeforeItGivesASlot) {
     fill_far(TV_SWORD);
-    ASSERT_EQ(item_pool_count, MAX_ITEM_POOL);
+    ASSERT_EQ(item_pool.count, MAX_ITEM_POOL);
     int slot = new_item_slot();
     EXPECT_LT(slot, MAX_ITEM_POOL);
     EXPECT_TRUE(history_has("Compacting objects..."));
     EXPECT_LT(count_cells_with(TV_SWORD), MAX_ITEM_POOL - 1);
-    --item_pool_count; // give the slot back unused
+    --item_pool.count; // give the slot back unused
     expect_pool_consistent();
 }
 
@@ -168,9 +169,9 @@ TEST_F(ItemPool, CompactionSparesItemsNearThePlayer) {
 
 TEST_F(ItemPool, CompactionComesCloserWhenNothingFarCanGo) {
     // Everything lies within 20 of the player: only a shrunken distance limit reaches it.
-    for (int n = 0; item_pool_count < MAX_ITEM_POOL; ++n) place(1 + n % 15, 5 + n / 15, TV_SWORD);
+    for (int n = 0; item_pool.count < MAX_ITEM_POOL; ++n) place(1 + n % 15, 5 + n / 15, TV_SWORD);
     compact_items();
-    EXPECT_LT(item_pool_count, MAX_ITEM_POOL);
+    EXPECT_LT(item_pool.count, MAX_ITEM_POOL);
     expect_pool_consistent();
 }
 
@@ -189,13 +190,13 @@ TEST_F(ItemPool, CompactionDeletesByCategoryChance) {
         int deleted = 0, offered = 0, stairs_lost = 0;
         for (uint32_t seed = 1; seed <= 40; ++seed) {
             reset_item_pool_state();
-            for (int y = 0; y < level_height; ++y)
-                for (int x = 0; x < level_width; ++x) dungeon_map[y][x].item_slot = 0;
+            for (int y = 0; y < dungeon.level_height; ++y)
+                for (int x = 0; x < dungeon.level_width; ++x) dungeon.map[y][x].item_slot = 0;
             rng_set_seed(seed * 7919);
-            for (int n = 0; item_pool_count < MAX_ITEM_POOL; ++n)
+            for (int n = 0; item_pool.count < MAX_ITEM_POOL; ++n)
                 place(30 + n / 60, 100 + n % 60, n % 2 ? uint8_t{TV_DOWN_STAIR} : c.tval);
             int before = count_cells_with(c.tval);
-            message_pending = 0; // each run's "Compacting objects..." counts as read
+            screen_output_state.message_pending = 0; // each run's "Compacting objects..." counts as read
             compact_items();
             offered += before;
             deleted += before - count_cells_with(c.tval);
@@ -209,7 +210,7 @@ TEST_F(ItemPool, CompactionDeletesByCategoryChance) {
 TEST_F(ItemPool, CompactionOfOnlyStaircasesStillFreesASlot) {
     fill_far(TV_UP_STAIR);
     compact_items();
-    EXPECT_EQ(item_pool_count, MAX_ITEM_POOL - 1);
+    EXPECT_EQ(item_pool.count, MAX_ITEM_POOL - 1);
     expect_pool_consistent();
 }
 

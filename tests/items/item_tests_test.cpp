@@ -4,9 +4,7 @@
 
 #include "data/item_kinds.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/item_tests.h"
 
 namespace {

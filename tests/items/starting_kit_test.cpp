@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/class_table.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/starting_kit.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -27,26 +25,26 @@ TEST_F(StartingKit, EachClassGetsItsFiveKnownItemsSorted) {
     for (const auto& c : cases) {
         reset_game_state();
         // Leftovers of an earlier character must not survive.
-        inventory[3].tval = TV_SWORD;
-        inventory[SLOT_WEAPON].tval = TV_SWORD;
-        pack_count = 7;
-        equipment_count = 1;
-        pack_weight = 999;
+        pack.slots[3].tval = TV_SWORD;
+        pack.slots[SLOT_WEAPON].tval = TV_SWORD;
+        pack.count = 7;
+        pack.equipment_count = 1;
+        pack.weight = 999;
         player.class_index = c.class_index;
         player.spell_learn_order[5] = 3;
 
         give_starting_kit();
 
-        ASSERT_EQ(pack_count, 5) << int(c.class_index);
-        EXPECT_EQ(equipment_count, 0);
-        EXPECT_EQ(inventory[SLOT_WEAPON].tval, TV_NOTHING);
+        ASSERT_EQ(pack.count, 5) << int(c.class_index);
+        EXPECT_EQ(pack.equipment_count, 0);
+        EXPECT_EQ(pack.slots[SLOT_WEAPON].tval, TV_NOTHING);
         int expected_weight = 0;
         bool has[5] = {};
         const int kinds[5] = {344, 365, 123, 30, c.fifth_kind};
         for (int slot = 0; slot < 5; ++slot) {
-            const item_record& item = inventory[slot];
+            const item_record& item = pack.slots[slot];
             if (slot > 0) {
-                EXPECT_GE(inventory[slot - 1].tval, item.tval) << "sorted by category";
+                EXPECT_GE(pack.slots[slot - 1].tval, item.tval) << "sorted by category";
             }
             EXPECT_TRUE(item.known_bits & KNOWN_FULL);
             EXPECT_TRUE(kind_is_known(item));
@@ -56,7 +54,7 @@ TEST_F(StartingKit, EachClassGetsItsFiveKnownItemsSorted) {
                 if (item.kind_index == kinds[k]) has[k] = true;
         }
         for (int k = 0; k < 5; ++k) EXPECT_TRUE(has[k]) << "kind " << kinds[k] << " class " << int(c.class_index);
-        EXPECT_EQ(pack_weight, expected_weight);
+        EXPECT_EQ(pack.weight, expected_weight);
         for (uint8_t spell : player.spell_learn_order) EXPECT_EQ(spell, NO_SPELL);
     }
 }

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
+#include "console/command_state.h"
+#include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
 #include "game/command_dispatch.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -48,11 +48,11 @@ void hungry_sick_character_with(int kind) {
 
 // Eats the first pack item; whether the command took the turn.
 bool eat_first() {
-    message_pending = 0;
-    no_time_taken = 0;
+    screen_output_state.message_pending = 0;
+    command_state.no_time_taken = 0;
     type_keys("a");
     eat_food();
-    return no_time_taken == 0;
+    return command_state.no_time_taken == 0;
 }
 
 int hp() { return player.current_hit_points; }
@@ -102,7 +102,7 @@ TEST(Food, EachFoodKindDoesWhatItsEffectsSay) {
     for (const food_case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.kind << " " << item_kinds[c.kind].name);
         hungry_sick_character_with(c.kind);
-        const item_record eaten = inventory[0];
+        const item_record eaten = pack.slots[0];
         type_keys("    ");
         EXPECT_TRUE(eat_first());
         EXPECT_TRUE(c.done());
@@ -112,7 +112,7 @@ TEST(Food, EachFoodKindDoesWhatItsEffectsSay) {
         EXPECT_FALSE(message_seen("Internal error in eat()"));
         EXPECT_EQ(player.satiation, 1000 + eaten.p1);
         EXPECT_EQ(player.status_flags & (STATUS_WEAK | STATUS_HUNGRY), 0u);
-        EXPECT_EQ(pack_count == 0 ? 0 : inventory[0].number, eaten.number - 1); // one was eaten
+        EXPECT_EQ(pack.count == 0 ? 0 : pack.slots[0].number, eaten.number - 1); // one was eaten
         // with every effect doing something, a flavoured kind is learnt, for experience
         EXPECT_TRUE(kind_is_known(eaten));
         EXPECT_EQ(player.experience > 0, flavour_class(eaten) >= 0);
@@ -125,11 +125,11 @@ TEST_F(food_test, AFoodThatChangedNothingStaysUnknownAndIsMarkedTried) {
     cure.number = 2;
     carry_item(cure);
     EXPECT_TRUE(eat_first());
-    EXPECT_FALSE(kind_is_known(inventory[0]));
-    EXPECT_TRUE(kind_was_tried(inventory[0]));
+    EXPECT_FALSE(kind_is_known(pack.slots[0]));
+    EXPECT_TRUE(kind_was_tried(pack.slots[0]));
     EXPECT_EQ(player.experience, 0);
     char name[DESCRIPTION_SIZE];
-    objdes(name, inventory[0], true);
+    objdes(name, pack.slots[0], true);
     EXPECT_NE(std::string(name).find("{tried}"), std::string::npos) << name;
 }
 
@@ -149,13 +149,13 @@ TEST_F(food_test, PoisonousFoodCanKill) {
     carry_item(mold);
     player.current_hit_points = 0;
     player.sustained_stats[STAT_CON] = 1;
-    for (int i = 0; i < 20 && !character_dead; ++i) {
-        if (pack_count == 0) carry_item(mold);
+    for (int i = 0; i < 20 && !character.dead; ++i) {
+        if (pack.count == 0) carry_item(mold);
         player.current_hit_points = 0;
         eat_first();
     }
-    EXPECT_TRUE(character_dead);
-    EXPECT_STREQ(death_cause, "poisonous food.");
+    EXPECT_TRUE(character.dead);
+    EXPECT_STREQ(character.death_cause, "poisonous food.");
 }
 
 TEST_F(food_test, RefusalsTakeNoTime) {
@@ -172,10 +172,10 @@ TEST_F(food_test, RefusalsTakeNoTime) {
     copy_item_kind(ration, KIND_SHOP_RATION);
     carry_item(ration);
     type_keys("\x1b");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     eat_food();
-    EXPECT_EQ(no_time_taken, 1);
-    EXPECT_EQ(pack_count, 2);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack.count, 2);
     EXPECT_EQ(player.satiation, 5000);
 }
 
@@ -189,10 +189,10 @@ TEST_F(food_test, EatingWhileWeakClearsTheHungerWordAtOnce) {
     type_keys("E");
     type_keys("a");
     dispatch_command(read_command());
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_EQ(screen_row(23).find("Weak"), std::string::npos) << screen_row(23);
     EXPECT_EQ(player.satiation, 5500);
-    EXPECT_EQ(inventory[0].number, 1);
+    EXPECT_EQ(pack.slots[0].number, 1);
     EXPECT_TRUE(message_seen("You have a Ration of Food."));
 }
 
@@ -217,7 +217,7 @@ TEST(Feeding, NourishmentPastOverfedIsKeptOnlyInPartAndSlows) {
         if (c.text != nullptr) {
             EXPECT_TRUE(message_seen(c.text)) << c.before;
         } else {
-            EXPECT_EQ(message_pending, 0) << c.before;
+            EXPECT_EQ(screen_output_state.message_pending, 0) << c.before;
         }
     }
 }

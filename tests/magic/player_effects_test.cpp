@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
-#include "player/player_record.h"
+#include "console/screen_output.h"
+#include "dungeon/player_record.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ TEST_F(play_test, HealingSaysHowMuchBetterByFivesAndNeverPassesTheMaximum) {
         EXPECT_EQ(player.current_hit_points, c.amount + 1 > 30 ? 30 : c.amount + 1);
         EXPECT_EQ(player.hit_point_fraction, c.amount + 1 >= 30 ? 0 : 999) << c.amount;
     }
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     EXPECT_FALSE(heal_player(10)); // already whole
-    EXPECT_EQ(message_pending, 0);
+    EXPECT_EQ(screen_output_state.message_pending, 0);
 }
 
 TEST_F(play_test, CuresLeaveOneTurnForTheTurnLoopToEnd) {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "actions/play_level.h"
-#include "actions/player_harm.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
+#include "console/screen_output.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
@@ -25,7 +26,7 @@
 #include "monsters/monster_turn.h"
 #include "player/character_state.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -55,8 +56,8 @@ using snapshot = std::array<int, FIELD_COUNT>;
 
 // The wand, when the character carries one, is the last pack slot.
 int wand_slot() {
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (inventory[slot].tval == TV_WAND) return slot;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (pack.slots[slot].tval == TV_WAND) return slot;
     return -1;
 }
 
@@ -65,11 +66,11 @@ snapshot take_snapshot() {
     s[HP] = player.current_hit_points;
     s[GOLD] = player.gold;
     int first = 0, last = 0;
-    s[RATIONS] = find_inventory_range(TV_FOOD, -1, first, last) ? inventory[first].number : 0;
-    s[WAND_CHARGES] = wand_slot() >= 0 ? inventory[wand_slot()].p1 : 0;
-    s[LIGHT_FUEL] = inventory[SLOT_LIGHT].p1;
+    s[RATIONS] = find_inventory_range(TV_FOOD, -1, first, last) ? pack.slots[first].number : 0;
+    s[WAND_CHARGES] = wand_slot() >= 0 ? pack.slots[wand_slot()].p1 : 0;
+    s[LIGHT_FUEL] = pack.slots[SLOT_LIGHT].p1;
     s[EXPERIENCE] = player.experience;
-    s[BONUSES] = inventory[SLOT_WEAPON].to_hit + inventory[SLOT_WEAPON].to_dam + inventory[SLOT_BODY].to_ac;
+    s[BONUSES] = pack.slots[SLOT_WEAPON].to_hit + pack.slots[SLOT_WEAPON].to_dam + pack.slots[SLOT_BODY].to_ac;
     for (int stat = 0; stat < STAT_COUNT; ++stat) s[STR + stat] = player.current_stats[stat];
     s[CONFUSION] = player.confusion_turns;
     s[FEAR] = player.fear_turns;
@@ -83,7 +84,7 @@ snapshot take_snapshot() {
 std::vector<std::string> messages_in_order() {
     std::vector<std::string> out;
     for (int n = 1; n <= MESSAGE_HISTORY_SIZE; ++n) {
-        const char* text = message_history[(last_message + n) % MESSAGE_HISTORY_SIZE];
+        const char* text = message_line_state.message_history[(message_line_state.last_message + n) % MESSAGE_HISTORY_SIZE];
         if (text[0] != 0) out.emplace_back(text);
     }
     return out;
@@ -109,8 +110,8 @@ struct monster_attack_test : play_test {
     void set_up_character() {
         enter_drawn_level({"RRRRRRR", "RRRRRRR", "RRR@RRR", "RRRRRRR", "RRRRRRR"});
         for (int y = 10; y <= 14; ++y)
-            for (int x = 10; x <= 16; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
-        dungeon_map[player_row][player_col].floor_type = FLOOR_LIT_ROOM;
+            for (int x = 10; x <= 16; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+        dungeon.map[dungeon.player_row][dungeon.player_col].floor_type = FLOOR_LIT_ROOM;
         player.level = 11; // 600 is well inside the eleventh level
         player.experience = player.max_experience = 600;
         // rolled to match, so that a point of CON more or less leaves the hit points alone
@@ -120,15 +121,15 @@ struct monster_attack_test : play_test {
         player.saving_throw = -100;
         carry_item_of(KIND_RATION, 3);
         wear(SLOT_WEAPON, KIND_MAIN_GAUCHE);
-        inventory[SLOT_WEAPON].to_hit = inventory[SLOT_WEAPON].to_dam = 3;
+        pack.slots[SLOT_WEAPON].to_hit = pack.slots[SLOT_WEAPON].to_dam = 3;
         wear(SLOT_BODY, KIND_SOFT_LEATHER);
-        inventory[SLOT_BODY].to_ac = 3;
+        pack.slots[SLOT_BODY].to_ac = 3;
         recalculate_bonuses();
     }
     // A wand of five charges in the pack as well.
     void give_wand() {
         carry_item_of(KIND_WAND_OF_MAGIC_MISSILE, 1);
-        inventory[wand_slot()].p1 = 5;
+        pack.slots[wand_slot()].p1 = 5;
     }
     void carry_item_of(int kind, int number) {
         item_record item;
@@ -137,16 +138,16 @@ struct monster_attack_test : play_test {
         carry_item(item);
     }
     void wear(int slot, int kind) {
-        copy_item_kind(inventory[slot], kind);
-        equipment_count += 1;
+        copy_item_kind(pack.slots[slot], kind);
+        pack.equipment_count += 1;
     }
 
     // A monster of the kind standing next to the player (east unless told), awake and
     // looked at.
     int place_beside(int kind, int dx = 1) {
-        EXPECT_TRUE(put_monster(player_row, player_col + dx, kind, false));
-        const int i = monster_free_index - 1;
-        monster_pool[i].distance = distance_to_player(player_row, player_col + dx);
+        EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + dx, kind, false));
+        const int i = monster_pool.free_index - 1;
+        monster_pool.records[i].distance = distance_to_player(dungeon.player_row, dungeon.player_col + dx);
         update_monster(i);
         return i;
     }
@@ -174,7 +175,7 @@ struct monster_attack_test : play_test {
             const int i = place_beside(kind);
             rng_set_seed(static_cast<uint32_t>(n));
             attacker = i;
-            attacker_hp = monster_pool[i].hp;
+            attacker_hp = monster_pool.records[i].hp;
             before = take_snapshot();
             monster_attack(i);
             if (message_seen(text)) return true;
@@ -187,8 +188,9 @@ struct monster_attack_test : play_test {
 
     // No message waits for its key, so that many attacks never run into the end of the keys.
     static void fresh_message_line() {
-        reset_message_line_state();
-        end_of_input_count = 0;
+        message_line_state = {};
+        screen_output_state.message_pending = 0;
+        keyboard_state.end_of_input_count = 0;
     }
 
     int attacker = 0;
@@ -263,7 +265,7 @@ TEST_F(monster_attack_test, EachEffectChangesWhatItShouldAndNothingElse) {
                 EXPECT_EQ(change, 0) << field_names[f];
             }
         }
-        EXPECT_FALSE(character_dead);
+        EXPECT_FALSE(character.dead);
     }
 }
 
@@ -346,7 +348,7 @@ TEST_F(monster_attack_test, ALevelZeroKindOrNoDamageAddsOnlyTheFixedPart) {
 
 TEST_F(monster_attack_test, ArmourAboveTwoHundredTurnsABlowAsideButNeverHeals) {
     ASSERT_TRUE(attack_until(kind_named("Battle-Scarred Veteran"), "hits you.", [] {
-        inventory[SLOT_BODY].to_ac = 400;
+        pack.slots[SLOT_BODY].to_ac = 400;
         recalculate_bonuses();
     }));
     EXPECT_EQ(player.current_hit_points, 1000);
@@ -397,7 +399,7 @@ TEST_F(monster_attack_test, ThievesTakeNothingFromAnEmptyPurseOrPack) {
 
     start_over();
     set_up_character();
-    while (pack_count > 0) remove_one_from_pack(0);
+    while (pack.count > 0) remove_one_from_pack(0);
     const int hobbit = place_beside(kind_named("Scruffy-Looking Hobbit")); // steals things
     const int jelly = place_beside(kind_named("Silver Jelly"), -1);       // absorbs charges
     EXPECT_FALSE(strike_until(hobbit, "Your backpack feels lighter.", 300));
@@ -422,7 +424,7 @@ TEST_F(monster_attack_test, AThiefThatVanishesStrikesNoMore) {
         if (!vanished) continue;
         EXPECT_FALSE(message_seen("hits you."));
         EXPECT_FALSE(message_seen("misses you."));
-        EXPECT_EQ(dungeon_map[player_row][player_col + 1].creature_slot, 0) << "gone from beside the player";
+        EXPECT_EQ(dungeon.map[dungeon.player_row][dungeon.player_col + 1].creature_slot, 0) << "gone from beside the player";
         EXPECT_EQ(monster_pool_problem(), "");
     }
     EXPECT_TRUE(vanished);
@@ -431,25 +433,25 @@ TEST_F(monster_attack_test, AThiefThatVanishesStrikesNoMore) {
 TEST_F(monster_attack_test, AbsorbedChargesFeedTheMonsterAndMarkTheWandEmpty) {
     const int JELLY = kind_named("Silver Jelly");
     ASSERT_TRUE(attack_until(JELLY, "Energy drains from your pack!", [&] { give_wand(); }));
-    EXPECT_EQ(monster_pool[attacker].hp, attacker_hp + 5 * monster_kinds[JELLY].level); // five charges
+    EXPECT_EQ(monster_pool.records[attacker].hp, attacker_hp + 5 * monster_kinds[JELLY].level); // five charges
     char name[DESCRIPTION_SIZE];
-    objdes(name, inventory[wand_slot()], true);
+    objdes(name, pack.slots[wand_slot()], true);
     EXPECT_NE(std::strstr(name, "{empty}"), nullptr) << name;
 
     // a wand whose charges were known is not marked, for its charges show
     ASSERT_TRUE(attack_until(JELLY, "Energy drains from your pack!", [&] {
         give_wand();
-        inventory[wand_slot()].known_bits |= KNOWN_FULL;
+        pack.slots[wand_slot()].known_bits |= KNOWN_FULL;
     }));
-    EXPECT_FALSE(inventory[wand_slot()].known_bits & KNOWN_EMPTY);
-    EXPECT_EQ(inventory[wand_slot()].p1, 0);
+    EXPECT_FALSE(pack.slots[wand_slot()].known_bits & KNOWN_EMPTY);
+    EXPECT_EQ(pack.slots[wand_slot()].p1, 0);
 }
 
 TEST_F(monster_attack_test, ABlindCharactersLightIsDrainedUnnoticed) {
     const int OOZE = kind_named("Black Ooze");
     ASSERT_TRUE(attack_until(OOZE, "touches you.", [] { player.blind_turns = 50; }));
     // the touch landed and drained the light: the blind character was not told
-    EXPECT_LT(inventory[SLOT_LIGHT].p1, 4000);
+    EXPECT_LT(pack.slots[SLOT_LIGHT].p1, 4000);
     EXPECT_FALSE(message_seen("Your light dims."));
 }
 
@@ -470,8 +472,8 @@ TEST_F(monster_attack_test, ConfusingTouchIsSpentOnTheFirstBlowThatLands) {
         EXPECT_TRUE(message_seen(c.outcome));
         EXPECT_EQ(player.confusing_touch, 0);
         EXPECT_EQ(times_said("Your hands stop glowing."), 1);
-        EXPECT_GE(monster_pool[attacker].confused, c.confused_low);
-        EXPECT_LE(monster_pool[attacker].confused, c.confused_high);
+        EXPECT_GE(monster_pool.records[attacker].confused, c.confused_low);
+        EXPECT_LE(monster_pool.records[attacker].confused, c.confused_high);
     }
 }
 
@@ -487,7 +489,7 @@ TEST_F(monster_attack_test, SeenBlowsAreCountedForTheRecall) {
 
     // a bite that finds no food shows nothing new until the bite is known; then every bite
     // seen counts
-    while (pack_count > 0) remove_one_from_pack(0);
+    while (pack.count > 0) remove_one_from_pack(0);
     const int MOUSE = kind_named("Silver Mouse");
     const int mouse = place_beside(MOUSE, -1);
     ASSERT_TRUE(strike_until(mouse, "The Silver Mouse bites you."));
@@ -505,13 +507,13 @@ TEST_F(monster_attack_test, DeathByABlowStopsTheAttackAndNamesTheKiller) {
     const int KOBOLD = kind_named("Kobold");
     const int i = place_beside(KOBOLD);
     player.current_hit_points = 0;
-    for (uint32_t seed = 1; seed < 50 && !character_dead; ++seed) {
+    for (uint32_t seed = 1; seed < 50 && !character.dead; ++seed) {
         fresh_message_line();
         rng_set_seed(seed);
         monster_attack_with(i, four_hits);
     }
-    ASSERT_TRUE(character_dead);
-    EXPECT_STREQ(death_cause, "a Kobold");
+    ASSERT_TRUE(character.dead);
+    EXPECT_STREQ(character.death_cause, "a Kobold");
     EXPECT_EQ(monster_memory[KOBOLD].death_count, 1);
     // the blow that landed was the last one struck
     std::string attack;

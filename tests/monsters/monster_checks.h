@@ -6,7 +6,7 @@
 
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 #include "monsters/monster_pool.h"
 
 // Row of the kind with that name; -1 when there is none.
@@ -21,11 +21,11 @@ inline int kind_named(const char* name) {
 // that points back at it and that it may stand on, with hit points no kind's dice exceed;
 // every cell's monster is a live record; the records past the last are blank.
 inline std::string monster_pool_problem() {
-    if (monster_free_index < FIRST_MONSTER_INDEX || monster_free_index > MONSTER_POOL_SIZE)
-        return "free index " + std::to_string(monster_free_index);
-    if (multiplied_count < 0) return "negative breeding count";
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
-        const monster_record& m = monster_pool[i];
+    if (monster_pool.free_index < FIRST_MONSTER_INDEX || monster_pool.free_index > MONSTER_POOL_SIZE)
+        return "free index " + std::to_string(monster_pool.free_index);
+    if (monster_pool.multiplied_count < 0) return "negative breeding count";
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
+        const monster_record& m = monster_pool.records[i];
         const std::string which = "monster " + std::to_string(i);
         if (m.hp < 0) return which + " is dead but still in the pool";
         if (m.kind >= MONSTER_KIND_COUNT) return which + " has kind " + std::to_string(m.kind);
@@ -33,22 +33,22 @@ inline std::string monster_pool_problem() {
         if (m.hp > k.hit_dice.count * k.hit_dice.sides) return which + " has more hit points than its dice give";
         if (m.sleep < 0) return which + " sleeps a negative time";
         if (!inside_interior(m.row, m.col)) return which + " stands on the edge of the map";
-        const map_cell& cell = dungeon_map[m.row][m.col];
+        const map_cell& cell = dungeon.map[m.row][m.col];
         const std::string where = " at " + std::to_string(m.row) + "," + std::to_string(m.col);
         if (cell.creature_slot != i) return which + where + " is not in its cell";
         if (!(k.move_flags & MOVE_PASSES_WALLS) && cell.floor_type > MAX_PASSABLE_FLOOR) {
             // rubble scattered after the monsters were placed may lie under one
-            const bool rubble = cell.item_slot != 0 && item_pool[cell.item_slot].tval == TV_RUBBLE;
+            const bool rubble = cell.item_slot != 0 && item_pool.records[cell.item_slot].tval == TV_RUBBLE;
             if (!rubble) return which + " (" + k.name + ")" + where + " stands in floor " + std::to_string(cell.floor_type);
         }
     }
     static const monster_record blank{};
-    for (int i = monster_free_index; i < MONSTER_POOL_SIZE; ++i)
-        if (std::memcmp(&monster_pool[i], &blank, sizeof blank) != 0) return "free record " + std::to_string(i) + " not blank";
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            int slot = dungeon_map[y][x].creature_slot;
-            if (slot >= FIRST_MONSTER_INDEX && slot >= monster_free_index)
+    for (int i = monster_pool.free_index; i < MONSTER_POOL_SIZE; ++i)
+        if (std::memcmp(&monster_pool.records[i], &blank, sizeof blank) != 0) return "free record " + std::to_string(i) + " not blank";
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            int slot = dungeon.map[y][x].creature_slot;
+            if (slot >= FIRST_MONSTER_INDEX && slot >= monster_pool.free_index)
                 return "cell " + std::to_string(y) + "," + std::to_string(x) + " holds free record " + std::to_string(slot);
         }
     return "";

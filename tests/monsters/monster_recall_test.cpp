@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "monsters/monster_memory.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -42,7 +42,7 @@ struct MonsterRecall : game_test {
 };
 
 TEST_F(MonsterRecall, EverythingKnownAboutAKoboldInWizardMode) {
-    wizard_mode = 1;
+    character.wizard_mode = 1;
     EXPECT_EQ(recall_of(KOBOLD),
               "The Kobold:\n"
               "At least 32767 of these creatures have been killed by contributors to your\n"
@@ -121,7 +121,7 @@ TEST_F(MonsterRecall, BlowDamageNeedsEnoughSightings) {
 }
 
 TEST_F(MonsterRecall, WrappedLinesStayWithinTheScreenAndKeepWholeWords) {
-    wizard_mode = 1;
+    character.wizard_mode = 1;
     for (int kind = 0; kind < MONSTER_KIND_COUNT; kind++) {
         std::string text = recall_of(kind);
         int rows = 0;

@@ -9,20 +9,18 @@
 
 #include "actions/play_level.h"
 #include "console/keyboard.h"
-#include "console/message_line.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
-#include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/item_pool.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -49,12 +47,12 @@ struct monster_turn_test : play_test {
     // An awake monster of the kind; its record index.
     int place(int y, int x, int kind) {
         EXPECT_TRUE(put_monster(y, x, kind, false)) << y << "," << x;
-        return monster_free_index - 1;
+        return monster_pool.free_index - 1;
     }
 
     // One game turn of the monsters alone.
     void monsters_act() {
-        game_turn += 1;
+        turn_state.game_turn += 1;
         process_monsters(true);
     }
 
@@ -62,15 +60,15 @@ struct monster_turn_test : play_test {
     void enter_big_room() {
         enter_drawn_level(big_lit_room);
         for (int y = 10; y <= 20; ++y)
-            for (int x = 10; x <= 50; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
+            for (int x = 10; x <= 50; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
     }
 
     // One move of monster i outside the turn loop, acting as the loop would set it.
     void one_move(int i) {
         uint32_t learnt = 0;
-        active_monster_index = i;
+        monster_pool.active_index = i;
         monster_turn(i, learnt);
-        active_monster_index = -1;
+        monster_pool.active_index = -1;
     }
 };
 
@@ -102,9 +100,9 @@ TEST_F(monster_turn_test, MovesHeadStraightForThePlayerFirst) {
     enter_big_room();
     for (auto c : cases) {
         clear_monster_pool();
-        monster_pool[2].row = static_cast<uint8_t>(player_row + c.dy);
-        monster_pool[2].col = static_cast<uint8_t>(player_col + c.dx);
-        monster_free_index = 3;
+        monster_pool.records[2].row = static_cast<uint8_t>(dungeon.player_row + c.dy);
+        monster_pool.records[2].col = static_cast<uint8_t>(dungeon.player_col + c.dx);
+        monster_pool.free_index = 3;
         move_list moves = get_moves(2);
         ASSERT_EQ(moves.count, 5);
         for (int n = 0; n < 5; ++n) EXPECT_EQ(moves.directions[n], c.expected[n]) << c.dy << "," << c.dx << " #" << n;
@@ -129,11 +127,11 @@ TEST_F(monster_turn_test, MovesPerGameTurnFollowSpeed) {
         rng_set_seed(5);
         enter_drawn_level(corridor);
         int i = place(10, 25, KOBOLD);
-        monster_pool[i].speed = static_cast<int16_t>(c.speed);
+        monster_pool.records[i].speed = static_cast<int16_t>(c.speed);
         player.rest_turns = c.resting ? 50 : 0;
-        game_turn = c.game_turn - 1;
+        turn_state.game_turn = c.game_turn - 1;
         monsters_act();
-        EXPECT_EQ(25 - monster_pool[i].col, c.steps) << "speed " << c.speed << " turn " << c.game_turn;
+        EXPECT_EQ(25 - monster_pool.records[i].col, c.steps) << "speed " << c.speed << " turn " << c.game_turn;
     }
 }
 
@@ -141,7 +139,7 @@ TEST_F(monster_turn_test, MonstersFarOutOfSightDoNothing) {
     enter_drawn_level(corridor);
     int i = place(10, 10 + monster_kinds[KOBOLD].notice_range + 1, KOBOLD);
     for (int n = 0; n < 20; ++n) monsters_act();
-    EXPECT_EQ(monster_pool[i].col, 10 + monster_kinds[KOBOLD].notice_range + 1);
+    EXPECT_EQ(monster_pool.records[i].col, 10 + monster_kinds[KOBOLD].notice_range + 1);
 }
 
 TEST_F(monster_turn_test, SleepersWakeAgainstThePlayersStealth) {
@@ -158,13 +156,13 @@ TEST_F(monster_turn_test, SleepersWakeAgainstThePlayersStealth) {
         player.stealth_skill = static_cast<int16_t>(c.stealth);
         player.aggravates_monsters = c.aggravates ? 1 : 0;
         int i = place(10, 15, KOBOLD);
-        monster_pool[i].sleep = 30;
+        monster_pool.records[i].sleep = 30;
         int turns = 0;
-        while (monster_pool[i].sleep > 0 && turns < 50) {
+        while (monster_pool.records[i].sleep > 0 && turns < 50) {
             monsters_act();
             ++turns;
         }
-        EXPECT_EQ(monster_pool[i].sleep == 0, c.wakes) << "stealth " << c.stealth;
+        EXPECT_EQ(monster_pool.records[i].sleep == 0, c.wakes) << "stealth " << c.stealth;
         if (c.aggravates) {
             EXPECT_EQ(turns, 1) << "an aggravating player wakes it at once";
         }
@@ -175,15 +173,15 @@ TEST_F(monster_turn_test, StunnedMonsterRecoversAndGlares) {
     enter_big_room();
     int i = place(15, 30, KOBOLD);
     update_all_monsters();
-    ASSERT_EQ(monster_pool[i].visible, 1);
-    monster_pool[i].stunned = 2;
+    ASSERT_EQ(monster_pool.records[i].visible, 1);
+    monster_pool.records[i].stunned = 2;
     monsters_act();
-    EXPECT_EQ(monster_pool[i].stunned, 1);
-    EXPECT_EQ(monster_pool[i].row, 15) << "a stunned monster does not move";
+    EXPECT_EQ(monster_pool.records[i].stunned, 1);
+    EXPECT_EQ(monster_pool.records[i].row, 15) << "a stunned monster does not move";
     monsters_act();
-    EXPECT_EQ(monster_pool[i].stunned, 0);
+    EXPECT_EQ(monster_pool.records[i].stunned, 0);
     EXPECT_TRUE(message_seen("The Kobold recovers and glares at you."));
-    EXPECT_EQ(monster_pool[i].row, 14) << "it moves again in the same move it recovers";
+    EXPECT_EQ(monster_pool.records[i].row, 14) << "it moves again in the same move it recovers";
 }
 
 // How often a lone louse (or one among `neighbours` floating eyes) breeds in one move.
@@ -192,16 +190,16 @@ int breedings_in(int trials, int neighbours) {
     for (int n = 0; n < trials; ++n) {
         clear_monster_pool();
         for (int y = 11; y <= 20; ++y)
-            for (int x = 10; x <= 50; ++x) dungeon_map[y][x].creature_slot = 0;
+            for (int x = 10; x <= 50; ++x) dungeon.map[y][x].creature_slot = 0;
         int louse = FIRST_MONSTER_INDEX;
         put_monster(16, 30, WHITE_LOUSE, false);
         for (int e = 0; e < neighbours; ++e) put_monster(15, 29 + e, FLOATING_EYE, false);
-        multiplied_count = 0;
+        monster_pool.multiplied_count = 0;
         uint32_t learnt = 0;
-        active_monster_index = louse;
+        monster_pool.active_index = louse;
         monster_turn(louse, learnt);
-        active_monster_index = -1;
-        if (multiplied_count > 0) ++bred;
+        monster_pool.active_index = -1;
+        if (monster_pool.multiplied_count > 0) ++bred;
     }
     return bred;
 }
@@ -228,12 +226,12 @@ TEST_F(monster_turn_test, BreedingStopsWhenTheLevelIsOverrunOrThePlayerRestsOffT
         player.rest_turns = static_cast<int16_t>(c.rest_turns);
         int bred = 0;
         for (int n = 0; n < 300; ++n) {
-            multiplied_count = static_cast<int16_t>(c.multiplied);
-            int before = monster_free_index;
+            monster_pool.multiplied_count = static_cast<int16_t>(c.multiplied);
+            int before = monster_pool.free_index;
             one_move(louse);
-            if (monster_free_index > before) {
+            if (monster_pool.free_index > before) {
                 ++bred;
-                remove_monster(monster_free_index - 1);
+                remove_monster(monster_pool.free_index - 1);
             }
         }
         EXPECT_EQ(bred > 0, c.may_breed) << "bred " << c.multiplied << ", resting " << c.rest_turns;
@@ -243,13 +241,13 @@ TEST_F(monster_turn_test, BreedingStopsWhenTheLevelIsOverrunOrThePlayerRestsOffT
 TEST_F(monster_turn_test, EntombedMonsterDiesScreamingOnlyOnce) {
     enter_drawn_level(corridor);
     int i = place(5, 40, KOBOLD); // deep inside the granite
-    monster_pool[i].hp = 5;
-    monster_pool[i].speed = 3; // three moves a turn, but the first one kills it
+    monster_pool.records[i].hp = 5;
+    monster_pool.records[i].speed = 3; // three moves a turn, but the first one kills it
     monsters_act();
     EXPECT_EQ(message_count("You hear a scream muffled by rock!"), 1);
     EXPECT_EQ(message_count("A creature digs itself out from the rock!"), 0);
-    EXPECT_EQ(monster_free_index, FIRST_MONSTER_INDEX);
-    EXPECT_EQ(dungeon_map[5][40].creature_slot, 0);
+    EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX);
+    EXPECT_EQ(dungeon.map[5][40].creature_slot, 0);
     EXPECT_EQ(player.experience, monster_kinds[KOBOLD].exp_value) << "5 x level 1 / player level 1";
 }
 
@@ -259,21 +257,21 @@ TEST_F(monster_turn_test, BreederCompactedAwayForItsYoungMovesNoMore) {
     enter_big_room();
     player.stealth_skill = 40;
     for (int y = 11; y <= 20; ++y)
-        for (int x = 10; x <= 50 && monster_free_index < MONSTER_POOL_SIZE - 1; ++x)
-            if (put_monster(y, x, KOBOLD, false)) monster_pool[monster_free_index - 1].sleep = 30000;
+        for (int x = 10; x <= 50 && monster_pool.free_index < MONSTER_POOL_SIZE - 1; ++x)
+            if (put_monster(y, x, KOBOLD, false)) monster_pool.records[monster_pool.free_index - 1].sleep = 30000;
     int louse = place(15, 30, WHITE_LOUSE); // the sleepers fill the rows 11 to 13
     ASSERT_EQ(louse, MONSTER_POOL_SIZE - 1);
-    for (int move = 0; move < 500 && monster_pool[louse].hp >= 0; ++move) {
-        const int row = monster_pool[louse].row;
-        const int col = monster_pool[louse].col;
+    for (int move = 0; move < 500 && monster_pool.records[louse].hp >= 0; ++move) {
+        const int row = monster_pool.records[louse].row;
+        const int col = monster_pool.records[louse].col;
         one_move(louse);
-        if (monster_pool[louse].hp < 0) {
+        if (monster_pool.records[louse].hp < 0) {
             EXPECT_TRUE(message_seen("Compacting monsters..."));
-            EXPECT_EQ(monster_pool[louse].row, row) << "marked dead, it took no step";
-            EXPECT_EQ(monster_pool[louse].col, col) << "marked dead, it took no step";
+            EXPECT_EQ(monster_pool.records[louse].row, row) << "marked dead, it took no step";
+            EXPECT_EQ(monster_pool.records[louse].col, col) << "marked dead, it took no step";
         }
     }
-    EXPECT_LT(monster_pool[louse].hp, 0);
+    EXPECT_LT(monster_pool.records[louse].hp, 0);
     // the walk clears away every record compaction marked
     monsters_act();
     EXPECT_EQ(monster_pool_problem(), "");
@@ -282,11 +280,11 @@ TEST_F(monster_turn_test, BreederCompactedAwayForItsYoungMovesNoMore) {
 TEST_F(monster_turn_test, EntombedMonsterThatSurvivesDigsOut) {
     enter_drawn_level(corridor);
     int i = place(5, 40, KOBOLD);
-    monster_pool[i].hp = 30000;
+    monster_pool.records[i].hp = 30000;
     monsters_act();
     EXPECT_TRUE(message_seen("A creature digs itself out from the rock!"));
-    EXPECT_LT(monster_pool[i].hp, 30000 - 7);
-    EXPECT_EQ(dungeon_map[5][40].floor_type, FLOOR_CORRIDOR) << "the rock it dug through is floor";
+    EXPECT_LT(monster_pool.records[i].hp, 30000 - 7);
+    EXPECT_EQ(dungeon.map[5][40].floor_type, FLOOR_CORRIDOR) << "the rock it dug through is floor";
     monsters_act();
     EXPECT_EQ(message_count("A creature digs itself out from the rock!"), 1) << "once out, it stays out";
 }
@@ -294,37 +292,37 @@ TEST_F(monster_turn_test, EntombedMonsterThatSurvivesDigsOut) {
 TEST_F(monster_turn_test, EntombedMonsterStepsOutWhereItCan) {
     enter_drawn_level(corridor);
     int i = place(9, 20, KOBOLD); // in the wall above the corridor
-    const int hp = monster_pool[i].hp;
+    const int hp = monster_pool.records[i].hp;
     one_move(i);
-    EXPECT_EQ(monster_pool[i].row, 10);
-    EXPECT_EQ(monster_pool[i].hp, hp);
-    EXPECT_EQ(dungeon_map[9][20].creature_slot, 0);
+    EXPECT_EQ(monster_pool.records[i].row, 10);
+    EXPECT_EQ(monster_pool.records[i].hp, hp);
+    EXPECT_EQ(dungeon.map[9][20].creature_slot, 0);
 }
 
 TEST_F(monster_turn_test, ConfusedUndeadFleesAndOthersStagger) {
     enter_big_room();
     int skeleton = place(14, 30, SKELETON_KOBOLD);
-    monster_pool[skeleton].confused = 3;
+    monster_pool.records[skeleton].confused = 3;
     one_move(skeleton);
-    EXPECT_EQ(monster_pool[skeleton].row, 15) << "straight away from the player";
-    EXPECT_EQ(monster_pool[skeleton].col, 30);
-    EXPECT_EQ(monster_pool[skeleton].confused, 2);
+    EXPECT_EQ(monster_pool.records[skeleton].row, 15) << "straight away from the player";
+    EXPECT_EQ(monster_pool.records[skeleton].col, 30);
+    EXPECT_EQ(monster_pool.records[skeleton].confused, 2);
 
     // a confused eye neither moves nor strikes
     int eye = place(11, 30, FLOATING_EYE);
-    monster_pool[eye].confused = 1;
+    monster_pool.records[eye].confused = 1;
     one_move(eye);
-    EXPECT_EQ(monster_pool[eye].row, 11);
-    EXPECT_EQ(monster_pool[eye].confused, 0);
+    EXPECT_EQ(monster_pool.records[eye].row, 11);
+    EXPECT_EQ(monster_pool.records[eye].confused, 0);
 }
 
 TEST_F(monster_turn_test, RuneOfProtectionHoldsAgainstTheWeak) {
     enter_drawn_level({"@."});
-    place_new_item(player_row, player_col, KIND_RUNE_OF_PROTECTION);
+    place_new_item(dungeon.player_row, dungeon.player_col, KIND_RUNE_OF_PROTECTION);
     int eye = place(10, 11, FLOATING_EYE);
     for (int n = 0; n < 200; ++n) one_move(eye);
-    EXPECT_NE(dungeon_map[player_row][player_col].item_slot, 0) << "a level-1 kind never breaks it";
-    EXPECT_EQ(monster_pool[eye].col, 11);
+    EXPECT_NE(dungeon.map[dungeon.player_row][dungeon.player_col].item_slot, 0) << "a level-1 kind never breaks it";
+    EXPECT_EQ(monster_pool.records[eye].col, 11);
 }
 
 TEST_F(monster_turn_test, AMagicOnlyKindBesideThePlayerIsSeenToNeverStrike) {
@@ -344,27 +342,27 @@ TEST_F(monster_turn_test, AMagicOnlyKindBesideThePlayerIsSeenToNeverStrike) {
 
 TEST_F(monster_turn_test, DeepMonsterBreaksTheRuneUnderThePlayer) {
     enter_drawn_level({"@."});
-    place_new_item(player_row, player_col, KIND_RUNE_OF_PROTECTION);
+    place_new_item(dungeon.player_row, dungeon.player_col, KIND_RUNE_OF_PROTECTION);
     int dragon = place(10, 11, RED_DRAGON);
     int moves = 0;
-    while (dungeon_map[player_row][player_col].item_slot != 0 && moves < 5000) {
+    while (dungeon.map[dungeon.player_row][dungeon.player_col].item_slot != 0 && moves < 5000) {
         one_move(dragon);
         ++moves;
     }
-    EXPECT_EQ(dungeon_map[player_row][player_col].item_slot, 0);
+    EXPECT_EQ(dungeon.map[dungeon.player_row][dungeon.player_col].item_slot, 0);
     EXPECT_TRUE(message_seen("The rune of protection is broken!"));
     EXPECT_GT(moves, 1) << "about one move in 75";
-    EXPECT_EQ(monster_pool[dragon].col, 11) << "it strikes from where it stands";
+    EXPECT_EQ(monster_pool.records[dragon].col, 11) << "it strikes from where it stands";
 }
 
 // A monster east of a door in a corridor, the player west of it; the door's item record.
 item_record& door_between(int kind, int lock, int& monster) {
     enter_drawn_level({"@....+...."});
-    item_record& door = item_pool[dungeon_map[10][15].item_slot];
+    item_record& door = item_pool.records[dungeon.map[10][15].item_slot];
     door.p1 = static_cast<int16_t>(lock);
     put_monster(10, 16, kind, false);
-    monster = monster_free_index - 1;
-    monster_pool[monster].hp = 1000; // strong enough for any lock
+    monster = monster_pool.free_index - 1;
+    monster_pool.records[monster].hp = 1000; // strong enough for any lock
     return door;
 }
 
@@ -378,16 +376,16 @@ TEST_F(monster_turn_test, LockedDoorIsNeverOpenedInTheTurnItIsUnlocked) {
         if (lock_before > 0 && door.p1 == 0) {
             unlocked_in = n;
             EXPECT_EQ(door.tval, TV_CLOSED_DOOR) << "unlocked, still closed";
-            EXPECT_EQ(dungeon_map[10][15].floor_type, FLOOR_BLOCKED);
+            EXPECT_EQ(dungeon.map[10][15].floor_type, FLOOR_BLOCKED);
         }
-        EXPECT_EQ(monster_pool[kobold].col, 16) << "working at a door, it stays";
+        EXPECT_EQ(monster_pool.records[kobold].col, 16) << "working at a door, it stays";
     }
     ASSERT_GE(unlocked_in, 0);
     EXPECT_EQ(door.tval, TV_OPEN_DOOR);
     EXPECT_EQ(door.p1, 0);
-    EXPECT_EQ(dungeon_map[10][15].floor_type, FLOOR_CORRIDOR);
+    EXPECT_EQ(dungeon.map[10][15].floor_type, FLOOR_CORRIDOR);
     one_move(kobold);
-    EXPECT_EQ(monster_pool[kobold].col, 15) << "then it walks through";
+    EXPECT_EQ(monster_pool.records[kobold].col, 15) << "then it walks through";
 }
 
 TEST_F(monster_turn_test, StuckDoorsAreForcedAndClosedDoorsBashedOpen) {
@@ -405,7 +403,7 @@ TEST_F(monster_turn_test, StuckDoorsAreForcedAndClosedDoorsBashedOpen) {
         for (int n = 0; n < 100 && door.tval == TV_CLOSED_DOOR; ++n) one_move(monster);
         EXPECT_EQ(door.tval, TV_OPEN_DOOR) << monster_kinds[c.kind].name << " " << c.lock;
         EXPECT_TRUE(door.p1 == 0 || door.p1 == -1) << "forced doors may be broken";
-        EXPECT_EQ(dungeon_map[10][15].floor_type, FLOOR_CORRIDOR);
+        EXPECT_EQ(dungeon.map[10][15].floor_type, FLOOR_CORRIDOR);
         EXPECT_TRUE(message_seen("You hear a door burst open!"));
     }
 }
@@ -443,12 +441,12 @@ TEST_F(monster_turn_test, TramplerKillsTheWeakerWithoutAnyoneActingTwice) {
             worm = place(10, 21, PURPLE_WORM);
             kobold = place(10, 20, KOBOLD);
         }
-        monster_pool[kobold].sleep = 1000;
-        monster_pool[worm].speed = 2;
+        monster_pool.records[kobold].sleep = 1000;
+        monster_pool.records[worm].speed = 2;
         monsters_act();
-        EXPECT_EQ(monster_free_index, 3) << "the kobold is gone";
-        EXPECT_EQ(monster_pool[2].kind, PURPLE_WORM);
-        EXPECT_EQ(monster_pool[2].col, 19) << "two moves, no more";
+        EXPECT_EQ(monster_pool.free_index, 3) << "the kobold is gone";
+        EXPECT_EQ(monster_pool.records[2].kind, PURPLE_WORM);
+        EXPECT_EQ(monster_pool.records[2].col, 19) << "two moves, no more";
         EXPECT_EQ(monster_pool_problem(), "");
     }
 }
@@ -457,16 +455,16 @@ TEST_F(monster_turn_test, PickerUpperTakesWhatLiesInItsWay) {
     enter_drawn_level({"@..~.."});
     int rogue = place(10, 14, NOVICE_ROGUE);
     one_move(rogue);
-    EXPECT_EQ(monster_pool[rogue].col, 13);
-    EXPECT_EQ(dungeon_map[10][13].item_slot, 0);
-    EXPECT_EQ(item_pool_count, 1);
+    EXPECT_EQ(monster_pool.records[rogue].col, 13);
+    EXPECT_EQ(dungeon.map[10][13].item_slot, 0);
+    EXPECT_EQ(item_pool.count, 1);
 }
 
 TEST_F(monster_turn_test, WallPasserWalksThroughRock) {
     enter_drawn_level({"@.....", "", "", "", "", ".......####.."});
     int hulk = place(15, 21, UMBER_HULK);
     for (int n = 0; n < 3; ++n) one_move(hulk);
-    EXPECT_LT(monster_pool[hulk].distance, 11);
+    EXPECT_LT(monster_pool.records[hulk].distance, 11);
     EXPECT_EQ(monster_pool_problem(), "");
     EXPECT_FALSE(message_seen("A creature digs itself out from the rock!")) << "rock is no tomb for it";
 }
@@ -504,20 +502,20 @@ TEST_F(monster_turn_test, MonstersAreSeenByLightInfravisionOrWizardry) {
     for (auto c : cases) {
         start_over();
         enter_big_room();
-        int y = player_row + c.dy;
-        int x = player_col + c.dx;
+        int y = dungeon.player_row + c.dy;
+        int x = dungeon.player_col + c.dx;
         if (!c.lit)
             for (int yy = 10; yy <= 20; ++yy)
-                for (int xx = 10; xx <= 50; ++xx) dungeon_map[yy][xx].cell_flags &= ~CELL_LIT;
+                for (int xx = 10; xx <= 50; ++xx) dungeon.map[yy][xx].cell_flags &= ~CELL_LIT;
         if (c.wall_between)
-            for (int xx = x - 2; xx <= x + 2; ++xx) dungeon_map[y - 3][xx].floor_type = FLOOR_GRANITE;
+            for (int xx = x - 2; xx <= x + 2; ++xx) dungeon.map[y - 3][xx].floor_type = FLOOR_GRANITE;
         player.has_see_invisible = c.see_invisible;
         player.infravision_range = static_cast<int16_t>(c.infravision);
         if (c.blind) player.status_flags |= STATUS_BLIND;
-        wizard_mode = c.wizard;
+        character.wizard_mode = c.wizard;
         int i = place(y, x, c.kind);
         update_all_monsters();
-        EXPECT_EQ(monster_pool[i].visible == 1, c.seen) << c.what;
+        EXPECT_EQ(monster_pool.records[i].visible == 1, c.seen) << c.what;
         const int shown = cell_symbol(y, x);
         if (c.seen)
             EXPECT_EQ(shown, monster_kinds[c.kind].symbol) << c.what;
@@ -537,7 +535,7 @@ TEST_F(monster_turn_test, MonsterComingIntoViewDisturbsAndIsDrawn) {
     // out of sight again, its cell shows the floor
     player.status_flags |= STATUS_BLIND;
     update_all_monsters();
-    EXPECT_EQ(monster_pool[i].visible, 0);
+    EXPECT_EQ(monster_pool.records[i].visible, 0);
     EXPECT_NE(screen_row(panel_screen_row(15))[panel_screen_col(30)], 'k');
 }
 
@@ -546,7 +544,7 @@ TEST_F(monster_turn_test, VisibleMonsterMovingIsDrawnWhereItGoes) {
     int i = place(15, 30, KOBOLD);
     update_all_monsters();
     monsters_act();
-    ASSERT_EQ(monster_pool[i].row, 14);
+    ASSERT_EQ(monster_pool.records[i].row, 14);
     EXPECT_EQ(screen_row(panel_screen_row(14))[panel_screen_col(30)], 'k');
     EXPECT_EQ(screen_row(panel_screen_row(15))[panel_screen_col(30)], '.');
 }
@@ -554,26 +552,26 @@ TEST_F(monster_turn_test, VisibleMonsterMovingIsDrawnWhereItGoes) {
 TEST_F(monster_turn_test, RefreshDuringAMonstersTurnLeavesTheDeadForTheWalk) {
     enter_big_room();
     for (int x = 20; x <= 24; ++x) place(15, x, KOBOLD); // records 2..6
-    active_monster_index = 5;
+    monster_pool.active_index = 5;
     mark_monster_dead(3);
     update_all_monsters(); // as a spell moving the player would
-    EXPECT_EQ(monster_pool[3].hp, -1) << "still marked, for the walk to remove";
-    EXPECT_EQ(monster_free_index, 7);
-    EXPECT_EQ(monster_pool[6].col, 24) << "no record moved under the walk";
-    active_monster_index = -1;
+    EXPECT_EQ(monster_pool.records[3].hp, -1) << "still marked, for the walk to remove";
+    EXPECT_EQ(monster_pool.free_index, 7);
+    EXPECT_EQ(monster_pool.records[6].col, 24) << "no record moved under the walk";
+    monster_pool.active_index = -1;
 }
 
 TEST_F(monster_turn_test, ThePlayersDeathStopsTheWalkButLeavesNoDeadBehind) {
     enter_big_room();
     for (int x = 20; x <= 24; ++x) place(15, x, KOBOLD); // records 2..6
-    active_monster_index = 6;
+    monster_pool.active_index = 6;
     mark_monster_dead(3);
-    active_monster_index = -1;
-    character_dead = 1;
+    monster_pool.active_index = -1;
+    character.dead = 1;
     monsters_act();
-    EXPECT_EQ(monster_free_index, 6);
+    EXPECT_EQ(monster_pool.free_index, 6);
     EXPECT_EQ(monster_pool_problem(), "");
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) EXPECT_EQ(monster_pool[i].row, 15) << "nobody moved";
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) EXPECT_EQ(monster_pool.records[i].row, 15) << "nobody moved";
 }
 
 TEST_F(monster_turn_test, CrowdedLevelsStaySoundTurnAfterTurn) {
@@ -583,33 +581,33 @@ TEST_F(monster_turn_test, CrowdedLevelsStaySoundTurnAfterTurn) {
     for (int depth : {1, 12, 30}) {
         start_over();
         rng_set_seed(static_cast<uint32_t>(depth) * 101u);
-        dungeon_level = static_cast<int16_t>(depth);
+        dungeon.level = static_cast<int16_t>(depth);
         generate_level();
         enter_level();
-        for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) monster_pool[i].sleep = 0;
-        wizard_mode = 1; // every monster within 20 is seen, so all of them act
+        for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) monster_pool.records[i].sleep = 0;
+        character.wizard_mode = 1; // every monster within 20 is seen, so all of them act
         int worms = 0;
-        for (int y = player_row - 10; y <= player_row + 10; ++y)
-            for (int x = player_col - 10; x <= player_col + 10 && worms < 60; ++x) {
+        for (int y = dungeon.player_row - 10; y <= dungeon.player_row + 10; ++y)
+            for (int x = dungeon.player_col - 10; x <= dungeon.player_col + 10 && worms < 60; ++x) {
                 if (!inside_interior(y, x)) continue;
-                const map_cell& cell = dungeon_map[y][x];
+                const map_cell& cell = dungeon.map[y][x];
                 if (cell.floor_type > MAX_PASSABLE_FLOOR || cell.creature_slot != 0) continue;
                 if (put_monster(y, x, WORMS, false)) ++worms;
             }
         player.current_hit_points = 30000;
         bool compacted = false;
         for (int turn = 0; turn < 300; ++turn) {
-            multiplied_count = 0; // they breed on until the pool itself is full and compacts
-            end_of_input_count = 0;
+            monster_pool.multiplied_count = 0; // they breed on until the pool itself is full and compacts
+            keyboard_state.end_of_input_count = 0;
             play_one_turn(); // the player stands still; wandering monsters, compaction
             // looked for at once: the blows that follow soon crowd the message history
             compacted = compacted || message_seen("Compacting monsters...");
             process_monsters(true);
             std::string problem = monster_pool_problem();
             ASSERT_EQ(problem, "") << "depth " << depth << " turn " << turn;
-            ASSERT_EQ(dungeon_map[player_row][player_col].creature_slot, 1);
+            ASSERT_EQ(dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot, 1);
         }
-        EXPECT_GT(monster_free_index, 40) << "the breeders bred";
+        EXPECT_GT(monster_pool.free_index, 40) << "the breeders bred";
         EXPECT_TRUE(compacted) << "to the pool's limit";
     }
 }

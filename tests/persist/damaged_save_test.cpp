@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "actions/play_level.h"
+#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/play_checks.h"
@@ -29,7 +31,6 @@
 #include "persist/score_file.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 #include "test_support.h"
@@ -42,12 +43,12 @@ namespace {
 std::string structure_problem() {
     std::string problem = item_pool_problem();
     if (!problem.empty()) return problem;
-    for (int i = item_pool_count; i < MAX_ITEM_POOL; ++i)
-        if (item_pool[i].tval != TV_NOTHING) return "free pool record " + std::to_string(i) + " not empty";
+    for (int i = item_pool.count; i < MAX_ITEM_POOL; ++i)
+        if (item_pool.records[i].tval != TV_NOTHING) return "free pool record " + std::to_string(i) + " not empty";
     int players = 0;
-    for (const auto& row : dungeon_map)
+    for (const auto& row : dungeon.map)
         for (const map_cell& cell : row) players += cell.creature_slot == 1;
-    if (players != 1 || !inside_level(player_row, player_col) || dungeon_map[player_row][player_col].creature_slot != 1)
+    if (players != 1 || !inside_level(dungeon.player_row, dungeon.player_col) || dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot != 1)
         return "the player is not where the map says";
     return "";
 }
@@ -67,7 +68,7 @@ struct DamagedSave : ::testing::Test {
     void start_afresh() {
         reset_game_state();
         screen_setup();
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         headless_clock_seconds = 1'700'000'000;
     }
     // Restores the bytes in a fresh program: "refused" when it ended with the reading error
@@ -82,17 +83,17 @@ struct DamagedSave : ::testing::Test {
             if (!message_seen("Error during reading of file.")) return "refused without the message";
             if (std::string(screen_row(1)) != "Please try again without that savefile.") return "no advice on row 1";
             if (headless_screen_open) return "the terminal was not given back";
-            if (character_exists || player.character_name[0] != 0 || pack_count != 0) return "half a game came back";
+            if (character.exists || player.character_name[0] != 0 || pack.count != 0) return "half a game came back";
             return "refused";
         }
-        if (!outcome.alive) return character_exists ? "a character came back half" : "a departed spirit";
+        if (!outcome.alive) return character.exists ? "a character came back half" : "a departed spirit";
         std::string problem = structure_problem();
         if (problem.empty()) problem = pack_problem();
         if (!problem.empty()) return "restored unsound: " + problem;
         // everything shown or described works on what came back
         char text[DESCRIPTION_SIZE];
-        for (const item_record& item : inventory) objdes(text, item, true);
-        for (int i = 1; i < item_pool_count; ++i) objdes(text, item_pool[i], true);
+        for (const item_record& item : pack.slots) objdes(text, item, true);
+        for (int i = 1; i < item_pool.count; ++i) objdes(text, item_pool.records[i], true);
         for (const store_record& store : stores)
             for (int i = 0; i < store.stock_count; ++i) objdes(text, store.stock[i].item, true);
         game_screen();
@@ -118,11 +119,11 @@ struct DamagedSave : ::testing::Test {
 };
 
 TEST_F(DamagedSave, TheUndamagedFileRestores) {
-    ASSERT_EQ(monster_free_index, MONSTER_POOL_SIZE) << "the monster pool is full";
-    ASSERT_EQ(item_pool_count, MAX_ITEM_POOL) << "and the item pool";
+    ASSERT_EQ(monster_pool.free_index, MONSTER_POOL_SIZE) << "the monster pool is full";
+    ASSERT_EQ(item_pool.count, MAX_ITEM_POOL) << "and the item pool";
     EXPECT_EQ(outcome_of(good), "restored");
     EXPECT_EQ(map_problem(), "");
-    EXPECT_EQ(monster_free_index, MONSTER_POOL_SIZE);
+    EXPECT_EQ(monster_pool.free_index, MONSTER_POOL_SIZE);
 }
 
 // A monster killed during the monsters' turn keeps its record, on no cell, until the turn loop
@@ -130,13 +131,13 @@ TEST_F(DamagedSave, TheUndamagedFileRestores) {
 TEST_F(DamagedSave, MonsterKilledDuringTheMonstersTurnComesBackOnNoCell) {
     start_afresh();
     make_saved_character(3, 12);
-    ASSERT_GT(monster_free_index, FIRST_MONSTER_INDEX + 1);
+    ASSERT_GT(monster_pool.free_index, FIRST_MONSTER_INDEX + 1);
     mark_monster_dead(FIRST_MONSTER_INDEX);
-    const int16_t records = monster_free_index;
+    const int16_t records = monster_pool.free_index;
     auto marked = std::make_unique<saved_game>();
     gather_saved_game(*marked);
     EXPECT_EQ(outcome_of(encode_saved_game(*marked, 3)), "restored");
-    EXPECT_LE(monster_free_index, records);
+    EXPECT_LE(monster_pool.free_index, records);
 }
 
 TEST_F(DamagedSave, CutAtEveryLength) {

@@ -12,6 +12,7 @@
 
 #include "actions/play_level.h"
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "game/configuration.h"
 #include "game/game_state.h"
 #include "game/play_checks.h"
@@ -24,7 +25,6 @@
 #include "persist/score_test_support.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -58,12 +58,12 @@ TEST_F(FuzzCorpus, SavesRestoreOrAreRefusedWhole) {
         SCOPED_TRACE(file.filename().string());
         start_afresh();
         fs::copy_file(file, "VORDA.SAV", fs::copy_options::overwrite_existing);
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         restore_outcome outcome = run_restore();
         if (outcome.exit_status >= 0) {
             EXPECT_EQ(outcome.exit_status, 0);
             EXPECT_TRUE(message_seen("Error during reading of file."));
-            EXPECT_FALSE(character_exists);
+            EXPECT_FALSE(character.exists);
             continue;
         }
         if (!outcome.alive) continue; // a departed spirit
@@ -91,16 +91,16 @@ TEST_F(FuzzCorpus, SampleSavesAreWhatTheySay) {
         SCOPED_TRACE(c.name);
         start_afresh();
         fs::copy_file(corpus / "restore_fuzz" / c.name, "VORDA.SAV", fs::copy_options::overwrite_existing);
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         restore_outcome outcome = run_restore();
         ASSERT_EQ(outcome.exit_status, -1);
         EXPECT_EQ(outcome.alive, c.alive);
         if (!c.alive) continue;
-        EXPECT_EQ(dungeon_level, c.depth);
+        EXPECT_EQ(dungeon.level, c.depth);
         EXPECT_STREQ(player.character_name, "Sampler");
         if (c.full) {
-            EXPECT_EQ(item_pool_count, MAX_ITEM_POOL);
-            EXPECT_EQ(monster_free_index, MONSTER_POOL_SIZE);
+            EXPECT_EQ(item_pool.count, MAX_ITEM_POOL);
+            EXPECT_EQ(monster_pool.free_index, MONSTER_POOL_SIZE);
             EXPECT_LT(fs::file_size("VORDA.SAV"), 32u * 1024) << "a full level in under 32 KB";
         }
     }
@@ -118,7 +118,7 @@ TEST_F(FuzzCorpus, ScoreFilesAreReadAndAddedToOrLeftAlone) {
         show_scores("scores");
         std::strcpy(player.character_name, "Fuzz");
         player.level = 1;
-        std::strcpy(death_cause, "a Fuzzy Thing");
+        std::strcpy(character.death_cause, "a Fuzzy Thing");
         char reason[128];
         score_insert_result result = insert_score_record("scores", current_score_record(), reason, sizeof reason);
         if (*problem != 0 && bytes.size() >= SCORE_HEADER_SIZE) {
@@ -136,8 +136,8 @@ TEST_F(FuzzCorpus, ConfigurationsAreReadWithinTheirFields) {
         start_afresh();
         fs::copy_file(file, CONFIGURATION_FILE_NAME, fs::copy_options::overwrite_existing);
         read_configuration();
-        EXPECT_LT(strnlen(score_file_name, FILE_NAME_LENGTH), static_cast<size_t>(FILE_NAME_LENGTH));
-        EXPECT_LT(strnlen(default_save_name, FILE_NAME_LENGTH), static_cast<size_t>(FILE_NAME_LENGTH));
+        EXPECT_LT(strnlen(configuration_state.score_file_name, FILE_NAME_LENGTH), static_cast<size_t>(FILE_NAME_LENGTH));
+        EXPECT_LT(strnlen(configuration_state.default_save_name, FILE_NAME_LENGTH), static_cast<size_t>(FILE_NAME_LENGTH));
     }
 }
 

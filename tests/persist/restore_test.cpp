@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "actions/running.h"
 #include "actions/play_level.h"
-#include "console/keyboard.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/class_table.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
@@ -32,7 +32,6 @@
 #include "persist/score_file.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
@@ -54,7 +53,7 @@ struct Restore : game_test {
         reset_game_state();
         headless_record_history(true);
         screen_setup();
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         headless_clock_seconds = NOW;
     }
     // A living character on a dungeon level, saved.
@@ -87,12 +86,12 @@ TEST_F(Restore, LivingCharacterComesBackWithItsNotices) {
     restore_outcome outcome = run_restore();
     ASSERT_EQ(outcome.exit_status, -1);
     EXPECT_TRUE(outcome.alive);
-    EXPECT_TRUE(character_exists);
-    EXPECT_TRUE(restored_from_file);
-    EXPECT_EQ(restore_time, static_cast<uint32_t>(NOW));
+    EXPECT_TRUE(character.exists);
+    EXPECT_TRUE(save_file_state.restored_from_file);
+    EXPECT_EQ(save_file_state.restore_time, static_cast<uint32_t>(NOW));
     EXPECT_EQ(monster_memory[40].kill_count, 3);
     EXPECT_STREQ(player.character_name, "Saviour");
-    EXPECT_EQ(dungeon_level, 2);
+    EXPECT_EQ(dungeon.level, 2);
     EXPECT_TRUE(headless_text_was_shown("Savefile VORDA.SAV present. Attempting restore."));
     EXPECT_TRUE(headless_text_was_shown("Restoring Memory..."));
     EXPECT_TRUE(headless_text_was_shown("Restoring Character..."));
@@ -107,9 +106,9 @@ TEST_F(Restore, CasterKeepsItsSpellsAndMana) {
     std::memset(player.spell_learn_order, NO_SPELL, SPELL_ORDER_SIZE);
     const uint8_t order[] = {0, 8, 2, 3}; // Lightning Bolt was forgotten with a level lost
     std::memcpy(player.spell_learn_order, order, sizeof order);
-    spells_learned = 0x0D;
-    spells_forgotten = 1u << 8;
-    spells_tried = 0x09;
+    player.spells_learned = 0x0D;
+    player.spells_forgotten = 1u << 8;
+    player.spells_tried = 0x09;
     player.max_mana = 4;
     player.current_mana = 3;
     player.mana_fraction = 12345;
@@ -119,9 +118,9 @@ TEST_F(Restore, CasterKeepsItsSpellsAndMana) {
     start_afresh();
 
     ASSERT_TRUE(run_restore().alive);
-    EXPECT_EQ(spells_learned, 0x0Du);
-    EXPECT_EQ(spells_forgotten, 1u << 8);
-    EXPECT_EQ(spells_tried, 0x09u);
+    EXPECT_EQ(player.spells_learned, 0x0Du);
+    EXPECT_EQ(player.spells_forgotten, 1u << 8);
+    EXPECT_EQ(player.spells_tried, 0x09u);
     EXPECT_EQ(std::memcmp(player.spell_learn_order, saved.spell_learn_order, SPELL_ORDER_SIZE), 0);
     EXPECT_EQ(player.max_mana, 4);
     EXPECT_EQ(player.current_mana, 3);
@@ -136,10 +135,10 @@ TEST_F(Restore, ALongSavePathIsCutToTheLastRowOfTheScreen) {
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/VORDA.SAV";
     make_saved_character(2, 31);
-    std::strcpy(save_path, path.c_str());
+    std::strcpy(save_file_state.save_path, path.c_str());
     ASSERT_TRUE(write_save_file());
     start_afresh();
-    std::strcpy(save_path, path.c_str());
+    std::strcpy(save_file_state.save_path, path.c_str());
     restore_outcome outcome = run_restore();
     ASSERT_EQ(outcome.exit_status, -1);
     EXPECT_TRUE(outcome.alive);
@@ -151,12 +150,12 @@ TEST_F(Restore, ALongSavePathIsCutToTheLastRowOfTheScreen) {
 
 TEST_F(Restore, NoRestoreWhileAGameIsInProgress) {
     save_a_game();
-    game_turn = 5;
+    turn_state.game_turn = 5;
     restore_outcome outcome = run_restore();
     EXPECT_EQ(outcome.exit_status, 0);
     EXPECT_TRUE(message_seen("IMPOSSIBLE! Attempt to restore while still alive!"));
     EXPECT_TRUE(headless_text_was_shown("Please try again without that savefile."));
-    EXPECT_EQ(game_turn, -1);
+    EXPECT_EQ(turn_state.game_turn, -1);
 }
 
 // A dead character's file keeps what was learnt of the monsters, and the options, for the
@@ -164,8 +163,8 @@ TEST_F(Restore, NoRestoreWhileAGameIsInProgress) {
 TEST_F(Restore, DepartedSpiritLeavesItsMemoryAndOptions) {
     make_saved_character(2, 31);
     monster_memory[7].death_count = 1;
-    option_show_weights = true;
-    rogue_key_set = 0;
+    player_options.show_weights = true;
+    player_options.rogue_key_set = 0;
     kill_player("a Grip, Farmer Maggot's Dog");
     ASSERT_TRUE(write_save_file());
     const size_t dead_size = stored_bytes("VORDA.SAV").size();
@@ -176,10 +175,10 @@ TEST_F(Restore, DepartedSpiritLeavesItsMemoryAndOptions) {
     EXPECT_FALSE(outcome.alive);
     EXPECT_TRUE(headless_text_was_shown("Restoring Memory of a departed spirit..."));
     EXPECT_EQ(monster_memory[7].death_count, 1);
-    EXPECT_TRUE(option_show_weights);
-    EXPECT_EQ(rogue_key_set, 0);
-    EXPECT_FALSE(character_exists);
-    EXPECT_EQ(game_turn, -1);
+    EXPECT_TRUE(player_options.show_weights);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
+    EXPECT_FALSE(character.exists);
+    EXPECT_EQ(turn_state.game_turn, -1);
     EXPECT_STREQ(player.character_name, "") << "nothing of the dead character comes back";
 
     make_saved_character(1, 32);
@@ -197,7 +196,7 @@ TEST_F(Restore, WizardResurrectsTheDeadInTown) {
     kill_player("starvation");
     ASSERT_TRUE(write_save_file());
     start_afresh();
-    wizard_requested = 1;
+    character.wizard_requested = 1;
     type_keys("y");
     restore_outcome outcome = run_restore();
     ASSERT_EQ(outcome.exit_status, -1);
@@ -206,13 +205,13 @@ TEST_F(Restore, WizardResurrectsTheDeadInTown) {
     EXPECT_TRUE(headless_text_was_shown("Resurrect a dead character? [y/n]"));
     EXPECT_TRUE(headless_text_was_shown("Attempting a resurrection!"));
     EXPECT_TRUE(message_seen("This save file cannot be used to get on the score board."));
-    EXPECT_EQ(dungeon_level, 0);
+    EXPECT_EQ(dungeon.level, 0);
     EXPECT_EQ(player.current_hit_points, 0);
     EXPECT_EQ(player.satiation, 0);
     EXPECT_EQ(player.poison_turns, 1);
-    EXPECT_EQ(score_barred & 1, 1);
-    EXPECT_TRUE(character_exists);
-    EXPECT_FALSE(wizard_requested);
+    EXPECT_EQ(character.score_barred & 1, 1);
+    EXPECT_TRUE(character.exists);
+    EXPECT_FALSE(character.wizard_requested);
 }
 
 TEST_F(Restore, WizardDecliningResurrectionGetsTheSpirit) {
@@ -220,7 +219,7 @@ TEST_F(Restore, WizardDecliningResurrectionGetsTheSpirit) {
     kill_player("starvation");
     ASSERT_TRUE(write_save_file());
     start_afresh();
-    wizard_requested = 1;
+    character.wizard_requested = 1;
     type_keys("n");
     restore_outcome outcome = run_restore();
     EXPECT_FALSE(outcome.alive);
@@ -229,11 +228,11 @@ TEST_F(Restore, WizardDecliningResurrectionGetsTheSpirit) {
 
 TEST_F(Restore, RetiredWinnerIsNotResurrected) {
     make_saved_character(0, 31);
-    game_won = 1;
+    character.game_won = 1;
     retire_player("Ripe Old Age");
     ASSERT_TRUE(write_save_file());
     start_afresh();
-    wizard_requested = 1;
+    character.wizard_requested = 1;
     type_keys(" "); // past the -more- between the two
     restore_outcome outcome = run_restore();
     EXPECT_FALSE(outcome.alive);
@@ -244,11 +243,11 @@ TEST_F(Restore, RetiredWinnerIsNotResurrected) {
 
 TEST_F(Restore, PanicSaveIsToldAndKept) {
     make_saved_character(1, 31);
-    saved_in_panic = 1;
+    character.saved_in_panic = 1;
     ASSERT_TRUE(write_save_file());
     start_afresh();
     ASSERT_TRUE(run_restore().alive);
-    EXPECT_EQ(saved_in_panic, 1);
+    EXPECT_EQ(character.saved_in_panic, 1);
     EXPECT_TRUE(message_seen("This game is from a panic save."));
 }
 
@@ -268,14 +267,14 @@ TEST_F(Restore, OverloadedCharacterIsSlowAgainAfterARestore) {
         carry_item(armour);
     }
     check_pack_weight();
-    ASSERT_GT(pack_slowness, 0);
+    ASSERT_GT(pack.slowness, 0);
     const int16_t burdened = player.speed_class;
-    const int16_t slowness = pack_slowness;
+    const int16_t slowness = pack.slowness;
     ASSERT_TRUE(write_save_file());
     EXPECT_EQ(decoded_image("VORDA.SAV")->player.speed_class, burdened - slowness);
     start_afresh();
     ASSERT_TRUE(run_restore().alive);
-    EXPECT_EQ(pack_slowness, slowness);
+    EXPECT_EQ(pack.slowness, slowness);
     EXPECT_EQ(player.speed_class, burdened);
 }
 
@@ -302,8 +301,8 @@ TEST_F(Restore, FilesOfOtherVersionsAreReadOrRefused) {
         start_afresh();
         make_saved_character(3, 31);
         fill_the_game();
-        option_show_weights = true;
-        beep_for_invalid_character = false;
+        player_options.show_weights = true;
+        player_options.beep_for_invalid_character = false;
         auto image = image_of_the_game();
         const std::string screen = game_screen();
         const store_record shop = stores[STORE_ALCHEMIST];
@@ -315,14 +314,14 @@ TEST_F(Restore, FilesOfOtherVersionsAreReadOrRefused) {
         ASSERT_TRUE(outcome.alive);
         EXPECT_EQ(game_screen(), screen);
         EXPECT_EQ(map_problem(), "");
-        EXPECT_TRUE(option_show_weights);
+        EXPECT_TRUE(player_options.show_weights);
         if (c.notice != nullptr) EXPECT_TRUE(message_seen(c.notice));
         else EXPECT_FALSE(message_seen("Save file version"));
         const bool before_5_2_2 = c.minor < 2 || (c.minor == 2 && c.patch < 2);
-        EXPECT_EQ(beep_for_invalid_character, before_5_2_2) << "older files had no bell option: it is on";
-        EXPECT_EQ(birth_time, before_5_2_2 ? NOW : 777777);
+        EXPECT_EQ(player_options.beep_for_invalid_character, before_5_2_2) << "older files had no bell option: it is on";
+        EXPECT_EQ(character.birth_time, before_5_2_2 ? NOW : 777777);
         EXPECT_EQ(best_points, before_5_2_2 ? 0 : image->total_points);
-        EXPECT_STREQ(death_cause, "(alive and well)");
+        EXPECT_STREQ(character.death_cause, "(alive and well)");
         const bool no_save_time = c.minor == 0 && c.patch < 16;
         if (!no_save_time) {
             EXPECT_EQ(std::memcmp(&stores[STORE_ALCHEMIST], &shop, sizeof shop), 0) << "the shops as they were";
@@ -345,7 +344,7 @@ TEST_F(Restore, FilesTooOldOrOfAnotherGameAreRefused) {
         EXPECT_TRUE(message_seen("Error during reading of file."));
         EXPECT_TRUE(headless_text_was_shown("Please try again without that savefile."));
         EXPECT_FALSE(headless_screen_open) << "the terminal is given back";
-        EXPECT_FALSE(character_exists);
+        EXPECT_FALSE(character.exists);
     }
 }
 
@@ -364,11 +363,11 @@ TEST_F(Restore, OldDeadCharactersFileByHand) {
     EXPECT_FALSE(outcome.alive);
     EXPECT_EQ(monster_memory[10].learnt_move_flags, 1u);
     EXPECT_EQ(monster_memory[10].kill_count, 4);
-    EXPECT_TRUE(option_show_weights);
-    EXPECT_FALSE(option_cut_known_corners);
-    EXPECT_TRUE(beep_for_invalid_character);
-    EXPECT_TRUE(option_display_rest_repeat_counts);
-    EXPECT_EQ(rogue_key_set, 0);
+    EXPECT_TRUE(player_options.show_weights);
+    EXPECT_FALSE(player_options.cut_known_corners);
+    EXPECT_TRUE(player_options.beep_for_invalid_character);
+    EXPECT_TRUE(player_options.display_rest_repeat_counts);
+    EXPECT_EQ(player_options.rogue_key_set, 0);
 }
 
 // The shops trade once for each whole day away, to the nearest day, ten times at most, and
@@ -424,19 +423,19 @@ TEST_F(Restore, EveryOptionBitComesBack) {
 // Secret doors look like the configured wall; the file keeps the plain "#".
 TEST_F(Restore, WallGlyphIsStoredPlainAndShownAsConfigured) {
     make_saved_character(1, 31);
-    wall_symbol = 'W';
+    map_view.wall_symbol = 'W';
     int y = 0, x = 0;
-    for (y = 1; dungeon_map[y][x].item_slot != 0 || dungeon_map[y][x].creature_slot != 0 || x == 0; ++y) x = 1;
+    for (y = 1; dungeon.map[y][x].item_slot != 0 || dungeon.map[y][x].creature_slot != 0 || x == 0; ++y) x = 1;
     const int slot = new_item_slot();
-    copy_item_kind(item_pool[slot], KIND_SECRET_DOOR);
-    item_pool[slot].tchar = 'W';
-    dungeon_map[y][x].item_slot = static_cast<uint8_t>(slot);
+    copy_item_kind(item_pool.records[slot], KIND_SECRET_DOOR);
+    item_pool.records[slot].tchar = 'W';
+    dungeon.map[y][x].item_slot = static_cast<uint8_t>(slot);
     ASSERT_TRUE(write_save_file());
-    EXPECT_EQ(item_pool[slot].tchar, 'W') << "the game's own item is left as it was";
+    EXPECT_EQ(item_pool.records[slot].tchar, 'W') << "the game's own item is left as it was";
     start_afresh();
-    wall_symbol = '%';
+    map_view.wall_symbol = '%';
     ASSERT_TRUE(run_restore().alive);
-    EXPECT_EQ(item_pool[dungeon_map[y][x].item_slot].tchar, '%');
+    EXPECT_EQ(item_pool.records[dungeon.map[y][x].item_slot].tchar, '%');
 }
 
 } // namespace

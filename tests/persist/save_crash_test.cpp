@@ -13,13 +13,13 @@
 #include <thread>
 
 #include "console/screen_output.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "persist/save_file.h"
 #include "persist/save_test_support.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "test_support.h"
 
 namespace {
@@ -31,7 +31,7 @@ void start_afresh() {
     platform_use_backend(platform_backend::headless);
     reset_game_state();
     screen_setup();
-    std::strcpy(save_path, "VORDA.SAV");
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
 }
 
 void make_large_game() {
@@ -43,8 +43,8 @@ void make_large_game() {
 // Saves the game again and again, each time a little richer, until it is killed.
 [[noreturn]] void keep_saving() {
     for (int32_t i = 0;; ++i) {
-        game_saved = 0;
-        game_turn = 900;
+        save_file_state.game_saved = 0;
+        turn_state.game_turn = 900;
         player.gold = NEW_GOLD + i;
         write_save_file();
     }
@@ -57,10 +57,10 @@ TEST(SaveCrash, WriterKilledAtAnyMomentLeavesAWholeSave) {
     for (int round = 0; round < 40; ++round) {
         make_large_game();
         player.gold = OLD_GOLD;
-        restored_from_file = 1; // the game of this save file, so it may replace it
+        save_file_state.restored_from_file = 1; // the game of this save file, so it may replace it
         ASSERT_TRUE(write_save_file());
-        game_saved = 0;
-        game_turn = 900;
+        save_file_state.game_saved = 0;
+        turn_state.game_turn = 900;
 
         pid_t writer = fork();
         ASSERT_GE(writer, 0);

@@ -15,10 +15,10 @@
 #include "actions/play_level.h"
 #include "console/keyboard.h"
 #include "data/item_kinds.h"
-#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
@@ -35,7 +35,6 @@
 #include "persist/score_file.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_stock.h"
 #include "test_support.h"
@@ -45,7 +44,7 @@ namespace {
 struct SaveFile : game_test {
     void SetUp() override {
         game_test::SetUp();
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         headless_clock_seconds = 1'700'000'000;
     }
     // Saves the game as it stands and starts the program afresh, as far as a restore needs.
@@ -55,7 +54,7 @@ struct SaveFile : game_test {
         const int64_t clock = headless_clock_seconds;
         reset_game_state();
         screen_setup();
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         headless_clock_seconds = clock;
         return bytes;
     }
@@ -91,8 +90,8 @@ TEST_F(SaveFile, HeaderIsTheVersionAndAChainStartAndEveryLaterByteIsChained) {
 TEST_F(SaveFile, SavingTwiceWritesOnce) {
     make_saved_character(1, 6);
     ASSERT_TRUE(write_save_file());
-    EXPECT_TRUE(game_saved);
-    EXPECT_EQ(game_turn, -1) << "no game is in progress after a save";
+    EXPECT_TRUE(save_file_state.game_saved);
+    EXPECT_EQ(turn_state.game_turn, -1) << "no game is in progress after a save";
     std::remove("VORDA.SAV");
     const int32_t generator = rng_state;
     EXPECT_TRUE(write_save_file());
@@ -102,7 +101,7 @@ TEST_F(SaveFile, SavingTwiceWritesOnce) {
 
 TEST_F(SaveFile, LevelWithoutMonstersEndsWithTheFirstFreeRecord) {
     make_saved_character(2, 6);
-    for (int i = monster_free_index - 1; i >= FIRST_MONSTER_INDEX; --i) remove_monster(i);
+    for (int i = monster_pool.free_index - 1; i >= FIRST_MONSTER_INDEX; --i) remove_monster(i);
     ASSERT_TRUE(write_save_file());
     std::vector<uint8_t> values = value_bytes(stored_bytes("VORDA.SAV"));
     ASSERT_GE(values.size(), 2u);
@@ -112,7 +111,7 @@ TEST_F(SaveFile, LevelWithoutMonstersEndsWithTheFirstFreeRecord) {
 
 TEST_F(SaveFile, NothingIsSavedWithoutACharacter) {
     make_saved_character(1, 6);
-    character_exists = 0;
+    character.exists = 0;
     EXPECT_FALSE(write_save_file());
     EXPECT_FALSE(save_game());
     EXPECT_TRUE(stored_bytes("VORDA.SAV").empty());
@@ -125,13 +124,13 @@ TEST_F(SaveFile, RestoredGameIsTheSameGame) {
         SCOPED_TRACE(depth);
         reset_game_state();
         screen_setup();
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         std::remove("VORDA.SAV");
         make_saved_character(depth, 40u + static_cast<uint32_t>(depth));
         fill_the_game();
         ASSERT_EQ(map_problem(), "");
         ASSERT_EQ(pack_problem(), "");
-        const int32_t turn = game_turn;
+        const int32_t turn = turn_state.game_turn;
         const std::string screen = game_screen();
         std::vector<uint8_t> first = save_and_start_again();
 
@@ -142,13 +141,13 @@ TEST_F(SaveFile, RestoredGameIsTheSameGame) {
         EXPECT_TRUE(restored.alive);
         EXPECT_EQ(restored.new_level_needed, 0) << "the level came with the file";
         EXPECT_EQ(rng_state, generator) << "a restore the same day draws nothing";
-        EXPECT_EQ(game_turn, turn);
-        EXPECT_STREQ(death_cause, "(alive and well)");
+        EXPECT_EQ(turn_state.game_turn, turn);
+        EXPECT_STREQ(character.death_cause, "(alive and well)");
         EXPECT_EQ(map_problem(), "");
         EXPECT_EQ(pack_problem(), "");
         EXPECT_EQ(game_screen(), screen);
 
-        std::strcpy(death_cause, "");
+        std::strcpy(character.death_cause, "");
         std::vector<uint8_t> second = save_and_start_again();
         EXPECT_EQ(second.size(), first.size());
         std::vector<uint8_t> a = value_bytes(first), b = value_bytes(second);
@@ -168,18 +167,18 @@ struct game_snapshot {
     int32_t turn;
     std::vector<uint8_t> pool, map;
     game_snapshot()
-        : player_then(player), slowness(pack_slowness), dead(character_dead), turn(game_turn),
-          pool(reinterpret_cast<const uint8_t*>(item_pool), reinterpret_cast<const uint8_t*>(item_pool) + sizeof item_pool),
-          map(reinterpret_cast<const uint8_t*>(dungeon_map),
-              reinterpret_cast<const uint8_t*>(dungeon_map) + sizeof dungeon_map) {}
+        : player_then(player), slowness(pack.slowness), dead(character.dead), turn(turn_state.game_turn),
+          pool(reinterpret_cast<const uint8_t*>(item_pool.records), reinterpret_cast<const uint8_t*>(item_pool.records) + sizeof item_pool.records),
+          map(reinterpret_cast<const uint8_t*>(dungeon.map),
+              reinterpret_cast<const uint8_t*>(dungeon.map) + sizeof dungeon.map) {}
     void expect_unchanged() const {
         EXPECT_EQ(std::memcmp(&player_then, &player, sizeof player), 0) << "the character changed";
-        EXPECT_EQ(pack_slowness, slowness);
-        EXPECT_EQ(character_dead, dead);
-        EXPECT_EQ(game_turn, turn);
-        EXPECT_FALSE(game_saved);
-        EXPECT_EQ(std::memcmp(pool.data(), item_pool, sizeof item_pool), 0) << "the level's items changed";
-        EXPECT_EQ(std::memcmp(map.data(), dungeon_map, sizeof dungeon_map), 0) << "the map changed";
+        EXPECT_EQ(pack.slowness, slowness);
+        EXPECT_EQ(character.dead, dead);
+        EXPECT_EQ(turn_state.game_turn, turn);
+        EXPECT_FALSE(save_file_state.game_saved);
+        EXPECT_EQ(std::memcmp(pool.data(), item_pool.records, sizeof item_pool.records), 0) << "the level's items changed";
+        EXPECT_EQ(std::memcmp(map.data(), dungeon.map, sizeof dungeon.map), 0) << "the map changed";
     }
 };
 
@@ -187,13 +186,13 @@ struct game_snapshot {
 // writer changes while it writes.
 void make_burdened_game_with_secret_doors() {
     make_saved_character(2, 8);
-    wall_symbol = '%';
+    map_view.wall_symbol = '%';
     int doors = 0;
-    for (int y = 1; y < level_height - 1 && doors < 3; ++y)
-        for (int x = 1; x < level_width - 1 && doors < 3; ++x) {
-            if (dungeon_map[y][x].item_slot != 0 || dungeon_map[y][x].creature_slot != 0) continue;
+    for (int y = 1; y < dungeon.level_height - 1 && doors < 3; ++y)
+        for (int x = 1; x < dungeon.level_width - 1 && doors < 3; ++x) {
+            if (dungeon.map[y][x].item_slot != 0 || dungeon.map[y][x].creature_slot != 0) continue;
             place_new_item(y, x, KIND_SECRET_DOOR);
-            item_pool[dungeon_map[y][x].item_slot].tchar = '%';
+            item_pool.records[dungeon.map[y][x].item_slot].tchar = '%';
             ++doors;
         }
     player.effective_stats[STAT_STR] = player.current_stats[STAT_STR] = player.max_stats[STAT_STR] = 3;
@@ -203,7 +202,7 @@ void make_burdened_game_with_secret_doors() {
         carry_item(pick);
     }
     check_pack_weight();
-    ASSERT_GT(pack_slowness, 0);
+    ASSERT_GT(pack.slowness, 0);
 }
 
 std::vector<std::string> files_here() {
@@ -227,8 +226,8 @@ TEST_F(SaveFile, FailedSaveLeavesTheGameAsItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        std::strcpy(save_path, c.path);
-        restored_from_file = 1; // nothing stands in the way but the file system
+        std::strcpy(save_file_state.save_path, c.path);
+        save_file_state.restored_from_file = 1; // nothing stands in the way but the file system
         game_snapshot before;
         EXPECT_FALSE(write_save_file());
         before.expect_unchanged();
@@ -244,8 +243,8 @@ TEST_F(SaveFile, FullDiskKeepsTheOldSave) {
     fill_the_game();
     ASSERT_TRUE(write_save_file());
     const std::vector<uint8_t> old_save = stored_bytes("VORDA.SAV");
-    game_saved = 0;
-    game_turn = 600;
+    save_file_state.game_saved = 0;
+    turn_state.game_turn = 600;
     player.gold += 1000;
     game_snapshot before;
 
@@ -300,7 +299,7 @@ TEST_F(SaveFile, AnotherGamesSaveIsReplacedOnlyWhenThePlayerAgrees) {
         reset_game_state();
         screen_setup();
         headless_record_history(true);
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         write_file("VORDA.SAV", "another game");
         std::remove("mine.sav");
         make_saved_character(1, 8);
@@ -311,12 +310,12 @@ TEST_F(SaveFile, AnotherGamesSaveIsReplacedOnlyWhenThePlayerAgrees) {
         EXPECT_TRUE(message_seen("Savefile 'VORDA.SAV' fails."));
         EXPECT_TRUE(headless_text_was_shown("File exists. Delete old savefile? [y/n]"));
         if (c.saved) {
-            EXPECT_STREQ(save_path, c.saved_as);
+            EXPECT_STREQ(save_file_state.save_path, c.saved_as);
             ASSERT_NE(decoded_image(c.saved_as), nullptr);
             EXPECT_STREQ(decoded_image(c.saved_as)->player.character_name, "Saviour");
         } else {
-            EXPECT_FALSE(game_saved);
-            EXPECT_GE(game_turn, 0);
+            EXPECT_FALSE(save_file_state.game_saved);
+            EXPECT_GE(turn_state.game_turn, 0);
         }
         if (std::strcmp(c.keys, "y") != 0) {
             EXPECT_TRUE(headless_text_was_shown("New Savefile [ESC to give up]:"));
@@ -331,8 +330,8 @@ TEST_F(SaveFile, NewNameAfterARestoreStillAsksBeforeReplacingAnotherSave) {
     write_file("other.sav", "another game");
     make_saved_character(1, 8);
     headless_record_history(true);
-    restored_from_file = 1;
-    std::strcpy(save_path, "no-such-folder/VORDA.SAV");
+    save_file_state.restored_from_file = 1;
+    std::strcpy(save_file_state.save_path, "no-such-folder/VORDA.SAV");
     headless_keys_arrive_when_read = true;
     type_keys("  other.sav\r"); // past the two messages of the failure, then the other name
     type_keys(" n\x1b");       // past its refusal, keep the other save, give up
@@ -347,10 +346,10 @@ TEST_F(SaveFile, WizardMayOverwriteAnotherSave) {
         reset_game_state();
         screen_setup();
         headless_record_history(true);
-        std::strcpy(save_path, "VORDA.SAV");
+        std::strcpy(save_file_state.save_path, "VORDA.SAV");
         write_file("VORDA.SAV", "another game");
         make_saved_character(1, 8);
-        wizard_mode = 1;
+        character.wizard_mode = 1;
         headless_keys_arrive_when_read = true;
         type_keys(yes ? "y" : "n");
         EXPECT_EQ(write_save_file(), yes);
@@ -364,10 +363,10 @@ TEST_F(SaveFile, WizardMayOverwriteAnotherSave) {
 TEST_F(SaveFile, EndOfInputDuringTheSavesQuestionsGivesThemUp) {
     write_file("VORDA.SAV", "another game");
     make_saved_character(1, 8);
-    end_of_input_count = 150;
+    keyboard_state.end_of_input_count = 150;
     EXPECT_FALSE(save_game());
-    EXPECT_FALSE(saved_in_panic);
-    EXPECT_FALSE(save_in_progress);
+    EXPECT_FALSE(character.saved_in_panic);
+    EXPECT_FALSE(save_file_state.save_in_progress);
     EXPECT_EQ(file_bytes("VORDA.SAV"), "another game");
     EXPECT_TRUE(headless_screen_open);
 }

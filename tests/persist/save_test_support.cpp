@@ -7,13 +7,12 @@
 #include <iterator>
 
 #include "console/message_line.h"
-#include "console/screen_output.h"
 #include "data/class_table.h"
 #include "data/item_kinds.h"
 #include "data/race_table.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/turn_loop.h"
@@ -21,6 +20,7 @@
 #include "items/item_creation.h"
 #include "items/item_pool.h"
 #include "items/starting_kit.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "persist/option_word.h"
@@ -28,7 +28,7 @@
 #include "persist/save_image.h"
 #include "persist/save_stream.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
+#include "player/player_stats.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 
@@ -62,15 +62,15 @@ void make_saved_character(int depth, uint32_t seed) {
     copy_item_kind(torch, KIND_SHOP_TORCH);
     torch.p1 = 4000;
     torch.number = 1;
-    inventory[SLOT_LIGHT] = torch;
-    equipment_count = 1;
-    pack_weight = static_cast<int16_t>(pack_weight + torch.weight);
-    birth_time = 777777;
-    character_exists = 1;
-    game_turn = 500;
-    dungeon_level = static_cast<int16_t>(depth);
+    pack.slots[SLOT_LIGHT] = torch;
+    pack.equipment_count = 1;
+    pack.weight = static_cast<int16_t>(pack.weight + torch.weight);
+    character.birth_time = 777777;
+    character.exists = 1;
+    turn_state.game_turn = 500;
+    dungeon.level = static_cast<int16_t>(depth);
     generate_level();
-    dungeon_map[player_row][player_col].creature_slot = 1; // as the turn loop puts the player there
+    dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot = 1; // as the turn loop puts the player there
 }
 
 void fill_the_game() {
@@ -87,7 +87,7 @@ void fill_the_game() {
     }
     print_message(nullptr);
     // a full pack of light things of many kinds
-    for (int kind = 0; pack_count < MAX_PACK_SLOTS && kind < DUNGEON_ITEM_KIND_COUNT; kind += 7) {
+    for (int kind = 0; pack.count < MAX_PACK_SLOTS && kind < DUNGEON_ITEM_KIND_COUNT; kind += 7) {
         item_record item;
         copy_item_kind(item, kind);
         if (item.tval == TV_NOTHING || item.tval >= TV_GOLD || item.weight > 50) continue;
@@ -97,24 +97,24 @@ void fill_the_game() {
     // the shops make their stock on a scratch pool record, so they trade before the pool fills
     for (int i = 0; i < 20; ++i) restock_stores();
     // items on every free floor cell until the pool is full
-    for (int y = 1; y < level_height - 1 && item_pool_count < MAX_ITEM_POOL; ++y)
-        for (int x = 1; x < level_width - 1 && item_pool_count < MAX_ITEM_POOL; ++x) {
-            map_cell& cell = dungeon_map[y][x];
+    for (int y = 1; y < dungeon.level_height - 1 && item_pool.count < MAX_ITEM_POOL; ++y)
+        for (int x = 1; x < dungeon.level_width - 1 && item_pool.count < MAX_ITEM_POOL; ++x) {
+            map_cell& cell = dungeon.map[y][x];
             if (cell.item_slot != 0 || cell.creature_slot != 0 || !is_passable_floor(cell.floor_type)) continue;
             place_new_item(y, x, (y * 7 + x) % DUNGEON_ITEM_KIND_COUNT);
         }
     // monsters on every other free floor cell until the pool is full
-    for (int y = 1; y < level_height - 1 && monster_free_index < MONSTER_POOL_SIZE; ++y)
-        for (int x = 1 + y % 2; x < level_width - 1 && monster_free_index < MONSTER_POOL_SIZE; x += 2) {
-            const map_cell& cell = dungeon_map[y][x];
+    for (int y = 1; y < dungeon.level_height - 1 && monster_pool.free_index < MONSTER_POOL_SIZE; ++y)
+        for (int x = 1 + y % 2; x < dungeon.level_width - 1 && monster_pool.free_index < MONSTER_POOL_SIZE; x += 2) {
+            const map_cell& cell = dungeon.map[y][x];
             if (cell.creature_slot == 0 && is_passable_floor(cell.floor_type))
-                put_monster(y, x, random_monster_kind(dungeon_level), (x + y) % 3 == 0);
+                put_monster(y, x, random_monster_kind(dungeon.level), (x + y) % 3 == 0);
         }
     check_pack_weight(); // as the turn loop does when the load has changed
 }
 
 std::string game_screen() {
-    panel_top = panel_bottom = panel_left = panel_right = 0; // placed afresh, as on a new level
+    map_view.panel_top = map_view.panel_bottom = map_view.panel_left = map_view.panel_right = 0; // placed afresh, as on a new level
     print_message(nullptr);
     clear_screen_all();
     show_status_area();

@@ -12,10 +12,9 @@
 
 #include "console/keyboard.h"
 #include "dungeon/dungeon_map.h"
-#include "game/game_state.h"
+#include "dungeon/player_record.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "platform/headless.h"
 #include "test_support.h"
 
@@ -47,9 +46,9 @@ void make_mira() {
     player.deepest_level = 7;
     player.max_hit_points = 30;
     player.current_hit_points = -2;
-    dungeon_level = 3;
-    birth_time = 1700000000;
-    character_exists = 1;
+    dungeon.level = 3;
+    character.birth_time = 1700000000;
+    character.exists = 1;
     set_death_cause("a Kobold");
 }
 
@@ -223,11 +222,11 @@ TEST_F(ScoreFile, OnlyTheFirstThousandAreLookedAt) {
 
 TEST_F(ScoreFile, BarredAndPanicSavedGamesAreNotRecorded) {
     make_mira();
-    score_barred = 2;
+    character.score_barred = 2;
     record_score("scores");
     EXPECT_EQ(file_bytes("scores"), "");
-    score_barred = 0;
-    saved_in_panic = 1;
+    character.score_barred = 0;
+    character.saved_in_panic = 1;
     record_score("scores");
     EXPECT_EQ(file_bytes("scores"), "");
     EXPECT_EQ(screen_row(0), "Sorry, scores for games restored from panic save files \t\t\t\t  are not saved.");

@@ -8,12 +8,12 @@
 
 #include "console/keyboard.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/player_record.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_creation.h"
 #include "items/starting_kit.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "platform/headless.h"
 #include "test_support.h"
 
@@ -44,8 +44,8 @@ struct Tombstone : game_test {
         player.experience = 1234;
         player.max_experience = 1500;
         player.gold = 321;
-        dungeon_level = 3;
-        character_exists = 1;
+        dungeon.level = 3;
+        character.exists = 1;
         set_death_cause("a Kobold");
         headless_clock_seconds = 1734782400;
     }
@@ -79,11 +79,11 @@ TEST_F(Tombstone, RowsForAKnownCharacter) {
     for (const auto& r : rows) EXPECT_EQ(screen_row(r.row), r.text) << "row " << r.row;
     EXPECT_EQ(screen_row(22).substr(0, 17), "Character record?");
     EXPECT_EQ(screen_row(23), "(ESC to abort, return to print on screen, or file name)");
-    EXPECT_STREQ(death_cause, "a Kobold") << "the full stop was only shown";
+    EXPECT_STREQ(character.death_cause, "a Kobold") << "the full stop was only shown";
 }
 
 TEST_F(Tombstone, WinnerIsMagnificentRoyalty) {
-    game_won = 1;
+    character.game_won = 1;
     type_key(KEY_CODE_ESCAPE);
     show_tombstone();
     EXPECT_EQ(screen_row(8), "         |           Magnificent           |  /   \\");
@@ -102,7 +102,7 @@ TEST_F(Tombstone, LongTextsKeepTheStoneWhole) {
     show_tombstone();
     EXPECT_EQ(screen_row(6), "          /  Abcdefghijklmnopqrstuvwxyz   \\,;_          _;,,,;_");
     EXPECT_EQ(screen_row(16), "         | " + std::string(31, 'c') + " |") << "cut to the stone";
-    EXPECT_EQ(std::string(death_cause), long_cause) << "nothing was added past the cause";
+    EXPECT_EQ(std::string(character.death_cause), long_cause) << "nothing was added past the cause";
 }
 
 TEST_F(Tombstone, CentringOfShortAndOddTexts) {
@@ -140,7 +140,7 @@ TEST_F(Tombstone, DateIsWeekdayMonthAndDay) {
 // A mage's kit, some of it worn, none of it known yet.
 void carry_unknown_kit() {
     give_starting_kit();
-    for (item_record& item : inventory) item.known_bits = 0;
+    for (item_record& item : pack.slots) item.known_bits = 0;
 }
 
 TEST_F(Tombstone, RecordOnScreenShowsCharacterEquipmentAndPack) {
@@ -156,8 +156,8 @@ TEST_F(Tombstone, RecordOnScreenShowsCharacterEquipmentAndPack) {
     EXPECT_TRUE(headless_text_was_shown("You are carrying:  -more-"));
     EXPECT_TRUE(headless_text_was_shown("Ration"));
     EXPECT_EQ(headless_keys_waiting(), 0);
-    for (int slot = 0; slot < pack_count; ++slot)
-        EXPECT_TRUE(inventory[slot].known_bits & KNOWN_FULL) << "everything carried is known now: " << slot;
+    for (int slot = 0; slot < pack.count; ++slot)
+        EXPECT_TRUE(pack.slots[slot].known_bits & KNOWN_FULL) << "everything carried is known now: " << slot;
 }
 
 TEST_F(Tombstone, EscapeSkipsTheInventory) {
@@ -179,12 +179,12 @@ TEST_F(Tombstone, FileNameIsRefusedAndTheQuestionComesBack) {
 }
 
 TEST_F(Tombstone, WinnersCrownAndRewards) {
-    game_won = 1;
+    character.game_won = 1;
     player.level = 40;
     type_key('x');
     show_winner();
-    EXPECT_STREQ(death_cause, "Ripe Old Age");
-    EXPECT_EQ(dungeon_level, 0);
+    EXPECT_STREQ(character.death_cause, "Ripe Old Age");
+    EXPECT_EQ(dungeon.level, 0);
     EXPECT_EQ(player.level, 80);
     EXPECT_EQ(player.gold, 321 + 250000);
     EXPECT_EQ(player.max_experience, 1500 + 5000000);

@@ -66,12 +66,12 @@ TEST_F(Platform, HangUpTerminationAndQuitEndTheInputFromThenOn) {
 }
 
 TEST_F(Platform, HangUpDuringPlayUnwindsTheGameAsTheEndOfInputDoes) {
-    character_exists = 1;
+    character.exists = 1;
     type_keys("k");
     headless_deliver_signal(SIGHUP);
     EXPECT_EQ(read_key(), KEY_CODE_ESCAPE) << "the command in progress unwinds, so the game can be saved";
-    EXPECT_EQ(end_of_input_count, 1);
-    character_exists = 0;
+    EXPECT_EQ(keyboard_state.end_of_input_count, 1);
+    character.exists = 0;
     EXPECT_EQ(expect_exit([] { read_key(); }), 0) << "without a character to save the game ends at once";
 }
 

@@ -8,15 +8,13 @@
 
 #include "data/class_table.h"
 #include "data/race_table.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "platform/headless.h"
 #include "player/character_creation.h"
 #include "player/character_screen.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "test_support.h"
 
@@ -261,37 +259,6 @@ TEST_F(CharacterCreation, ClassAppliesHitPointsBonusesAndSkills) {
         EXPECT_EQ(player.shown_total_armour, armour_adjustment(dex));
         EXPECT_EQ(player.base_armour, 0);
     }
-}
-
-TEST_F(CharacterCreation, NameFallsBackToTheLoginName) {
-    struct name_case { const char* keys; const char* user; const char* expected; };
-    const name_case cases[] = {
-        {"Conan\r", "someone", "Conan"},
-        {"\r", "someone", "someone"},
-        {"Con\x1b", "someone", "someone"},
-        {"   \r", nullptr, "player"},
-        {"\r", "abcdefghijklmnopqrstuvwxyz0123", "abcdefghijklmnopqrstuvwxyz"},
-    };
-    for (auto c : cases) {
-        if (c.user)
-            setenv("USER", c.user, 1);
-        else
-            unsetenv("USER");
-        type_keys(c.keys);
-        enter_name();
-        EXPECT_STREQ(player.character_name, c.expected) << c.keys;
-        EXPECT_EQ(screen_row(2).substr(15), c.expected);
-    }
-}
-
-TEST_F(CharacterCreation, FullLengthNameLeavesTheAgeLabelWhole) {
-    // the name field ends where the body block begins: a 23-letter name must not eat its "A"
-    player.age_years = 20;
-    show_character_body();
-    type_keys("Abcdefghijklmnopqrstuvw\r");
-    enter_name();
-    EXPECT_STREQ(player.character_name, "Abcdefghijklmnopqrstuvw");
-    EXPECT_EQ(screen_row(2), "               AbcdefghijklmnopqrstuvwAge          :     20");
 }
 
 TEST_F(CharacterCreation, WholeDialogueByKeys) {

@@ -1,16 +1,14 @@
 // The character screen: its blocks at their places, the ability ratings and the command.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "game/game_state.h"
-#include "dungeon/turn_state.h"
-#include "player/character_state.h"
-#include "console/keyboard.h"
+#include "dungeon/player_record.h"
 #include "platform/headless.h"
 #include "player/character_screen.h"
-#include "player/player_record.h"
+#include "player/character_state.h"
 #include "test_support.h"
 
 namespace {
@@ -18,7 +16,7 @@ namespace {
 struct CharacterScreen : game_test {
     void SetUp() override {
         game_test::SetUp();
-        character_exists = 1;
+        character.exists = 1;
         std::strcpy(player.character_name, "Mirla");
         player.race_index = 3;  // Halfling
         player.class_index = 3; // Rogue
@@ -38,6 +36,24 @@ struct CharacterScreen : game_test {
         player.infravision_range = 4;
         player.search_frequency = 50;
     }
+};
+
+// The name prompt falls back on the login name: $USER as the test found it comes back after.
+struct NameField : game_test {
+    void SetUp() override {
+        game_test::SetUp();
+        const char* user = std::getenv("USER");
+        saved_user = user ? user : "";
+        had_user = user != nullptr;
+    }
+    void TearDown() override {
+        if (had_user)
+            setenv("USER", saved_user.c_str(), 1);
+        else
+            unsetenv("USER");
+    }
+    std::string saved_user;
+    bool had_user = false;
 };
 
 TEST(AbilityWord, RatingsByQuotient) {
@@ -98,6 +114,37 @@ TEST_F(CharacterScreen, FileOptionAsksForAName) {
     character_screen_command();
     EXPECT_EQ(headless_keys_waiting(), 0);
     EXPECT_EQ(screen_row(0).substr(0, 10), "File name:");
+}
+
+TEST_F(NameField, NameFallsBackToTheLoginName) {
+    struct name_case { const char* keys; const char* user; const char* expected; };
+    const name_case cases[] = {
+        {"Conan\r", "someone", "Conan"},
+        {"\r", "someone", "someone"},
+        {"Con\x1b", "someone", "someone"},
+        {"   \r", nullptr, "player"},
+        {"\r", "abcdefghijklmnopqrstuvwxyz0123", "abcdefghijklmnopqrstuvwxyz"},
+    };
+    for (auto c : cases) {
+        if (c.user)
+            setenv("USER", c.user, 1);
+        else
+            unsetenv("USER");
+        type_keys(c.keys);
+        enter_name();
+        EXPECT_STREQ(player.character_name, c.expected) << c.keys;
+        EXPECT_EQ(screen_row(2).substr(15), c.expected);
+    }
+}
+
+TEST_F(NameField, FullLengthNameLeavesTheAgeLabelWhole) {
+    // the name field ends where the body block begins: a 23-letter name must not eat its "A"
+    player.age_years = 20;
+    show_character_body();
+    type_keys("Abcdefghijklmnopqrstuvw\r");
+    enter_name();
+    EXPECT_STREQ(player.character_name, "Abcdefghijklmnopqrstuvw");
+    EXPECT_EQ(screen_row(2), "               AbcdefghijklmnopqrstuvwAge          :     20");
 }
 
 } // namespace

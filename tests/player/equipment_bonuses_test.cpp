@@ -1,8 +1,8 @@
 // What the worn equipment adds to the player: plusses, shown values, intrinsics, digestion.
 #include <gtest/gtest.h>
 
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "test_support.h"
 
@@ -16,7 +16,7 @@ struct EquipmentBonuses : game_test {
         player.digestion_rate = 2;
     }
     static item_record& wear(int slot, uint8_t tval) {
-        item_record& item = inventory[slot];
+        item_record& item = pack.slots[slot];
         item = item_record{};
         item.tval = tval;
         item.number = 1;
@@ -46,7 +46,7 @@ TEST_F(EquipmentBonuses, KnownPlussesAreShownAndABowAddsNoDamage) {
     EXPECT_TRUE(player.status_flags & STATUS_REDRAW_ARMOUR);
 
     // a wielded bow's to-damage stays out of the melee damage, shown or not
-    inventory[SLOT_WEAPON] = item_record{};
+    pack.slots[SLOT_WEAPON] = item_record{};
     item_record& longbow = wear(SLOT_WEAPON, TV_LAUNCHER);
     longbow.to_hit = 2;
     longbow.to_dam = 5;
@@ -108,8 +108,8 @@ TEST_F(EquipmentBonuses, IntrinsicsAndSustainsFollowTheWornFlags) {
     EXPECT_EQ(player.has_random_teleport, 1);
     for (int s = 0; s < STAT_COUNT; s++) EXPECT_EQ(player.sustained_stats[s], s == STAT_CON) << s;
 
-    inventory[SLOT_RIGHT_RING] = item_record{};
-    inventory[SLOT_NECK] = item_record{};
+    pack.slots[SLOT_RIGHT_RING] = item_record{};
+    pack.slots[SLOT_NECK] = item_record{};
     recalculate_bonuses();
     EXPECT_EQ(player.resists_fire, 0);
     EXPECT_EQ(player.has_see_invisible, 0);
@@ -125,10 +125,10 @@ TEST_F(EquipmentBonuses, DigestionChangesAreAppliedOnceAndUndone) {
     EXPECT_EQ(player.digestion_rate, 2 + 3 - 1);
     recalculate_bonuses();
     EXPECT_EQ(player.digestion_rate, 4); // not applied twice
-    inventory[SLOT_RIGHT_RING] = item_record{};
+    pack.slots[SLOT_RIGHT_RING] = item_record{};
     recalculate_bonuses();
     EXPECT_EQ(player.digestion_rate, 1);
-    inventory[SLOT_NECK] = item_record{};
+    pack.slots[SLOT_NECK] = item_record{};
     recalculate_bonuses();
     EXPECT_EQ(player.digestion_rate, 2);
 }
@@ -138,7 +138,7 @@ TEST_F(EquipmentBonuses, HeavyWeaponLowersTheShownToHit) {
     axe.weight = 200;
     axe.to_hit = 1;
     axe.known_bits = KNOWN_FULL;
-    heavy_weapon_flag = 1;
+    pack.heavy_weapon_flag = 1;
     recalculate_bonuses();
     EXPECT_EQ(player.shown_to_hit, 1 + 15 * 10 - 200);
     EXPECT_EQ(player.to_hit_bonus, 1);

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "console/message_line.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

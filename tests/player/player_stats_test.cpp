@@ -1,10 +1,16 @@
 // Stat arithmetic, the stat adjustment tables and the bonuses of worn items.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "console/message_line.h"
+#include "console/screen_output.h"
+#include "data/item_kinds.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "player/player_record.h"
+#include "items/inventory.h"
 #include "player/player_stats.h"
 #include "test_support.h"
 
@@ -237,6 +243,59 @@ TEST_F(PlayerStats, TimedArmourEffectsAndSeeInvisible) {
     player.status_flags &= ~STATUS_REDRAW_ARMOUR;
     recalculate_bonuses();
     EXPECT_FALSE(player.status_flags & STATUS_REDRAW_ARMOUR); // nothing changed
+}
+
+// The player stands on open floor with strength 16 and a body of 180 pounds: a capacity of
+// 2260 tenths of a pound.
+struct PackWeight : game_test {
+    void SetUp() override {
+        game_test::SetUp();
+        player.weight_pounds = 180;
+        for (int stat = 0; stat < STAT_COUNT; ++stat) player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
+    }
+
+    static std::string newest_message() { return message_line_state.message_history[message_line_state.last_message]; }
+};
+
+TEST_F(PackWeight, OverloadSlowsByWholeCapacitiesFromTheFirstTenthOver) {
+    struct load_case {
+        int weight;
+        int slowness;
+        const char* message;
+    };
+    const load_case cases[] = {
+        {2260, 0, nullptr},
+        {2261, 1, "Your pack is so heavy that it slows you down."},
+        {4521, 1, nullptr},
+        {4522, 2, "Your pack is so heavy that it slows you down."},
+        {100, 0, "You move more easily under the weight of your pack."},
+    };
+    int speed = player.speed_class;
+    for (const auto& c : cases) {
+        pack.weight = static_cast<int16_t>(c.weight);
+        screen_output_state.message_pending = 0;
+        std::strcpy(message_line_state.message_history[message_line_state.last_message], "");
+        check_pack_weight();
+        EXPECT_EQ(pack.slowness, c.slowness) << c.weight;
+        EXPECT_EQ(player.speed_class, speed + c.slowness) << c.weight;
+        EXPECT_EQ(newest_message(), c.message ? c.message : "") << c.weight;
+    }
+    EXPECT_FALSE(player.status_flags & STATUS_RECHECK_WEIGHT);
+}
+
+TEST_F(PackWeight, AWeaponTooHeavyForTheStrengthIsFlaggedUntilItIsNot) {
+    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_STILETTO);
+    pack.slots[SLOT_WEAPON].weight = 250; // more than 15 x 16
+    pack.equipment_count = 1;
+    check_pack_weight();
+    EXPECT_EQ(pack.heavy_weapon_flag, 1);
+    EXPECT_EQ(newest_message(), "You have trouble wielding such a heavy weapon.");
+
+    screen_output_state.message_pending = 0;
+    player.effective_stats[STAT_STR] = 18;
+    check_pack_weight();
+    EXPECT_EQ(pack.heavy_weapon_flag, 0);
+    EXPECT_EQ(newest_message(), "You are strong enough to wield your weapon.");
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "actions/play_level.h"
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
@@ -18,7 +20,7 @@
 #include "items/inventory.h"
 #include "platform/headless.h"
 #include "player/experience.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -31,12 +33,12 @@ constexpr uint8_t INT_18_50 = encode_stat(18, 50); // bonus 4
 void make_caster(uint8_t class_index, int level, uint8_t stat) {
     start_over();
     enter_drawn_level({"RRR", "R@R", "RRR"});
-    dungeon_map[player_row][player_col].cell_flags |= CELL_LIT;
+    dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags |= CELL_LIT;
     player.class_index = class_index;
     player.level = static_cast<uint16_t>(level);
     for (int s : {STAT_INT, STAT_WIS}) player.max_stats[s] = player.current_stats[s] = player.effective_stats[s] = stat;
     std::memset(player.spell_learn_order, NO_SPELL, SPELL_ORDER_SIZE);
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
 }
 
 // The spells learnt in this order.
@@ -44,7 +46,7 @@ void learn_in_order(std::initializer_list<int> spells) {
     int position = 0;
     for (int spell : spells) {
         player.spell_learn_order[position++] = static_cast<uint8_t>(spell);
-        spells_learned |= 1u << spell;
+        player.spells_learned |= 1u << spell;
     }
 }
 
@@ -112,7 +114,7 @@ TEST_F(spell_learning_test, ManaByStatBandOnceASpellIsKnown) {
     };
     for (auto c : cases) {
         make_caster(c.class_index, c.level, c.stat);
-        spells_learned = 1u << 1; // a spell every class here has
+        player.spells_learned = 1u << 1; // a spell every class here has
         compute_mana(governing_stat());
         EXPECT_EQ(player.max_mana, c.mana) << int(c.class_index) << " level " << c.level << " stat " << int(c.stat);
         EXPECT_EQ(player.current_mana, c.mana) << "first mana comes full";
@@ -121,7 +123,7 @@ TEST_F(spell_learning_test, ManaByStatBandOnceASpellIsKnown) {
 
 TEST_F(spell_learning_test, CurrentManaKeepsItsShareOfTheMaximum) {
     make_caster(CLASS_MAGE, 19, 10); // bonus 1: L + 1 = 20 mana
-    spells_learned = 1;
+    player.spells_learned = 1;
     player.max_mana = 10;
     player.current_mana = 5;
     compute_mana(STAT_INT);
@@ -137,7 +139,7 @@ TEST_F(spell_learning_test, CurrentManaKeepsItsShareOfTheMaximum) {
     EXPECT_EQ(player.current_mana, 20);
 
     // forgetting every spell takes all mana away
-    spells_learned = 0;
+    player.spells_learned = 0;
     compute_mana(STAT_INT);
     EXPECT_EQ(player.max_mana, 0);
     EXPECT_EQ(player.current_mana, 0);
@@ -153,21 +155,21 @@ TEST_F(spell_learning_test, IntelligenceLostForgetsTheLastLearntFirstAndComesBac
     set_governing_stat(10); // bonus 1: 5 allowed
     EXPECT_TRUE(message_seen("You have forgotten the spell of Detect Monsters."));
     EXPECT_TRUE(message_seen("You have forgotten the spell of Magic Missile."));
-    EXPECT_EQ(spells_learned, 0x7Cu);
-    EXPECT_EQ(spells_forgotten, 0x03u);
+    EXPECT_EQ(player.spells_learned, 0x7Cu);
+    EXPECT_EQ(player.spells_forgotten, 0x03u);
     EXPECT_EQ(player.max_mana, 6);
 
     set_governing_stat(7); // bonus 0: nothing is allowed
-    EXPECT_EQ(spells_learned, 0u);
-    EXPECT_EQ(spells_forgotten, 0x7Fu);
+    EXPECT_EQ(player.spells_learned, 0u);
+    EXPECT_EQ(player.spells_forgotten, 0x7Fu);
     EXPECT_EQ(player.max_mana, 0);
     EXPECT_EQ(player.learnable_spells, 0);
     EXPECT_EQ(player.spell_learn_order[0], 6) << "a forgotten spell keeps its place";
 
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     set_governing_stat(INT_18_50);
-    EXPECT_EQ(spells_learned, 0x7Fu);
-    EXPECT_EQ(spells_forgotten, 0u);
+    EXPECT_EQ(player.spells_learned, 0x7Fu);
+    EXPECT_EQ(player.spells_forgotten, 0u);
     EXPECT_TRUE(message_seen("You have remembered the spell of Stinking Cloud."));
     EXPECT_TRUE(message_seen("You have remembered the spell of Magic Missile."));
     EXPECT_EQ(player.learnable_spells, 0) << "remembered spells are not studied again";
@@ -185,14 +187,14 @@ TEST_F(spell_learning_test, LevelsLostForgetSpellsAboveThemAndLevelsRegainedBrin
     lose_experience(50); // 30: level 3
     ASSERT_EQ(player.level, 3);
     EXPECT_TRUE(message_seen("You have forgotten the spell of Lightning Bolt."));
-    EXPECT_EQ(spells_forgotten, 1u << 8);
+    EXPECT_EQ(player.spells_forgotten, 1u << 8);
     EXPECT_EQ(player.learnable_spells, 1) << "4 allowed at level 3, 3 still known";
 
     gain_experience(50); // 80 again: level 4, then 5
     ASSERT_EQ(player.level, 5);
     EXPECT_TRUE(message_seen("You have remembered the spell of Lightning Bolt."));
-    EXPECT_EQ(spells_learned, 0x107u);
-    EXPECT_EQ(spells_forgotten, 0u);
+    EXPECT_EQ(player.spells_learned, 0x107u);
+    EXPECT_EQ(player.spells_forgotten, 0u);
     EXPECT_EQ(player.learnable_spells, 3);
 }
 
@@ -204,8 +206,8 @@ TEST_F(spell_learning_test, RogueDrainedBelowItsFirstSpellLevelForgetsAndAllowsN
     ASSERT_EQ(player.max_mana, 2);
     player.level = 3;
     recount_spells_and_mana();
-    EXPECT_EQ(spells_learned, 0u);
-    EXPECT_EQ(spells_forgotten, 1u << 1);
+    EXPECT_EQ(player.spells_learned, 0u);
+    EXPECT_EQ(player.spells_forgotten, 1u << 1);
     EXPECT_EQ(player.learnable_spells, 0);
     EXPECT_EQ(player.max_mana, 0);
 
@@ -213,8 +215,8 @@ TEST_F(spell_learning_test, RogueDrainedBelowItsFirstSpellLevelForgetsAndAllowsN
     make_caster(CLASS_MAGE, 1, 7);
     learn_in_order({0, 1});
     count_learnable_spells(STAT_INT);
-    EXPECT_EQ(spells_learned, 0u);
-    EXPECT_EQ(spells_forgotten, 3u);
+    EXPECT_EQ(player.spells_learned, 0u);
+    EXPECT_EQ(player.spells_forgotten, 3u);
     EXPECT_EQ(player.learnable_spells, 0);
 }
 
@@ -237,30 +239,30 @@ TEST_F(spell_learning_test, MageChoosesFromItsBooks) {
     carry_item(book);
     recount_spells_and_mana();
     ASSERT_EQ(player.learnable_spells, 3);
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     headless_record_history(true);
 
     type_keys("q\x1b"); // a letter past the four listed rings the bell, then escape
-    no_time_taken = 0;
-    beep_for_invalid_character = true;
+    command_state.no_time_taken = 0;
+    player_options.beep_for_invalid_character = true;
     int bells = headless_bell_count;
     study();
     EXPECT_EQ(headless_bell_count, bells + 1);
-    EXPECT_EQ(spells_learned, 0u);
-    EXPECT_EQ(no_time_taken, 1) << "nothing learnt, no time taken";
+    EXPECT_EQ(player.spells_learned, 0u);
+    EXPECT_EQ(command_state.no_time_taken, 1) << "nothing learnt, no time taken";
     EXPECT_TRUE(headless_text_was_shown("  c) Phase Door                     1    2  22%"));
     EXPECT_TRUE(headless_text_was_shown("Learn which spell?"));
 
     type_keys("cab");
-    no_time_taken = 0;
+    command_state.no_time_taken = 0;
     study();
-    EXPECT_EQ(no_time_taken, 0);
+    EXPECT_EQ(command_state.no_time_taken, 0);
     // Phase Door first; then the list closes up, so "a" and "b" are Magic Missile and Light Area
     EXPECT_EQ(player.spell_learn_order[0], 2);
     EXPECT_EQ(player.spell_learn_order[1], 0);
     EXPECT_EQ(player.spell_learn_order[2], 3);
     EXPECT_EQ(player.spell_learn_order[3], NO_SPELL);
-    EXPECT_EQ(spells_learned, 0x0Du);
+    EXPECT_EQ(player.spells_learned, 0x0Du);
     EXPECT_EQ(player.learnable_spells, 0);
     EXPECT_EQ(player.max_mana, 5) << "the first spells bring mana";
     EXPECT_EQ(player.current_mana, 5);
@@ -272,7 +274,7 @@ TEST_F(spell_learning_test, MageWithoutTheBookIsToldSoAndStudiesTheRestLater) {
     study();
     EXPECT_TRUE(message_seen("You seem to be missing a book."));
     EXPECT_EQ(player.learnable_spells, 3);
-    EXPECT_EQ(no_time_taken, 1);
+    EXPECT_EQ(command_state.no_time_taken, 1);
 
     // with a book holding fewer spells than may be learnt, the rest waits
     player.level = 5;
@@ -280,11 +282,11 @@ TEST_F(spell_learning_test, MageWithoutTheBookIsToldSoAndStudiesTheRestLater) {
     item_record book;
     copy_item_kind(book, KIND_BEGINNERS_MAGICK + 1); // [Magick I], spells 7..15
     carry_item(book);
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     type_keys(" aaa\x1b"); // the message waits at -more- first
     study();
     EXPECT_TRUE(message_seen("You seem to be missing a book.")) << "only 7, 8, 9, 10 and 11 are within level 5";
-    EXPECT_EQ(spell_count(spells_learned), 3);
+    EXPECT_EQ(spell_count(player.spells_learned), 3);
     EXPECT_EQ(player.learnable_spells, 4);
 }
 
@@ -294,14 +296,14 @@ TEST_F(spell_learning_test, PriestIsGivenPrayersWithoutABook) {
     ASSERT_EQ(player.learnable_spells, 4);
     rng_set_seed(5);
     study();
-    EXPECT_EQ(spell_count(spells_learned), 4);
-    EXPECT_EQ(spells_learned & ~0xFFu, 0u) << "only prayers within level 3";
+    EXPECT_EQ(spell_count(player.spells_learned), 4);
+    EXPECT_EQ(player.spells_learned & ~0xFFu, 0u) << "only prayers within level 3";
     EXPECT_EQ(message_count("You have learned the prayer of "), 4);
     EXPECT_EQ(player.learnable_spells, 0);
     EXPECT_GT(player.max_mana, 0);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE((spells_learned >> player.spell_learn_order[i]) & 1);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE((player.spells_learned >> player.spell_learn_order[i]) & 1);
 
-    message_pending = 0;
+    screen_output_state.message_pending = 0;
     study();
     EXPECT_TRUE(message_seen("You can't learn any new prayers!"));
 }
@@ -315,7 +317,7 @@ TEST_F(spell_learning_test, StudyRefusals) {
     const refusal_case cases[] = {
         {CLASS_MAGE, [] { player.confusion_turns = 3; }, "You are too confused."},
         {CLASS_MAGE, [] { player.blind_turns = 3; }, "You can't see to read your spell book!"},
-        {CLASS_MAGE, [] { dungeon_map[player_row][player_col].cell_flags &= ~(CELL_LIT | CELL_TEMP_LIT); },
+        {CLASS_MAGE, [] { dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags &= ~(CELL_LIT | CELL_TEMP_LIT); },
          "You have no light to read by."},
         {CLASS_MAGE, [] { player.learnable_spells = 0; }, "You can't learn any new spells!"},
         {CLASS_WARRIOR, [] {}, "You can't learn any new prayers!"},
@@ -333,8 +335,8 @@ TEST_F(spell_learning_test, StudyRefusals) {
         type_keys("a");
         study();
         EXPECT_TRUE(message_seen(c.message)) << c.message;
-        EXPECT_EQ(spells_learned, 0u) << c.message;
-        EXPECT_EQ(no_time_taken, 1) << c.message;
+        EXPECT_EQ(player.spells_learned, 0u) << c.message;
+        EXPECT_EQ(command_state.no_time_taken, 1) << c.message;
         EXPECT_EQ(player.spell_learn_order[SPELL_ORDER_SIZE - 1], order_end) << c.message;
     }
 }
@@ -366,8 +368,8 @@ TEST_F(spell_learning_test, SpellListShowsLettersLevelsManaFailureAndStatus) {
     make_caster(CLASS_MAGE, 3, INT_18_20);
     player.current_mana = 10;
     learn_in_order({0, 1});
-    spells_tried = 1u << 0;
-    spells_forgotten = 1u << 4;
+    player.spells_tried = 1u << 0;
+    player.spells_forgotten = 1u << 4;
     const int spells[] = {0, 1, 4, 6};
     show_spell_list(spells, 4, true, -1);
     EXPECT_EQ(screen_row(1).substr(22), std::string(5, ' ') + "Name" + std::string(26, ' ') + "Lv Mana Fail");

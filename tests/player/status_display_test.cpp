@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
+#include "console/player_options.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
-#include "game/game_state.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/player_record.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
-#include "player/player_record.h"
 #include "player/status_display.h"
 #include "test_support.h"
 
@@ -90,7 +89,7 @@ TEST_F(StatusDisplay, ConditionWordsOnTheStatusLine) {
     player.status_flags = STATUS_WEAK | STATUS_HUNGRY | STATUS_BLIND | STATUS_CONFUSED | STATUS_AFRAID |
                           STATUS_POISONED;
     player.learnable_spells = 2;
-    dungeon_level = 7;
+    dungeon.level = 7;
     show_status_area();
     show_depth();
     EXPECT_EQ(screen_row(23), "Weak   Blind Confused Afraid Poisoned                      Study 350 feet");
@@ -102,7 +101,7 @@ TEST_F(StatusDisplay, ConditionWordsOnTheStatusLine) {
     show_fear();
     show_poison();
     show_study();
-    dungeon_level = 0;
+    dungeon.level = 0;
     show_depth();
     EXPECT_EQ(screen_row(23), "Hungry                                                           Town level");
 }
@@ -126,8 +125,8 @@ TEST_F(StatusDisplay, StateFieldByPriority) {
         player.paralysis_turns = c.paralysis;
         player.status_flags = c.flags | STATUS_SHOWING_REPEAT;
         player.rest_turns = c.rest;
-        repeat_count = c.repeat;
-        option_display_rest_repeat_counts = c.counts;
+        command_state.repeat_count = c.repeat;
+        player_options.display_rest_repeat_counts = c.counts;
         show_state();
         EXPECT_EQ(status_cells(38, 10), c.text) << c.text;
         EXPECT_EQ((player.status_flags & STATUS_SHOWING_REPEAT) != 0, c.repeat > 0 && c.paralysis <= 1 &&
@@ -171,9 +170,9 @@ TEST_F(StatusDisplay, ModeFieldByPriority) {
     };
     for (auto c : cases) {
         clear_line_from(22, 0);
-        wizard_mode = c.wizard;
-        score_barred = c.barred;
-        game_won = c.won;
+        character.wizard_mode = c.wizard;
+        character.score_barred = c.barred;
+        character.game_won = c.won;
         show_mode();
         EXPECT_EQ(screen_row(22), c.text);
     }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
-#include "player/player_record.h"
+#include "dungeon/player_record.h"
 #include "player/player_stats.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/keyboard.h"
 #include "data/shop_comments.h"
 #include "dungeon/rng.h"
+#include "dungeon/turn_state.h"
 #include "platform/headless.h"
 #include "store_fixture.h"
 
@@ -117,8 +117,8 @@ TEST_F(Haggling, TooManyInsultsLockTheShop) {
     EXPECT_TRUE(add_insult(STORE_GENERAL));
     EXPECT_EQ(store.insult_count, 0);
     EXPECT_EQ(store.bad_deals, 1);
-    EXPECT_GE(store.open_turn, game_turn + 2501);
-    EXPECT_LE(store.open_turn, game_turn + 5000);
+    EXPECT_GE(store.open_turn, turn_state.game_turn + 2501);
+    EXPECT_LE(store.open_turn, turn_state.game_turn + 5000);
     bool pair_shown = false;
     for (int k = 0; k < COMMENT_THROWN_OUT_COUNT; ++k)
         pair_shown |= message_was_shown(shop_comments[COMMENT_THROWN_OUT + k]) &&
@@ -301,7 +301,7 @@ TEST_F(Haggling, AnInsultTooManyThrowsThePlayerOut) {
     type_keys("30\r   ");
     int32_t price;
     EXPECT_EQ(haggle_buy(STORE_GENERAL, worth(100), price), HAGGLE_THROWN_OUT);
-    EXPECT_GT(stores[STORE_GENERAL].open_turn, game_turn);
+    EXPECT_GT(stores[STORE_GENERAL].open_turn, turn_state.game_turn);
     EXPECT_EQ(stores[STORE_GENERAL].bad_deals, 1);
 }
 

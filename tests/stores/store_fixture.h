@@ -7,11 +7,11 @@
 #include "console/message_line.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "items/identification.h"
-#include "items/item_record.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "stores/store_stock.h"
 #include "platform/headless.h"
 #include "test_support.h"
@@ -20,17 +20,17 @@ struct store_test : game_test {
     void SetUp() override {
         game_test::SetUp();
         headless_record_history(true);
-        character_exists = 1; // an ended input then reads as escape
-        game_turn = 100;
+        character.exists = 1; // an ended input then reads as escape
+        turn_state.game_turn = 100;
         player.race_index = 0;
         player.weight_pounds = 180;
         for (int stat = 0; stat < STAT_COUNT; ++stat)
             player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 18;
         player.gold = 1000;
-        player_row = 5;
-        player_col = 5;
-        dungeon_map[5][5].floor_type = FLOOR_CORRIDOR;
-        dungeon_map[5][5].creature_slot = 1;
+        dungeon.player_row = 5;
+        dungeon.player_col = 5;
+        dungeon.map[5][5].floor_type = FLOOR_CORRIDOR;
+        dungeon.map[5][5].creature_slot = 1;
     }
 };
 
@@ -52,7 +52,7 @@ inline item_record found_item(int kind, int number = 1) {
 }
 
 inline bool message_was_shown(const char* text) {
-    for (const auto& line : message_history)
+    for (const auto& line : message_line_state.message_history)
         if (std::strstr(line, text) != nullptr) return true;
     return false;
 }

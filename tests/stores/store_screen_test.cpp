@@ -7,7 +7,8 @@
 
 #include "actions/movement.h"
 #include "actions/play_level.h"
-#include "console/keyboard.h"
+#include "console/command_state.h"
+#include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "platform/headless.h"
@@ -116,9 +117,9 @@ TEST_F(StoreScreen, OneOfAStackAtABargainedPriceFixesThePriceOfTheRest) {
     EXPECT_EQ(entry.item.number, 4);
     EXPECT_EQ(entry.price, 5);
     EXPECT_EQ(player.gold, 995);
-    ASSERT_EQ(pack_count, 1);
-    EXPECT_EQ(inventory[0].kind_index, KIND_SHOP_FLASK_OF_OIL);
-    EXPECT_EQ(inventory[0].number, 1);
+    ASSERT_EQ(pack.count, 1);
+    EXPECT_EQ(pack.slots[0].kind_index, KIND_SHOP_FLASK_OF_OIL);
+    EXPECT_EQ(pack.slots[0].number, 1);
     EXPECT_TRUE(headless_text_was_shown("You have a Flask of Oil. (a)"));
     EXPECT_TRUE(headless_text_was_shown(stock_row('a', "a Flask of Oil.", "        5 [Fixed]")));
 }
@@ -142,8 +143,8 @@ TEST_F(StoreScreen, AStackOfArrowsIsBoughtWholeAtTheStacksPrice) {
     type_keys("pa" + std::to_string(asking) + "\r \x1b");
     visit_store(STORE_GENERAL);
     EXPECT_EQ(stores[STORE_GENERAL].stock_count, 0);
-    ASSERT_EQ(pack_count, 1);
-    EXPECT_EQ(inventory[0].number, 20);
+    ASSERT_EQ(pack.count, 1);
+    EXPECT_EQ(pack.slots[0].number, 20);
     EXPECT_EQ(player.gold, 1000 - asking);
     EXPECT_GT(asking, 20);
 }
@@ -172,12 +173,12 @@ TEST_F(StoreScreen, AgreeingWithoutTheGoldIsAnInsult) {
     EXPECT_TRUE(message_was_shown("Liar!  You have not the gold!"));
     EXPECT_EQ(stores[STORE_GENERAL].insult_count, 1);
     EXPECT_EQ(stores[STORE_GENERAL].stock_count, 1);
-    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(pack.count, 0);
     EXPECT_EQ(player.gold, 3);
 }
 
 TEST_F(StoreScreen, ALockedShopStaysShut) {
-    stores[STORE_GENERAL].open_turn = game_turn + 10;
+    stores[STORE_GENERAL].open_turn = turn_state.game_turn + 10;
     type_keys("Z");
     visit_store(STORE_GENERAL);
     EXPECT_TRUE(message_was_shown("The doors are locked."));
@@ -187,7 +188,7 @@ TEST_F(StoreScreen, ALockedShopStaysShut) {
 
 TEST_F(StoreScreen, AShopNeverShutIsOpenOnTheFirstTurn) {
     // a new character beside a shop may walk in before the first game turn has passed
-    game_turn = 0;
+    turn_state.game_turn = 0;
     stores[STORE_GENERAL].open_turn = 0;
     type_keys("\x1b");
     visit_store(STORE_GENERAL);
@@ -202,7 +203,7 @@ TEST_F(StoreScreen, BeingThrownOutEndsTheVisit) {
     // lines take a key or two
     type_keys("pa10\r   Z");
     visit_store(STORE_GENERAL);
-    EXPECT_GT(stores[STORE_GENERAL].open_turn, game_turn);
+    EXPECT_GT(stores[STORE_GENERAL].open_turn, turn_state.game_turn);
     EXPECT_EQ(stores[STORE_GENERAL].insult_count, 0);
     EXPECT_GE(headless_keys_waiting(), 2) << "the visit ended without another command";
 }
@@ -218,7 +219,7 @@ TEST_F(StoreScreen, NothingToSellAndRefusedLetters) {
     type_keys("sb\x1b\x1b");
     visit_store(STORE_GENERAL);
     EXPECT_TRUE(headless_text_was_shown("I do not buy such items."));
-    EXPECT_EQ(pack_count, 3);
+    EXPECT_EQ(pack.count, 3);
 }
 
 TEST_F(StoreScreen, SellingAnUnknownPotionTeachesItsKind) {
@@ -227,7 +228,7 @@ TEST_F(StoreScreen, SellingAnUnknownPotionTeachesItsKind) {
     carry_item(found_item(KIND_CURE_LIGHT_WOUNDS));
     type_keys("sa  \r \x1b");
     visit_store(STORE_ALCHEMIST);
-    EXPECT_EQ(pack_count, 0);
+    EXPECT_EQ(pack.count, 0);
     EXPECT_GT(player.gold, 1000);
     EXPECT_TRUE(kind_is_known(found_item(KIND_CURE_LIGHT_WOUNDS)));
     ASSERT_EQ(stores[STORE_ALCHEMIST].stock_count, 1);
@@ -246,7 +247,7 @@ TEST_F(StoreScreen, AWorthlessOfferIsAnInsult) {
     EXPECT_TRUE(message_was_shown("How dare you!"));
     EXPECT_TRUE(message_was_shown("I will not buy that!"));
     EXPECT_EQ(stores[STORE_WEAPONSMITH].insult_count, 1);
-    EXPECT_EQ(pack_count, 1);
+    EXPECT_EQ(pack.count, 1);
 }
 
 TEST_F(StoreScreen, AFullShopTakesNothingMore) {
@@ -256,7 +257,7 @@ TEST_F(StoreScreen, AFullShopTakesNothingMore) {
     visit_store(STORE_WEAPONSMITH);
     EXPECT_TRUE(message_was_shown("I have not the room in my store to keep it."));
     EXPECT_FALSE(headless_text_was_shown("What price do you ask?"));
-    EXPECT_EQ(pack_count, 1);
+    EXPECT_EQ(pack.count, 1);
 }
 
 TEST_F(StoreScreen, PuttingOnAnAmuletOfCharismaRedrawsThePricesWithoutATurn) {
@@ -264,13 +265,13 @@ TEST_F(StoreScreen, PuttingOnAnAmuletOfCharismaRedrawsThePricesWithoutATurn) {
     item_record amulet = shop_item(KIND_AMULET_OF_CHARISMA);
     amulet.p1 = 3; // 18 becomes 18/30: prices fall to 98%, 5 to 4
     carry_item(amulet);
-    const int32_t turn = game_turn;
+    const int32_t turn = turn_state.game_turn;
     type_keys("wa\x1b");
     visit_store(STORE_GENERAL);
-    EXPECT_EQ(inventory[SLOT_NECK].kind_index, KIND_AMULET_OF_CHARISMA);
+    EXPECT_EQ(pack.slots[SLOT_NECK].kind_index, KIND_AMULET_OF_CHARISMA);
     EXPECT_TRUE(headless_text_was_shown(stock_row('a', "a Flask of Oil.", "        4")));
-    EXPECT_EQ(game_turn, turn);
-    EXPECT_EQ(no_time_taken, 0) << "the step into the shop still takes its turn";
+    EXPECT_EQ(turn_state.game_turn, turn);
+    EXPECT_EQ(command_state.no_time_taken, 0) << "the step into the shop still takes its turn";
 }
 
 struct ShopEntrance : play_test {
@@ -282,13 +283,13 @@ struct ShopEntrance : play_test {
 
 TEST_F(ShopEntrance, SteppingOntoAnEntranceOpensThatShop) {
     enter_drawn_level({"@3."});
-    game_turn = 10;
+    turn_state.game_turn = 10;
     type_keys("\x1b");
     move_player(6, true);
     EXPECT_TRUE(headless_text_was_shown("Arndal Beast-Slayer    (Half-Elf)   Weaponsmith"));
     EXPECT_TRUE(headless_text_was_shown("ESC) Exit from Building."));
-    EXPECT_EQ(player_col, 11) << "the player stands on the entrance";
-    EXPECT_EQ(no_time_taken, 0) << "the step takes its turn";
+    EXPECT_EQ(dungeon.player_col, 11) << "the player stands on the entrance";
+    EXPECT_EQ(command_state.no_time_taken, 0) << "the step takes its turn";
     EXPECT_NE(screen_row(20), "You may:") << "the map is back";
 }
 

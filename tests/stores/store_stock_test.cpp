@@ -6,14 +6,15 @@
 #include <string>
 
 #include "data/store_goods.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/rng.h"
-#include "dungeon/town_generator.h"
+#include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/item_pool.h"
 #include "actions/play_level.h"
 #include "console/keyboard.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "store_fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::string store_problem(int s) {
         const item_record& item = entry.item;
         if (!store_buys(s, item.tval)) return "a category the shop does not deal in" + at;
         if (item.number < 1) return "an empty stack" + at;
-        if (item.subval >= 64 && item.subval <= 192 && item.number > 24) return "a stack past 24" + at;
+        if (subval_stack_moves_singly(item.subval) && item.number > 24) return "a stack past 24" + at;
         if ((item.known_bits & (KNOWN_FULL | KNOWN_STORE_BOUGHT)) != (KNOWN_FULL | KNOWN_STORE_BOUGHT))
             return "not known as shop stock" + at;
         if (item.cost < 1 || item.cost >= owner_of(s).purse_limit) return "a cost the owner cannot pay" + at;
@@ -281,7 +282,7 @@ TEST_F(StoreStock, RestockedShopsStayWellFormed) {
         reset_game_state();
         rng_set_seed(seed);
         init_stores();
-        const int16_t pool_before = item_pool_count;
+        const int16_t pool_before = item_pool.count;
         for (int round = 0; round < 12; ++round) {
             for (int s = 0; s < STORE_COUNT; ++s) stores[s].insult_count = 3;
             restock_stores();
@@ -289,7 +290,7 @@ TEST_F(StoreStock, RestockedShopsStayWellFormed) {
                 ASSERT_EQ(store_problem(s), "") << "shop " << s << " seed " << seed << " round " << round;
                 EXPECT_GE(stores[s].stock_count, 1);
             }
-            ASSERT_EQ(item_pool_count, pool_before) << "the scratch slot is given back";
+            ASSERT_EQ(item_pool.count, pool_before) << "the scratch slot is given back";
         }
     }
 }
@@ -315,7 +316,7 @@ TEST_F(StoreStock, TheTownRestocksTheShopsAsItIsGenerated) {
     rng_set_seed(77);
     init_stores();
     town_layout_seed = 12345;
-    dungeon_level = 0;
+    dungeon.level = 0;
     generate_level();
     for (int s = 0; s < STORE_COUNT; ++s) {
         EXPECT_GE(stores[s].stock_count, 1) << s;
@@ -333,8 +334,8 @@ TEST_F(StoreStock, TheDungeonRestocksEveryThousandTurns) {
     for (const auto& c : cases) {
         start_over();
         enter_drawn_level({"@...."});
-        dungeon_level = static_cast<int16_t>(c.depth);
-        game_turn = c.turn_before;
+        dungeon.level = static_cast<int16_t>(c.depth);
+        turn_state.game_turn = c.turn_before;
         stores[STORE_ALCHEMIST].insult_count = 2;
         type_key(KEY_CODE_ESCAPE); // the turn's command: nothing
         play_one_turn();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dungeon/dungeon_map.h"
-#include "dungeon/turn_state.h"
+#include "dungeon/player_record.h"
 #include "game/game_state.h"
 #include "game/replay.h"
 #include "game/startup.h"
@@ -18,7 +18,6 @@
 #include "platform/key_log.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ struct variable_for_the_game {
     variable_for_the_game& operator=(const variable_for_the_game&) = delete;
 };
 
-bool killed() { return character_dead && std::strcmp(death_cause, "Quitting") != 0; }
+bool killed() { return character.dead && std::strcmp(character.death_cause, "Quitting") != 0; }
 
 } // namespace
 
@@ -80,7 +79,7 @@ autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup) {
         headless_key_source = autoplay_next_key;
         autoplay_start(setup.settings);
         checks_each_turn = setup.each_turn;
-        turn_observer = after_each_turn;
+        turn_loop_state.turn_observer = after_each_turn;
 
         std::vector<std::string> words = {"vorda", "-n", "-r"};
         std::vector<char*> argv;
@@ -110,7 +109,7 @@ autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup) {
     result.turns = autoplay_game_notes().turns;
     result.max_experience = player.max_experience;
     result.died = killed();
-    result.death_cause = death_cause;
+    result.death_cause = character.death_cause;
     result.notes = autoplay_game_notes();
     for (int k = 0; k < MONSTER_KIND_COUNT; ++k) result.kills[k] = monster_memory[k].kill_count;
     if (!result.ended && result.problem.empty()) result.problem = "the game did not end";

@@ -7,12 +7,12 @@
 #include "data/class_table.h"
 #include "data/race_table.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
-#include "actions/tunnelling.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "judgement.h"
 #include "key_plan.h"
 #include "level_memory.h"
@@ -21,7 +21,6 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 #include "play_commands.h"
 #include "shopping.h"
 #include "stores/store_stock.h"
@@ -41,8 +40,8 @@ constexpr int KEYS_BEFORE_GIVING_UP = 5000;
 // makes the turn pass.
 constexpr int DECISIONS_IN_A_TURN = 8;
 
-autoplay_settings settings;
-autoplay_notes notes;
+const autoplay_settings& settings = autoplay_settings_in_use();
+autoplay_notes& notes = autoplay_notes_to_write();
 
 std::string rows[SCREEN_ROWS];
 std::string screen;
@@ -75,20 +74,20 @@ void read_screen() {
 // --- what the player notes as it goes ----------------------------------------------------
 
 void note_monsters_met() {
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
-        if (monster_pool[i].visible && monster_pool[i].kind < MONSTER_KIND_COUNT) notes.met[monster_pool[i].kind] = true;
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
+        if (monster_pool.records[i].visible && monster_pool.records[i].kind < MONSTER_KIND_COUNT) notes.met[monster_pool.records[i].kind] = true;
 }
 
 void note_progress() {
     if (player.max_experience > last_max_experience || player.deepest_level > last_deepest) {
         last_max_experience = player.max_experience;
         last_deepest = player.deepest_level;
-        last_progress_turn = game_turn;
+        last_progress_turn = turn_state.game_turn;
     }
-    const int32_t without = game_turn - last_progress_turn;
+    const int32_t without = turn_state.game_turn - last_progress_turn;
     if (without > notes.longest_without_progress) {
         notes.longest_without_progress = without;
-        if (without >= STUCK_TURNS) notes.stuck_depth = dungeon_level;
+        if (without >= STUCK_TURNS) notes.stuck_depth = dungeon.level;
     }
 }
 
@@ -112,18 +111,18 @@ void note_gold() {
 
 void observe() {
     commands_read_message(rows[0]);
-    if (game_turn != last_turn_seen) {
-        last_turn_seen = game_turn;
+    if (turn_state.game_turn != last_turn_seen) {
+        last_turn_seen = turn_state.game_turn;
         keys_without_a_turn = 0;
     } else {
         ++keys_without_a_turn;
     }
-    if (!character_exists) return;
-    if (game_turn > notes.turns) notes.turns = game_turn;
-    if (dungeon_level != last_depth) {
+    if (!character.exists) return;
+    if (turn_state.game_turn > notes.turns) notes.turns = turn_state.game_turn;
+    if (dungeon.level != last_depth) {
         forget_level();
         drop_plan();
-        last_depth = dungeon_level;
+        last_depth = dungeon.level;
         commands_enter_level();
     }
     note_gold();
@@ -169,8 +168,8 @@ int yes_or_no(const std::string& question) {
 }
 
 bool at_command_prompt() {
-    if (!character_exists || !inside_level(player_row, player_col) || !on_panel(player_row, player_col)) return false;
-    return headless_cursor_row == panel_screen_row(player_row) && headless_cursor_col == panel_screen_col(player_col);
+    if (!character.exists || !inside_level(dungeon.player_row, dungeon.player_col) || !on_panel(dungeon.player_row, dungeon.player_col)) return false;
+    return headless_cursor_row == panel_screen_row(dungeon.player_row) && headless_cursor_col == panel_screen_col(dungeon.player_col);
 }
 
 int quit_key(autoplay_stop why) {
@@ -183,13 +182,13 @@ int quit_key(autoplay_stop why) {
 // For the trace: the whole level, as the player knows it and (in lower case, or ':' for floor)
 // what it has not seen.
 void trace_level(std::FILE* out) {
-    for (int y = 0; y < level_height; ++y) {
+    for (int y = 0; y < dungeon.level_height; ++y) {
         std::string line;
-        for (int x = 0; x < level_width; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            const map_cell& cell = dungeon.map[y][x];
             const uint8_t tval = item_tval_at(y, x);
             char c;
-            if (y == player_row && x == player_col) c = '@';
+            if (y == dungeon.player_row && x == dungeon.player_col) c = '@';
             else if (cell_known(y, x)) {
                 switch (view_of(y, x)) {
                 case cell_view::wall: c = tval == TV_SECRET_DOOR ? 'S' : '#'; break;
@@ -214,29 +213,29 @@ void trace_level(std::FILE* out) {
 }
 
 int command_key() {
-    if (game_turn >= settings.turn_limit) return quit_key(autoplay_stop::turn_limit);
-    if (dungeon_level >= settings.depth_limit) return quit_key(autoplay_stop::depth_limit);
-    if (game_turn == decision_turn) {
+    if (turn_state.game_turn >= settings.turn_limit) return quit_key(autoplay_stop::turn_limit);
+    if (dungeon.level >= settings.depth_limit) return quit_key(autoplay_stop::depth_limit);
+    if (turn_state.game_turn == decision_turn) {
         ++decisions_this_turn;
     } else {
-        decision_turn = game_turn;
+        decision_turn = turn_state.game_turn;
         decisions_this_turn = 0;
     }
     // free commands over and over: let a turn pass instead
     if (decisions_this_turn > DECISIONS_IN_A_TURN || keys_without_a_turn > KEYS_BEFORE_NUDGE) return 's';
-    note_position(game_turn);
+    note_position(turn_state.game_turn);
     const char* reason_before = command_reason();
-    const int key = dungeon_level == 0 ? town_command() : dungeon_command(rows[0]);
+    const int key = dungeon.level == 0 ? town_command() : dungeon_command(rows[0]);
     const std::string reason = command_reason();
-    if (settings.trace != nullptr && (reason != reason_before || game_turn % 3000 == 0) &&
+    if (settings.trace != nullptr && (reason != reason_before || turn_state.game_turn % 3000 == 0) &&
         (reason == "search" || reason == "sealed")) {
         trace_level(settings.trace);
         if (reason == "sealed") staircase_within_walking_reach(settings.trace);
     }
     if (settings.trace != nullptr)
-        std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d\n%s\n", game_turn,
-                     dungeon_level, player.current_hit_points, player.max_hit_points, key,
-                     key >= 32 && key < 127 ? key : '?', reason.c_str(), player_row, player_col, screen.c_str());
+        std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d\n%s\n", turn_state.game_turn,
+                     dungeon.level, player.current_hit_points, player.max_hit_points, key,
+                     key >= 32 && key < 127 ? key : '?', reason.c_str(), dungeon.player_row, dungeon.player_col, screen.c_str());
     return key;
 }
 
@@ -245,7 +244,7 @@ int choose_key() {
         notes.stop = autoplay_stop::stalled;
         return PLATFORM_END_OF_INPUT;
     }
-    if (at_more_prompt) return ' ';
+    if (message_line_state.at_more_prompt) return ' ';
     const int planned = next_planned_key(screen);
     if (planned >= 0) return planned;
     if (row_has(23, "[Press any key to continue, or Q to exit.]")) return ' ';
@@ -272,8 +271,7 @@ int choose_key() {
 } // namespace
 
 void autoplay_start(const autoplay_settings& chosen) {
-    settings = chosen;
-    notes = autoplay_notes{};
+    start_autoplay_notes(chosen);
     reset_level_memory();
     reset_shopping();
     drop_plan();
@@ -303,31 +301,8 @@ int autoplay_next_key() {
 }
 
 void autoplay_after_turn() {
-    if (!character_exists) return;
-    notes.turns = game_turn;
+    if (!character.exists) return;
+    notes.turns = turn_state.game_turn;
     note_surroundings();
     note_monsters_met();
-}
-
-const autoplay_notes& autoplay_game_notes() { return notes; }
-autoplay_notes& autoplay_notes_to_write() { return notes; }
-const autoplay_settings& autoplay_settings_in_use() { return settings; }
-
-bool staircase_within_walking_reach(std::FILE* trace) {
-    static int cells[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
-    const int count = cells_walkable_from(player_row, player_col, cells);
-    bool found = false;
-    for (int i = 1; i < count; ++i) {
-        const int y = cells[i] / MAX_LEVEL_WIDTH, x = cells[i] % MAX_LEVEL_WIDTH;
-        const uint8_t tval = item_tval_at(y, x);
-        if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
-            found = true;
-            if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
-        }
-        const cell_view view = view_of(y, x);
-        if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
-            std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x,
-                         dungeon_map[y][x].floor_type, tval, static_cast<int>(view), cell_known(y, x));
-    }
-    return found;
 }

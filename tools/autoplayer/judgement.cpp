@@ -1,11 +1,11 @@
 #include "judgement.h"
 
-#include "actions/hit_roll.h"
 #include "actions/melee.h"
 #include "data/monster_kinds.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
+#include "player/hit_roll.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ double melee_damage(const item_record& weapon, int armour_class) {
     int blows = 2, penalty = -3;
     if (armed) blows = attack_blows(weapon.weight, penalty);
     // the worn weapon's known pluses are already in the player's; another one's replace them
-    const item_record& worn = inventory[SLOT_WEAPON];
+    const item_record& worn = pack.slots[SLOT_WEAPON];
     int to_hit = player.to_hit_bonus, to_dam = player.to_damage_bonus;
     if (worn.tval != TV_NOTHING) {
         to_hit -= worn.to_hit;
@@ -70,24 +70,24 @@ double blows_damage(const monster_kind& k) {
 } // namespace
 
 double damage_dealt_per_turn(int i) {
-    const monster_kind& k = monster_kinds[monster_pool[i].kind];
-    return melee_damage(inventory[SLOT_WEAPON], k.armour_class);
+    const monster_kind& k = monster_kinds[monster_pool.records[i].kind];
+    return melee_damage(pack.slots[SLOT_WEAPON], k.armour_class);
 }
 
 double damage_taken_per_turn(int i) {
-    const monster_record& m = monster_pool[i];
+    const monster_record& m = monster_pool.records[i];
     return blows_damage(monster_kinds[m.kind]) * moves_per_turn(m.speed);
 }
 
 double cost_of_fight(int i) {
     const double dealt = damage_dealt_per_turn(i);
     if (dealt < 0.05) return 1e9;
-    const double turns = (monster_pool[i].hp + 1) / dealt;
+    const double turns = (monster_pool.records[i].hp + 1) / dealt;
     return turns * damage_taken_per_turn(i);
 }
 
 bool too_dangerous(int i) {
-    const monster_record& m = monster_pool[i];
+    const monster_record& m = monster_pool.records[i];
     const monster_kind& k = monster_kinds[m.kind];
     const double dealt = damage_dealt_per_turn(i);
     if (dealt < 0.05) return blows_damage(k) > 0;
@@ -126,7 +126,7 @@ double worth_in_slot(const item_record& item) {
 bool better_than_worn(const item_record& item) {
     const int slot = wear_slot_of(item);
     if (slot < 0 || slot == SLOT_LIGHT || is_digger(item)) return false;
-    const item_record& worn = inventory[slot];
+    const item_record& worn = pack.slots[slot];
     if (worn.tval != TV_NOTHING && (worn.flags & IF_CURSED) && (worn.known_bits & KNOWN_DAMNED)) return false;
     const double now = worn.tval == TV_NOTHING ? (slot == SLOT_WEAPON ? melee_damage(worn, TYPICAL_ARMOUR_CLASS) : -1)
                                                : worth_in_slot(worn);
@@ -137,11 +137,11 @@ bool better_than_worn(const item_record& item) {
 }
 
 double best_worth_carried(int slot) {
-    const item_record& worn = inventory[slot];
+    const item_record& worn = pack.slots[slot];
     double best = worn.tval == TV_NOTHING ? (slot == SLOT_WEAPON ? melee_damage(worn, TYPICAL_ARMOUR_CLASS) : -1)
                                           : worth_in_slot(worn);
-    for (int p = 0; p < pack_count; ++p) {
-        const item_record& item = inventory[p];
+    for (int p = 0; p < pack.count; ++p) {
+        const item_record& item = pack.slots[p];
         if (wear_slot_of(item) != slot || is_digger(item)) continue;
         const double worth = worth_in_slot(item);
         if (worth > best) best = worth;
@@ -172,33 +172,33 @@ bool wanted_item(const item_record& item) {
 
 int food_in_pack() {
     int food = 0;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (safe_food(inventory[slot])) food += inventory[slot].p1 * inventory[slot].number;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (safe_food(pack.slots[slot])) food += pack.slots[slot].p1 * pack.slots[slot].number;
     return food;
 }
 
 int spare_torches() {
     int torches = 0;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (is_torch(inventory[slot]) && inventory[slot].p1 > 0) torches += inventory[slot].number;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (is_torch(pack.slots[slot]) && pack.slots[slot].p1 > 0) torches += pack.slots[slot].number;
     return torches;
 }
 
 int flasks_in_pack() {
     int flasks = 0;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (inventory[slot].tval == TV_FLASK) flasks += inventory[slot].number;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (pack.slots[slot].tval == TV_FLASK) flasks += pack.slots[slot].number;
     return flasks;
 }
 
 bool has_lantern() {
     for (int slot = 0; slot < INVENTORY_SIZE; ++slot)
-        if (is_lantern(inventory[slot])) return true;
+        if (is_lantern(pack.slots[slot])) return true;
     return false;
 }
 
 bool has_digger() {
     for (int slot = 0; slot < INVENTORY_SIZE; ++slot)
-        if (is_digger(inventory[slot])) return true;
+        if (is_digger(pack.slots[slot])) return true;
     return false;
 }

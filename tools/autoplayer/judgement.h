@@ -2,7 +2,7 @@
 // How the automatic player weighs things up: a fight, a weapon, a piece of armour, food and
 // light. Only averages: it reads the monster kinds as a player reads their recall, and the
 // pack as the inventory shows it.
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
 
 // Hit points the player takes from a fight with monster i from here until it is dead, on
 // average; a very large number when the player can hardly hurt it.

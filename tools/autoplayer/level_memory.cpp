@@ -1,9 +1,11 @@
 #include "level_memory.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "dungeon/dungeon_map.h"
-#include "items/item_record.h"
+#include "dungeon/item_record.h"
+#include "items/item_pool.h"
 #include "monsters/monster_pool.h"
 
 namespace {
@@ -45,7 +47,7 @@ int start_cell = -1;
 
 int cell_index(int y, int x) { return y * MAX_LEVEL_WIDTH + x; }
 
-uint8_t tval_on(const map_cell& cell) { return cell.item_slot != 0 ? item_pool[cell.item_slot].tval : uint8_t{TV_NOTHING}; }
+uint8_t tval_on(const map_cell& cell) { return cell.item_slot != 0 ? item_pool.records[cell.item_slot].tval : uint8_t{TV_NOTHING}; }
 
 bool walkable(cell_view v) {
     switch (v) {
@@ -77,7 +79,7 @@ int entry_cost(int y, int x, const path_rules& rules) {
         break;
     case cell_view::wall:
         if (!rules.dig) return -1;
-        switch (dungeon_map[y][x].floor_type) {
+        switch (dungeon.map[y][x].floor_type) {
         case FLOOR_MAGMA:
         case FLOOR_QUARTZ: cost = 12; break;
         case FLOOR_PERMANENT: return -1;
@@ -97,8 +99,8 @@ int entry_cost(int y, int x, const path_rules& rules) {
         break;
     default: return -1;
     }
-    const int slot = dungeon_map[y][x].creature_slot;
-    if (slot >= FIRST_MONSTER_INDEX && monster_pool[slot].visible) cost += rules.monster_cost;
+    const int slot = dungeon.map[y][x].creature_slot;
+    if (slot >= FIRST_MONSTER_INDEX && monster_pool.records[slot].visible) cost += rules.monster_cost;
     if (rules.shunned != nullptr && rules.shunned[cell_index(y, x)]) cost += rules.shunned_cost;
     if (cell_index(y, x) == avoided_cell && last_turn_noted < avoided_until) cost += AVOIDED_COST;
     return cost;
@@ -141,23 +143,23 @@ void forget_level() {
 void reset_level_memory() { forget_level(); }
 
 void note_surroundings() {
-    if (!inside_level(player_row, player_col)) return;
-    seen[player_row][player_col] = 1;
-    for (int y = player_row - 1; y <= player_row + 1; ++y)
-        for (int x = player_col - 1; x <= player_col + 1; ++x)
-            if (inside_level(y, x) && (dungeon_map[y][x].cell_flags & CELL_SEEN_BITS)) seen[y][x] = 1;
+    if (!inside_level(dungeon.player_row, dungeon.player_col)) return;
+    seen[dungeon.player_row][dungeon.player_col] = 1;
+    for (int y = dungeon.player_row - 1; y <= dungeon.player_row + 1; ++y)
+        for (int x = dungeon.player_col - 1; x <= dungeon.player_col + 1; ++x)
+            if (inside_level(y, x) && (dungeon.map[y][x].cell_flags & CELL_SEEN_BITS)) seen[y][x] = 1;
 }
 
 bool cell_known(int y, int x) {
     if (!inside_level(y, x)) return false;
-    if (dungeon_level == 0) return true; // the town is known at a glance, by day or night
-    return seen[y][x] || felt[y][x] || (dungeon_map[y][x].cell_flags & CELL_SEEN_BITS) != 0;
+    if (dungeon.level == 0) return true; // the town is known at a glance, by day or night
+    return seen[y][x] || felt[y][x] || (dungeon.map[y][x].cell_flags & CELL_SEEN_BITS) != 0;
 }
 
 cell_view view_of(int y, int x) {
     if (!cell_known(y, x)) return cell_view::unknown;
-    if (felt[y][x] && !seen[y][x] && (dungeon_map[y][x].cell_flags & CELL_SEEN_BITS) == 0) return cell_view::wall;
-    const map_cell& cell = dungeon_map[y][x];
+    if (felt[y][x] && !seen[y][x] && (dungeon.map[y][x].cell_flags & CELL_SEEN_BITS) == 0) return cell_view::wall;
+    const map_cell& cell = dungeon.map[y][x];
     switch (tval_on(cell)) {
     case TV_CLOSED_DOOR: return stuck[y][x] || tries[y][x] >= DOOR_TRIES_LIMIT ? cell_view::stuck_door : cell_view::closed_door;
     case TV_SECRET_DOOR: return cell_view::wall;
@@ -179,7 +181,7 @@ void note_position(int32_t turn) {
     if (turn == last_turn_noted) return;
     last_turn_noted = turn;
     for (int i = POSITIONS_KEPT - 1; i > 0; --i) positions[i] = positions[i - 1];
-    positions[0] = cell_index(player_row, player_col);
+    positions[0] = cell_index(dungeon.player_row, dungeon.player_col);
     // A B A B A B A B: the next step would be to B again
     bool back_and_forth = positions[0] != positions[1];
     for (int i = 2; back_and_forth && i < POSITIONS_KEPT; ++i) back_and_forth = positions[i] == positions[i % 2];
@@ -220,7 +222,7 @@ void plan_paths(const path_rules& rules) {
     for (int i = 0; i < CELLS; ++i) cost_to[i] = NO_PATH;
     for (int& head : bucket_head) head = -1;
     start_cell = -1;
-    if (!inside_level(player_row, player_col)) return;
+    if (!inside_level(dungeon.player_row, dungeon.player_col)) return;
     int used = 0;
     int pending = 0;
     auto push = [&](int cell, int cost) {
@@ -229,9 +231,9 @@ void plan_paths(const path_rules& rules) {
         bucket_head[cost % BUCKETS] = used++;
         ++pending;
     };
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) entry_costs[cell_index(y, x)] = static_cast<int16_t>(entry_cost(y, x, rules));
-    start_cell = cell_index(player_row, player_col);
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) entry_costs[cell_index(y, x)] = static_cast<int16_t>(entry_cost(y, x, rules));
+    start_cell = cell_index(dungeon.player_row, dungeon.player_col);
     cost_to[start_cell] = 0;
     came_by[start_cell] = 0;
     push(start_cell, 0);
@@ -298,8 +300,8 @@ int path_start(int y, int x, int* rows, int* cols, int most) {
 
 bool nearest_frontier(int& fy, int& fx) {
     int best = NO_PATH;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
             const int cost = cost_to[cell_index(y, x)];
             if (cost >= best || !walkable(view_of(y, x)) || !borders_unknown(y, x)) continue;
             best = cost;
@@ -324,14 +326,14 @@ bool suspect_wall(int y, int x) {
 // worth it. Each suspect wall beside the place counts, and a dead end (secret doors end
 // corridors) counts most.
 int search_promise(int y, int x) {
-    if (y < 1 || x < 1 || y >= level_height - 1 || x >= level_width - 1) return 0;
+    if (y < 1 || x < 1 || y >= dungeon.level_height - 1 || x >= dungeon.level_width - 1) return 0;
     if (cost_to[cell_index(y, x)] == NO_PATH || view_of(y, x) != cell_view::floor) return 0;
     int suspects = 0;
     for (int d = 1; d <= 9; ++d)
         if (d != 5 && suspect_wall(y + direction_row_change[d], x + direction_col_change[d])) ++suspects;
     if (suspects < 2) return 0;
     const bool dead_end = walls_around(y, x) >= 7;
-    const bool in_room = (dungeon_map[y][x].cell_flags & CELL_ROOM) != 0;
+    const bool in_room = (dungeon.map[y][x].cell_flags & CELL_ROOM) != 0;
     return (dead_end ? 200 : 0) + suspects * (in_room ? 30 : 20);
 }
 
@@ -339,8 +341,8 @@ bool is_search_spot(int y, int x) { return inside_level(y, x) && search_promise(
 
 bool best_search_spot(int& sy, int& sx) {
     int best = NO_PATH;
-    for (int y = 1; y < level_height - 1; ++y)
-        for (int x = 1; x < level_width - 1; ++x) {
+    for (int y = 1; y < dungeon.level_height - 1; ++y)
+        for (int x = 1; x < dungeon.level_width - 1; ++x) {
             const int promise = search_promise(y, x);
             if (promise <= 0) continue;
             const int score = cost_to[cell_index(y, x)] - promise;
@@ -354,8 +356,8 @@ bool best_search_spot(int& sy, int& sx) {
 
 bool dig_target(int& ty, int& tx) {
     int best = NO_PATH;
-    for (int y = 1; y < level_height - 1; ++y)
-        for (int x = 1; x < level_width - 1; ++x) {
+    for (int y = 1; y < dungeon.level_height - 1; ++y)
+        for (int x = 1; x < dungeon.level_width - 1; ++x) {
             if (view_of(y, x) != cell_view::stuck_door) continue;
             for (int d = 1; d <= 9; ++d) {
                 const int by = y + direction_row_change[d], bx = x + direction_col_change[d];
@@ -367,8 +369,8 @@ bool dig_target(int& ty, int& tx) {
             }
         }
     if (best != NO_PATH) return true;
-    for (int y = 3; y < level_height - 3; ++y)
-        for (int x = 3; x < level_width - 3; ++x) {
+    for (int y = 3; y < dungeon.level_height - 3; ++y)
+        for (int x = 3; x < dungeon.level_width - 3; ++x) {
             if (cost_to[cell_index(y, x)] >= best || cell_known(y, x)) continue;
             bool deep = true;
             for (int ny = y - 2; deep && ny <= y + 2; ++ny)
@@ -383,8 +385,8 @@ bool dig_target(int& ty, int& tx) {
 
 bool nearest_unknown(int& uy, int& ux) {
     int best = NO_PATH;
-    for (int y = 1; y < level_height - 1; ++y)
-        for (int x = 1; x < level_width - 1; ++x) {
+    for (int y = 1; y < dungeon.level_height - 1; ++y)
+        for (int x = 1; x < dungeon.level_width - 1; ++x) {
             const int cost = cost_to[cell_index(y, x)];
             if (cost >= best || cell_known(y, x)) continue;
             best = cost;
@@ -396,8 +398,8 @@ bool nearest_unknown(int& uy, int& ux) {
 
 bool nearest_of_view(cell_view wanted, int& wy, int& wx) {
     int best = NO_PATH;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
             const int cost = cost_to[cell_index(y, x)];
             if (cost >= best || view_of(y, x) != wanted) continue;
             best = cost;
@@ -405,4 +407,23 @@ bool nearest_of_view(cell_view wanted, int& wy, int& wx) {
             wx = x;
         }
     return best != NO_PATH;
+}
+
+bool staircase_within_walking_reach(std::FILE* trace) {
+    static int cells[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
+    const int count = cells_walkable_from(dungeon.player_row, dungeon.player_col, cells);
+    bool found = false;
+    for (int i = 1; i < count; ++i) {
+        const int y = cells[i] / MAX_LEVEL_WIDTH, x = cells[i] % MAX_LEVEL_WIDTH;
+        const uint8_t tval = item_tval_at(y, x);
+        if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
+            found = true;
+            if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
+        }
+        const cell_view view = view_of(y, x);
+        if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
+            std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x,
+                         dungeon.map[y][x].floor_type, tval, static_cast<int>(view), cell_known(y, x));
+    }
+    return found;
 }

@@ -4,6 +4,7 @@
 // corridor floor it showed is not drawn again, so the player keeps its own memory of it),
 // the doors it could not open, where it has searched, and the paths from where it stands.
 #include <cstdint>
+#include <cstdio>
 
 // What a cell is to the player, judged only by what it has been shown.
 enum class cell_view : uint8_t {
@@ -18,6 +19,11 @@ enum class cell_view : uint8_t {
     up_stairs,
     shop_entrance,
 };
+
+// Whether a staircase can be walked to from the player's cell, through doors, secret doors
+// and rubble, as the level really is. With a trace, the cells on the way the player takes
+// for wall or has not seen are written to it.
+bool staircase_within_walking_reach(std::FILE* trace);
 
 // A new level: nothing known.
 void forget_level();

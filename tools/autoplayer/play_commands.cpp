@@ -3,18 +3,18 @@
 #include <string>
 
 #include "actions/tunnelling.h"
-#include "autoplay_player.h"
+#include "autoplay_notes.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
-#include "items/item_record.h"
 #include "judgement.h"
 #include "key_plan.h"
 #include "level_memory.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
-#include "player/player_record.h"
 #include "shopping.h"
 #include "stores/store_stock.h"
 
@@ -90,12 +90,12 @@ int32_t food_loss_turn = -1;
 int move_key(int direction) { return "?bjnh.lyku"[direction]; }
 int run_key(int direction) { return "?BJNH.LYKU"[direction]; }
 
-int step_row(int direction) { return player_row + direction_row_change[direction]; }
-int step_col(int direction) { return player_col + direction_col_change[direction]; }
+int step_row(int direction) { return dungeon.player_row + direction_row_change[direction]; }
+int step_col(int direction) { return dungeon.player_col + direction_col_change[direction]; }
 
 int direction_to(int y, int x) {
-    const int dy = y < player_row ? -1 : y > player_row ? 1 : 0;
-    const int dx = x < player_col ? -1 : x > player_col ? 1 : 0;
+    const int dy = y < dungeon.player_row ? -1 : y > dungeon.player_row ? 1 : 0;
+    const int dx = x < dungeon.player_col ? -1 : x > dungeon.player_col ? 1 : 0;
     for (int d = 1; d <= 9; ++d)
         if (direction_row_change[d] == dy && direction_col_change[d] == dx) return d;
     return 5;
@@ -103,13 +103,13 @@ int direction_to(int y, int x) {
 
 int visible_monster_at(int y, int x) {
     if (!inside_level(y, x)) return 0;
-    const int slot = dungeon_map[y][x].creature_slot;
-    return slot >= FIRST_MONSTER_INDEX && monster_pool[slot].visible ? slot : 0;
+    const int slot = dungeon.map[y][x].creature_slot;
+    return slot >= FIRST_MONSTER_INDEX && monster_pool.records[slot].visible ? slot : 0;
 }
 
 bool any_monster_visible() {
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
-        if (monster_pool[i].visible) return true;
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
+        if (monster_pool.records[i].visible) return true;
     return false;
 }
 
@@ -132,11 +132,11 @@ int counted(const char* count, int command) {
 }
 
 bool slot_held_by_curse(int slot) {
-    return slot >= 0 && cursed_in_slot[slot] != 0 && cursed_in_slot[slot] == inventory[slot].kind_index + 1;
+    return slot >= 0 && cursed_in_slot[slot] != 0 && cursed_in_slot[slot] == pack.slots[slot].kind_index + 1;
 }
 
 int wear_key(int slot) {
-    wear_target_slot = wear_slot_of(inventory[slot]);
+    wear_target_slot = wear_slot_of(pack.slots[slot]);
     plan_key('a' + slot, "Wear/Wield which one?");
     return 'w';
 }
@@ -154,7 +154,7 @@ int search_key() { return counted(SEARCH_COUNT, 's'); }
 // that it does not overshoot where the player is going.
 int step_key(int direction, int run_steps) {
     const int y = step_row(direction), x = step_col(direction);
-    const map_cell& cell = dungeon_map[y][x];
+    const map_cell& cell = dungeon.map[y][x];
     switch (view_of(y, x)) {
     case cell_view::closed_door:
         if (visible_monster_at(y, x)) break;
@@ -173,9 +173,9 @@ int step_key(int direction, int run_steps) {
     case cell_view::rubble:
     case cell_view::wall:
         if (visible_monster_at(y, x)) break;
-        if (!is_digger(inventory[SLOT_WEAPON]) && !slot_held_by_curse(SLOT_WEAPON))
-            for (int slot = 0; slot < pack_count; ++slot)
-                if (is_digger(inventory[slot])) return wear_key(slot);
+        if (!is_digger(pack.slots[SLOT_WEAPON]) && !slot_held_by_curse(SLOT_WEAPON))
+            for (int slot = 0; slot < pack.count; ++slot)
+                if (is_digger(pack.slots[slot])) return wear_key(slot);
         plan_key('^', "Repeat count:");
         plan_key(move_key(direction), "Control-");
         return '9';
@@ -183,7 +183,7 @@ int step_key(int direction, int run_steps) {
     }
     if (visible_monster_at(y, x)) return move_key(direction);
     if (cell.item_slot != 0) {
-        const item_record& item = item_pool[cell.item_slot];
+        const item_record& item = item_pool.records[cell.item_slot];
         if (item.tval < TV_GOLD && !worth_picking_up(item)) {
             plan_key(move_key(direction), "Which direction?");
             return '-';
@@ -197,13 +197,13 @@ int step_key(int direction, int run_steps) {
 int go_towards(int y, int x, bool may_run) {
     const int direction = first_step(y, x);
     if (direction == 0) return 0;
-    bool run = may_run && dungeon_level != 0 && !any_monster_visible();
+    bool run = may_run && dungeon.level != 0 && !any_monster_visible();
     if (run) {
         int ys[3], xs[3];
         run = path_start(y, x, ys, xs, 3) == 3;
-        int from_y = player_row, from_x = player_col;
+        int from_y = dungeon.player_row, from_x = dungeon.player_col;
         for (int i = 0; run && i < 3; ++i) {
-            run = view_of(ys[i], xs[i]) == cell_view::floor && dungeon_map[ys[i]][xs[i]].item_slot == 0 &&
+            run = view_of(ys[i], xs[i]) == cell_view::floor && dungeon.map[ys[i]][xs[i]].item_slot == 0 &&
                   ys[i] - from_y == direction_row_change[direction] && xs[i] - from_x == direction_col_change[direction];
             from_y = ys[i];
             from_x = xs[i];
@@ -216,11 +216,11 @@ int go_towards(int y, int x, bool may_run) {
 
 int best_food_slot(bool any_food) {
     int best = -1;
-    for (int slot = 0; slot < pack_count; ++slot) {
-        const item_record& item = inventory[slot];
+    for (int slot = 0; slot < pack.count; ++slot) {
+        const item_record& item = pack.slots[slot];
         if (item.tval != TV_FOOD || (!any_food && !safe_food(item))) continue;
         // the smallest meal that ends the hunger, so that the big ones last
-        if (best < 0 || item.p1 < inventory[best].p1) best = slot;
+        if (best < 0 || item.p1 < pack.slots[best].p1) best = slot;
     }
     return best;
 }
@@ -236,17 +236,17 @@ int eat_key() {
 }
 
 int light_key() {
-    const item_record& light = inventory[SLOT_LIGHT];
+    const item_record& light = pack.slots[SLOT_LIGHT];
     if (is_lantern(light) && light.p1 < 3000 && flasks_in_pack() > 0) return 'F';
     // a lantern with oil to burn is better than any torch
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (is_lantern(inventory[slot]) && !is_lantern(light) && (inventory[slot].p1 > 0 || flasks_in_pack() > 0))
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (is_lantern(pack.slots[slot]) && !is_lantern(light) && (pack.slots[slot].p1 > 0 || flasks_in_pack() > 0))
             return wear_key(slot);
     if (light.tval != TV_NOTHING && light.p1 >= 100) return 0;
     int best = -1;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (inventory[slot].tval == TV_LIGHT && inventory[slot].p1 > light.p1 &&
-            (best < 0 || inventory[slot].p1 > inventory[best].p1))
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (pack.slots[slot].tval == TV_LIGHT && pack.slots[slot].p1 > light.p1 &&
+            (best < 0 || pack.slots[slot].p1 > pack.slots[best].p1))
             best = slot;
     return best >= 0 ? wear_key(best) : 0;
 }
@@ -259,9 +259,9 @@ bool rubble_beside() {
 
 int wear_upgrade_key() {
     // the digger stays in hand while there is rubble to clear
-    if (is_digger(inventory[SLOT_WEAPON]) && rubble_beside()) return 0;
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (better_than_worn(inventory[slot]) && !slot_held_by_curse(wear_slot_of(inventory[slot])))
+    if (is_digger(pack.slots[SLOT_WEAPON]) && rubble_beside()) return 0;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (better_than_worn(pack.slots[slot]) && !slot_held_by_curse(wear_slot_of(pack.slots[slot])))
             return wear_key(slot);
     return 0;
 }
@@ -275,10 +275,10 @@ bool junk(const item_record& item) {
 }
 
 int drop_junk_key() {
-    const map_cell& here = dungeon_map[player_row][player_col];
+    const map_cell& here = dungeon.map[dungeon.player_row][dungeon.player_col];
     if (here.item_slot != 0) return 0;
-    for (int slot = 0; slot < pack_count; ++slot) {
-        if (!junk(inventory[slot])) continue;
+    for (int slot = 0; slot < pack.count; ++slot) {
+        if (!junk(pack.slots[slot])) continue;
         plan_key('a' + slot, "Drop which one?");
         return 'd';
     }
@@ -295,11 +295,11 @@ int upkeep_key() {
 
 // --- the dungeon ---------------------------------------------------------------------------
 
-bool may_go_deeper() { return dungeon_level + 1 <= 2 * player.level + autoplay_settings_in_use().dive_margin; }
+bool may_go_deeper() { return dungeon.level + 1 <= 2 * player.level + autoplay_settings_in_use().dive_margin; }
 
 // Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
 int light_left() {
-    const item_record& light = inventory[SLOT_LIGHT];
+    const item_record& light = pack.slots[SLOT_LIGHT];
     int turns = light.tval == TV_LIGHT ? light.p1 : 0;
     turns += spare_torches() * 4000;
     if (has_lantern()) turns += flasks_in_pack() * 6000;
@@ -309,16 +309,16 @@ int light_left() {
 // Food or light is running low, and the town is near enough and the purse full enough to go
 // back for more.
 bool supplies_wanted() {
-    if (dungeon_level > SUPPLY_RUN_DEPTH || player.gold < 30) return false;
-    return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * dungeon_level ||
-           light_left() < LIGHT_TO_GO_BACK_FOR + LIGHT_FOR_EACH_LEVEL_UP * dungeon_level;
+    if (dungeon.level > SUPPLY_RUN_DEPTH || player.gold < 30) return false;
+    return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * dungeon.level ||
+           light_left() < LIGHT_TO_GO_BACK_FOR + LIGHT_FOR_EACH_LEVEL_UP * dungeon.level;
 }
 
 // The staircase to take when leaving: down while the character may go deeper and needs
 // nothing from the town, up otherwise, and either one when the other is not to be had and
 // any way out will do.
 int leave_level_key(bool any_way) {
-    const uint8_t here = item_tval_at(player_row, player_col);
+    const uint8_t here = item_tval_at(dungeon.player_row, dungeon.player_col);
     const bool down_first = may_go_deeper() && !fetching_supplies;
     if (here == TV_DOWN_STAIR && (down_first || any_way)) return '>';
     if (here == TV_UP_STAIR && (!down_first || any_way)) return '<';
@@ -347,10 +347,10 @@ int adjacent_monsters(int* found, double& cost) {
 
 // Away from a fight going badly: up or down the staircase underfoot, to one a few steps away,
 // or a step back from monsters too slow to follow.
-bool never_moves(int i) { return (monster_kinds[monster_pool[i].kind].move_flags & MOVE_NEVER_MOVES) != 0; }
+bool never_moves(int i) { return (monster_kinds[monster_pool.records[i].kind].move_flags & MOVE_NEVER_MOVES) != 0; }
 
 int flight_key(const int* adjacent, int count, double fight_cost) {
-    const uint8_t here = item_tval_at(player_row, player_col);
+    const uint8_t here = item_tval_at(dungeon.player_row, dungeon.player_col);
     if (here == TV_DOWN_STAIR) return '>';
     if (here == TV_UP_STAIR) return '<';
     double hurt_per_step = 0;
@@ -359,7 +359,7 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
     bool all_slower = true;
     for (int n = 0; n < count; ++n) {
         hurt_per_step += damage_taken_per_turn(adjacent[n]);
-        if (monster_pool[adjacent[n]].speed > 0 && !never_moves(adjacent[n])) all_slower = false;
+        if (monster_pool.records[adjacent[n]].speed > 0 && !never_moves(adjacent[n])) all_slower = false;
     }
     if (player.fear_turns > 0) all_slower = true;
     path_rules rules;
@@ -378,11 +378,11 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
         const int ny = step_row(d), nx = step_col(d);
         const cell_view v = view_of(ny, nx);
         if ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::up_stairs) ||
-            dungeon_map[ny][nx].creature_slot != 0)
+            dungeon.map[ny][nx].creature_slot != 0)
             continue;
         int nearest = 1000;
         for (int n = 0; n < count; ++n) {
-            const monster_record& m = monster_pool[adjacent[n]];
+            const monster_record& m = monster_pool.records[adjacent[n]];
             const int distance = grid_distance(ny, nx, m.row, m.col);
             if (distance < nearest) nearest = distance;
         }
@@ -397,14 +397,14 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
 int fight_key(const int* adjacent, int count) {
     int target = adjacent[0];
     for (int n = 1; n < count; ++n)
-        if (monster_pool[adjacent[n]].hp < monster_pool[target].hp) target = adjacent[n];
-    return move_key(direction_to(monster_pool[target].row, monster_pool[target].col));
+        if (monster_pool.records[adjacent[n]].hp < monster_pool.records[target].hp) target = adjacent[n];
+    return move_key(direction_to(monster_pool.records[target].row, monster_pool.records[target].col));
 }
 
 bool needs_rest() {
     if ((player.status_flags & STATUS_WEAK) && food_in_pack() == 0) return false; // resting would starve it
     // something unseen is at the player: resting would only be cut short by its blows
-    if (hurt_by_the_unseen_turn >= 0 && game_turn - hurt_by_the_unseen_turn < 10) return false;
+    if (hurt_by_the_unseen_turn >= 0 && turn_state.game_turn - hurt_by_the_unseen_turn < 10) return false;
     if (player.current_hit_points < player.max_hit_points * 8 / 10) return true;
     return player.confusion_turns > 0 || player.blind_turns > 0 || player.fear_turns > 0 || player.poison_turns > 0;
 }
@@ -420,8 +420,8 @@ bool shunned[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
 bool mark_dangerous_monsters(bool& awake) {
     bool any = false;
     awake = false;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
-        const monster_record& m = monster_pool[i];
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
+        const monster_record& m = monster_pool.records[i];
         if (!m.visible) continue;
         const bool dangerous = too_dangerous(i);
         const bool in_the_way = never_moves(i) && cost_of_fight(i) > player.current_hit_points / 4;
@@ -439,21 +439,21 @@ bool mark_dangerous_monsters(bool& awake) {
     return any;
 }
 
-bool breeds(int i) { return (monster_kinds[monster_pool[i].kind].move_flags & MOVE_MULTIPLIES) != 0; }
+bool breeds(int i) { return (monster_kinds[monster_pool.records[i].kind].move_flags & MOVE_MULTIPLIES) != 0; }
 
 // Breeders fill the level faster than they can be killed: time to go.
 bool breeders_swarming() {
     if (breeders_killed() - breeders_killed_on_arrival >= BREEDERS_BEFORE_LEAVING) return true;
     int seen = 0;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
-        if (monster_pool[i].visible && breeds(i)) ++seen;
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
+        if (monster_pool.records[i].visible && breeds(i)) ++seen;
     return seen >= 4;
 }
 
 int hunt_key(bool swarming) {
     int best = 0, best_cost = HUNT_RANGE + 1;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i) {
-        const monster_record& m = monster_pool[i];
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
+        const monster_record& m = monster_pool.records[i];
         if (!m.visible || too_dangerous(i) || (swarming && breeds(i))) continue;
         // what never moves is left alone unless it is quickly done with
         if (never_moves(i) && cost_of_fight(i) > player.current_hit_points / 4) continue;
@@ -464,7 +464,7 @@ int hunt_key(bool swarming) {
         }
     }
     if (best == 0) {
-        if (hunted_y < 0 || (hunted_y == player_row && hunted_x == player_col)) {
+        if (hunted_y < 0 || (hunted_y == dungeon.player_row && hunted_x == dungeon.player_col)) {
             hunted_y = hunted_x = -1;
             return 0;
         }
@@ -472,20 +472,20 @@ int hunt_key(bool swarming) {
         if (key == 0) hunted_y = hunted_x = -1;
         return key;
     }
-    hunted_y = monster_pool[best].row;
-    hunted_x = monster_pool[best].col;
+    hunted_y = monster_pool.records[best].row;
+    hunted_x = monster_pool.records[best].col;
     return go_towards(hunted_y, hunted_x, false);
 }
 
 int fetch_key() {
     int best_y = -1, best_x = -1, best_cost = ITEM_RANGE + 1;
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            const map_cell& cell = dungeon_map[y][x];
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            const map_cell& cell = dungeon.map[y][x];
             if (cell.item_slot == 0 || !cell_known(y, x)) continue;
-            const item_record& item = item_pool[cell.item_slot];
+            const item_record& item = item_pool.records[cell.item_slot];
             if (item.tval > TV_GOLD || (item.tval < TV_GOLD && !worth_picking_up(item))) continue;
-            if (y == player_row && x == player_col) continue;
+            if (y == dungeon.player_row && x == dungeon.player_col) continue;
             const int cost = path_cost(y, x);
             if (cost < best_cost) {
                 best_cost = cost;
@@ -500,7 +500,7 @@ int fetch_key() {
 // decides again (a disturbance may have cut them short).
 void count_searches() {
     if (searching_since < 0) return;
-    if (player_row == search_y && player_col == search_x) note_searched(search_y, search_x, game_turn - searching_since);
+    if (dungeon.player_row == search_y && dungeon.player_col == search_x) note_searched(search_y, search_x, turn_state.game_turn - searching_since);
     searching_since = -1;
 }
 
@@ -509,8 +509,8 @@ int search_spot_key() {
         search_y = search_x = -1;
         return 0;
     }
-    if (search_y == player_row && search_x == player_col) {
-        searching_since = game_turn;
+    if (search_y == dungeon.player_row && search_x == dungeon.player_col) {
+        searching_since = turn_state.game_turn;
         return search_key();
     }
     return go_towards(search_y, search_x, true);
@@ -542,9 +542,9 @@ int grope_key() {
 // The digging power of the best digger carried, or of the weapon in hand.
 int digger_power() {
     int power = digging_power();
-    for (int slot = 0; slot < pack_count; ++slot)
-        if (is_digger(inventory[slot])) {
-            const int with = player.effective_stats[STAT_STR] + 25 + 50 * inventory[slot].p1;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (is_digger(pack.slots[slot])) {
+            const int with = player.effective_stats[STAT_STR] + 25 + 50 * pack.slots[slot].p1;
             if (with > power) power = with;
         }
     return power;
@@ -552,7 +552,7 @@ int digger_power() {
 
 // Through the rock, past a door that would not open or into the unknown.
 int dig_key() {
-    if (inventory[SLOT_LIGHT].p1 <= 0 || player_blind()) return 0;
+    if (pack.slots[SLOT_LIGHT].p1 <= 0 || player_blind()) return 0;
     // a weapon digs through the veins, hardly ever through granite; a digger through both
     const int power = digger_power();
     if (power <= VEIN_HARDNESS) return 0;
@@ -574,8 +574,8 @@ void read_last_answer(const std::string& message_row) {
     door_y = door_x = -1;
     // the step into the dark did not get there, and nothing was there to fight: the door or
     // rubble the message names, or rock when nothing is said
-    if (groped_y >= 0 && (player_row != groped_y || player_col != groped_x) && !cell_known(groped_y, groped_x) &&
-        dungeon_map[groped_y][groped_x].creature_slot == 0) {
+    if (groped_y >= 0 && (dungeon.player_row != groped_y || dungeon.player_col != groped_x) && !cell_known(groped_y, groped_x) &&
+        dungeon.map[groped_y][groped_x].creature_slot == 0) {
         if (message_row.find("blocking your way") != std::string::npos)
             mark_felt_obstacle(groped_y, groped_x);
         else if (message_row.find_first_not_of(' ') == std::string::npos)
@@ -610,7 +610,7 @@ int monster_beside_key(bool swarming) {
     const int hp = player.current_hit_points;
     const bool going_badly = hp < player.max_hit_points / 2 && hp - fight_cost < player.max_hit_points * 3 / 10;
     // in the town a fight is not picked with anyone who could win it
-    const bool not_worth_it = dungeon_level == 0 && fight_cost > hp / 3;
+    const bool not_worth_it = dungeon.level == 0 && fight_cost > hp / 3;
     if (going_badly || not_worth_it || player.fear_turns > 0) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
@@ -624,24 +624,24 @@ int monster_beside_key(bool swarming) {
 // twice on a level, and the level is left.
 int unseen_attacker_key(const std::string& message_row) {
     const int hp = player.current_hit_points;
-    const bool hurt = hp < hp_at_last_command && game_turn != turn_of_last_command;
+    const bool hurt = hp < hp_at_last_command && turn_state.game_turn != turn_of_last_command;
     hp_at_last_command = hp;
-    turn_of_last_command = game_turn;
+    turn_of_last_command = turn_state.game_turn;
     int adjacent[8];
     double cost = 0;
     if (adjacent_monsters(adjacent, cost) > 0) {
-        const monster_record& m = monster_pool[adjacent[0]];
+        const monster_record& m = monster_pool.records[adjacent[0]];
         last_beside_direction = direction_to(m.row, m.col);
-        last_beside_turn = game_turn;
+        last_beside_turn = turn_state.game_turn;
         return 0;
     }
     // a meal gone to something unseen: it will take the rest, so the level is left at once
     if (message_row.find("It got at your rations") != std::string::npos) level_dangerous = true;
     const bool blows = message_row.find("It ") != std::string::npos || player_blind();
     if (!hurt || !blows || (player.status_flags & STATUS_WEAK) || player.poison_turns > 0) return 0;
-    hurt_by_the_unseen_turn = game_turn;
+    hurt_by_the_unseen_turn = turn_state.game_turn;
     if (++unseen_attacks >= 2) level_dangerous = true;
-    if (last_beside_turn >= 0 && game_turn - last_beside_turn < 20) {
+    if (last_beside_turn >= 0 && turn_state.game_turn - last_beside_turn < 20) {
         const cell_view v = view_of(step_row(last_beside_direction), step_col(last_beside_direction));
         if (v != cell_view::wall && v != cell_view::stuck_door) {
             reason = "strike the unseen";
@@ -654,11 +654,11 @@ int unseen_attacker_key(const std::string& message_row) {
 // --- the town ------------------------------------------------------------------------------
 
 bool find_entrance(int s, int& y, int& x) {
-    for (int ty = 0; ty < level_height; ++ty)
-        for (int tx = 0; tx < level_width; ++tx) {
-            const map_cell& cell = dungeon_map[ty][tx];
+    for (int ty = 0; ty < dungeon.level_height; ++ty)
+        for (int tx = 0; tx < dungeon.level_width; ++tx) {
+            const map_cell& cell = dungeon.map[ty][tx];
             if (cell.item_slot == 0) continue;
-            const item_record& item = item_pool[cell.item_slot];
+            const item_record& item = item_pool.records[cell.item_slot];
             if (item.tval == TV_STORE_DOOR && item.subval == STORE_ENTRANCE_FIRST_SUBVAL + s) {
                 y = ty;
                 x = tx;
@@ -669,7 +669,7 @@ bool find_entrance(int s, int& y, int& x) {
 }
 
 int stairs_down_key() {
-    if (item_tval_at(player_row, player_col) == TV_DOWN_STAIR) return '>';
+    if (item_tval_at(dungeon.player_row, dungeon.player_col) == TV_DOWN_STAIR) return '>';
     int y, x;
     if (!nearest_of_view(cell_view::down_stairs, y, x)) return 0;
     return go_towards(y, x, true);
@@ -691,12 +691,12 @@ int town_key() {
     for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
         if (s != shop_walked_to) {
             shop_walked_to = s;
-            shop_walk_began = game_turn;
+            shop_walk_began = turn_state.game_turn;
         }
         int y, x;
         // a walk that takes this long has been going round people in the dark: the shop is let be
-        if (!find_entrance(s, y, x) || (player_row == y && player_col == x) ||
-            game_turn - shop_walk_began > LONGEST_WALK_TO_A_SHOP) {
+        if (!find_entrance(s, y, x) || (dungeon.player_row == y && dungeon.player_col == x) ||
+            turn_state.game_turn - shop_walk_began > LONGEST_WALK_TO_A_SHOP) {
             // no such shop, or back on its doorstep: it was locked, or the visit is over
             end_shop_visit(s);
             continue;
@@ -748,8 +748,8 @@ int dungeon_key(const std::string& message_row) {
 
     int y, x;
     const bool explored = !nearest_frontier(y, x);
-    const bool lit = inventory[SLOT_LIGHT].p1 > 0 && !player_blind();
-    const bool long_here = game_turn - arrival_turn > TURNS_ON_A_LEVEL;
+    const bool lit = pack.slots[SLOT_LIGHT].p1 > 0 && !player_blind();
+    const bool long_here = turn_state.game_turn - arrival_turn > TURNS_ON_A_LEVEL;
     reason = fetching_supplies ? "leave: for supplies" : "leave: done";
     // on the way up for supplies a long stay is no reason to go down again
     const bool any_way = !lit || level_dangerous || (long_here && !fetching_supplies);
@@ -786,7 +786,7 @@ int town_command() { return town_key(); }
 int dungeon_command(const std::string& message_row) { return dungeon_key(message_row); }
 
 void commands_enter_level() {
-    arrival_turn = game_turn;
+    arrival_turn = turn_state.game_turn;
     autoplay_notes_to_write().sealed = false; // a way was found after all
     autoplay_notes_to_write().truly_sealed = false;
     level_dangerous = false;
@@ -801,7 +801,7 @@ void commands_enter_level() {
     digging = false;
     dug_on_this_level = false;
     groped_y = groped_x = -1;
-    if (dungeon_level == 0) town_started = false; // a new round of the shops
+    if (dungeon.level == 0) town_started = false; // a new round of the shops
     shop_walked_to = -1;
 }
 
@@ -833,8 +833,8 @@ void commands_read_message(const std::string& message_row) {
     autoplay_notes& notes = autoplay_notes_to_write();
     // a meal lost to a monster is told once, on the turn it happens
     const size_t meal = message_row.find("It got at your rations");
-    if (meal != std::string::npos && game_turn != food_loss_turn) {
-        food_loss_turn = game_turn;
+    if (meal != std::string::npos && turn_state.game_turn != food_loss_turn) {
+        food_loss_turn = turn_state.game_turn;
         ++notes.food_eaten_by_monsters;
         const int eater = kind_of_the_blow_before(message_row, meal);
         if (eater >= 0) ++notes.meals_eaten_by[eater];
@@ -844,7 +844,7 @@ void commands_read_message(const std::string& message_row) {
     if (sick != std::string::npos) notes.poisoner = kind_of_the_blow_before(message_row, sick);
     if (message_row.find("You feel better.") != std::string::npos) notes.poisoner = -1;
     if (wear_target_slot < 0 || message_row.find("appears to be cursed") == std::string::npos) return;
-    cursed_in_slot[wear_target_slot] = inventory[wear_target_slot].kind_index + 1;
+    cursed_in_slot[wear_target_slot] = pack.slots[wear_target_slot].kind_index + 1;
     wear_target_slot = -1;
 }
 

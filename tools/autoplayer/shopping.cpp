@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "autoplay_player.h"
+#include "autoplay_notes.h"
 #include "console/keyboard.h"
+#include "dungeon/player_record.h"
 #include "items/inventory.h"
 #include "judgement.h"
 #include "key_plan.h"
-#include "player/player_record.h"
 #include "player/player_stats.h"
 #include "stores/store_screen.h"
 #include "stores/store_stock.h"
@@ -134,7 +134,7 @@ int equipment_choice(int s, bool weapons) {
 }
 
 int choose_purchase(int s) {
-    if (pack_count >= MAX_PACK_SLOTS - 1) return -1;
+    if (pack.count >= MAX_PACK_SLOTS - 1) return -1;
     switch (s) {
     case STORE_GENERAL: return general_store_choice(s);
     case STORE_WEAPONSMITH: return equipment_choice(s, true);

@@ -4,9 +4,7 @@
 #include "console/screen_output.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "platform/platform.h"
 
 namespace {

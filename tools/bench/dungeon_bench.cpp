@@ -2,14 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
-#include "dungeon/town_generator.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
+#include "levels/level_generator.h"
+#include "levels/town_generator.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "console/screen_output.h"
 #include "platform/platform.h"
 
@@ -18,13 +17,13 @@ namespace {
 void generate_at(benchmark::State& state, int depth) {
     reset_game_state();
     uint32_t seed = 1;
-    game_turn = 1;
+    turn_state.game_turn = 1;
     for (auto _ : state) {
         rng_set_seed(seed++);
         town_layout_seed = seed;
-        dungeon_level = static_cast<int16_t>(depth);
+        dungeon.level = static_cast<int16_t>(depth);
         generate_level();
-        benchmark::DoNotOptimize(dungeon_map[player_row][player_col]);
+        benchmark::DoNotOptimize(dungeon.map[dungeon.player_row][dungeon.player_col]);
     }
 }
 
@@ -39,13 +38,13 @@ void BM_DrawMap(benchmark::State& state) {
     platform_use_backend(platform_backend::headless);
     screen_setup();
     rng_set_seed(42u);
-    dungeon_level = 10;
+    dungeon.level = 10;
     generate_level();
     // everything known, so every cell of the panel is drawn
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) dungeon_map[y][x].cell_flags |= CELL_LIT;
-    panel_y = panel_x = -1;
-    adjust_panel(player_row, player_col, true);
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    map_view.panel_y = map_view.panel_x = -1;
+    adjust_panel(dungeon.player_row, dungeon.player_col, true);
     for (auto _ : state) draw_map();
 }
 BENCHMARK(BM_DrawMap)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true)->Repetitions(5);

@@ -2,14 +2,11 @@
 // anywhere, gold, traps) on a dungeon-sized level, and a full pool being compacted.
 #include <benchmark/benchmark.h>
 
-#include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/rng.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/item_creation.h"
 #include "items/item_pool.h"
 #include "platform/headless.h"
@@ -22,22 +19,22 @@ void set_up_open_level(int depth) {
     reset_game_state();
     screen_setup();
     rng_set_seed(4242);
-    for (int y = 1; y < level_height - 1; ++y)
-        for (int x = 1; x < level_width - 1; ++x)
-            dungeon_map[y][x].floor_type = x < 100 ? FLOOR_LIT_ROOM : FLOOR_CORRIDOR;
-    player_row = 3;
-    player_col = 3;
-    dungeon_map[3][3].creature_slot = 1;
-    dungeon_level = static_cast<int16_t>(depth);
+    for (int y = 1; y < dungeon.level_height - 1; ++y)
+        for (int x = 1; x < dungeon.level_width - 1; ++x)
+            dungeon.map[y][x].floor_type = x < 100 ? FLOOR_LIT_ROOM : FLOOR_CORRIDOR;
+    dungeon.player_row = 3;
+    dungeon.player_col = 3;
+    dungeon.map[3][3].creature_slot = 1;
+    dungeon.level = static_cast<int16_t>(depth);
 }
 
 void clear_level_items() {
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x) {
-            dungeon_map[y][x].item_slot = 0;
-            if (dungeon_map[y][x].floor_type == FLOOR_BLOCKED) dungeon_map[y][x].floor_type = FLOOR_CORRIDOR;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x) {
+            dungeon.map[y][x].item_slot = 0;
+            if (dungeon.map[y][x].floor_type == FLOOR_BLOCKED) dungeon.map[y][x].floor_type = FLOOR_CORRIDOR;
         }
-    item_pool_count = 1;
+    item_pool.count = 1;
 }
 
 // The generator's treasure pass, about forty things on a mid-depth level.
@@ -51,7 +48,7 @@ void BM_ScatterLevelTreasure(benchmark::State& state) {
         scatter_things(rng_normal(2, 3), is_item_floor, SCATTER_GOLD);
         scatter_things(rng_uniform(8), is_item_floor, SCATTER_TRAP);
         for (int i = 0; i < 6; ++i) scatter_items_near(20 + i * 5, 30 + i * 10, 2);
-        benchmark::DoNotOptimize(item_pool_count);
+        benchmark::DoNotOptimize(item_pool.count);
     }
 }
 BENCHMARK(BM_ScatterLevelTreasure)->Arg(1)->Arg(20)->Arg(50);
@@ -60,10 +57,10 @@ BENCHMARK(BM_ScatterLevelTreasure)->Arg(1)->Arg(20)->Arg(50);
 void BM_PutRandomItem(benchmark::State& state) {
     set_up_open_level(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        dungeon_map[30][50].item_slot = 0;
-        item_pool_count = 1;
+        dungeon.map[30][50].item_slot = 0;
+        item_pool.count = 1;
         put_random_item(30, 50, false);
-        benchmark::DoNotOptimize(item_pool[1]);
+        benchmark::DoNotOptimize(item_pool.records[1]);
     }
 }
 BENCHMARK(BM_PutRandomItem)->Arg(5)->Arg(40);
@@ -74,8 +71,8 @@ void BM_CompactFullPool(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         clear_level_items();
-        for (int n = 0; item_pool_count < MAX_ITEM_POOL; ++n) put_trap(20 + n / 90, 5 + 2 * (n % 90), 1);
-        message_pending = 0;
+        for (int n = 0; item_pool.count < MAX_ITEM_POOL; ++n) put_trap(20 + n / 90, 5 + 2 * (n % 90), 1);
+        screen_output_state.message_pending = 0;
         state.ResumeTiming();
         benchmark::DoNotOptimize(new_item_slot());
     }

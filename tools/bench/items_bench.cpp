@@ -5,9 +5,7 @@
 
 #include "data/item_kinds.h"
 #include "game/game_state.h"
-#include "dungeon/turn_state.h"
 #include "player/character_state.h"
-#include "console/keyboard.h"
 #include "items/identification.h"
 #include "items/item_names.h"
 
@@ -16,7 +14,7 @@ namespace {
 // Every real kind once, half of them fully known with bonuses and an inscription.
 void BM_DescribeEveryKind(benchmark::State& state) {
     reset_game_state();
-    flavour_seed = 99;
+    item_names_state.flavour_seed = 99;
     shuffle_flavours();
     static item_record items[KIND_OPEN_DOOR];
     for (int row = 0; row < KIND_OPEN_DOOR; ++row) {
@@ -44,9 +42,9 @@ void BM_ShuffleFlavours(benchmark::State& state) {
     reset_game_state();
     uint32_t seed = 1;
     for (auto _ : state) {
-        flavour_seed = seed++;
+        item_names_state.flavour_seed = seed++;
         shuffle_flavours();
-        benchmark::DoNotOptimize(scroll_titles[0][0]);
+        benchmark::DoNotOptimize(item_names_state.scroll_titles[0][0]);
     }
 }
 BENCHMARK(BM_ShuffleFlavours)->Unit(benchmark::kMicrosecond);

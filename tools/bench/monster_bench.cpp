@@ -9,17 +9,17 @@
 #include "console/screen_output.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -38,30 +38,30 @@ void set_up_crowded_level(int nearest) {
     reset_game_state();
     screen_setup();
     rng_set_seed(4711);
-    character_exists = 1;
-    game_turn = 0;
-    dungeon_level = 10;
+    character.exists = 1;
+    turn_state.game_turn = 0;
+    dungeon.level = 10;
     generate_level();
     player.level = 10;
     player.max_hit_points = 30000;
     player.current_hit_points = 30000;
     player.stealth_skill = 2;
-    copy_item_kind(inventory[SLOT_LIGHT], KIND_WOODEN_TORCH);
-    inventory[SLOT_LIGHT].p1 = 30000;
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_WOODEN_TORCH);
+    pack.slots[SLOT_LIGHT].p1 = 30000;
     enter_level();
     clear_monster_pool();
-    for (int y = 0; y < level_height; ++y)
-        for (int x = 0; x < level_width; ++x)
-            if (dungeon_map[y][x].creature_slot >= FIRST_MONSTER_INDEX) dungeon_map[y][x].creature_slot = 0;
+    for (int y = 0; y < dungeon.level_height; ++y)
+        for (int x = 0; x < dungeon.level_width; ++x)
+            if (dungeon.map[y][x].creature_slot >= FIRST_MONSTER_INDEX) dungeon.map[y][x].creature_slot = 0;
     const int kinds[] = {kind_named("Kobold"), kind_named("Huge Brown Bat"), kind_named("Orc"),
                          kind_named("Giant Brown Bat"), kind_named("Jackal")};
     int n = 0;
-    for (int radius = nearest; radius <= 20 && monster_free_index < MONSTER_POOL_SIZE; ++radius)
-        for (int y = player_row - radius; y <= player_row + radius; ++y)
-            for (int x = player_col - radius; x <= player_col + radius; ++x) {
-                if (monster_free_index >= MONSTER_POOL_SIZE || !inside_interior(y, x)) continue;
-                if (grid_distance(player_row, player_col, y, x) != radius) continue;
-                const map_cell& cell = dungeon_map[y][x];
+    for (int radius = nearest; radius <= 20 && monster_pool.free_index < MONSTER_POOL_SIZE; ++radius)
+        for (int y = dungeon.player_row - radius; y <= dungeon.player_row + radius; ++y)
+            for (int x = dungeon.player_col - radius; x <= dungeon.player_col + radius; ++x) {
+                if (monster_pool.free_index >= MONSTER_POOL_SIZE || !inside_interior(y, x)) continue;
+                if (grid_distance(dungeon.player_row, dungeon.player_col, y, x) != radius) continue;
+                const map_cell& cell = dungeon.map[y][x];
                 if (cell.floor_type > MAX_PASSABLE_FLOOR || cell.creature_slot != 0) continue;
                 put_monster(y, x, kinds[n++ % 5], false);
             }
@@ -71,10 +71,10 @@ void set_up_crowded_level(int nearest) {
 void BM_FullPoolOfAwakeMonstersMoving(benchmark::State& state) {
     set_up_crowded_level(1);
     for (auto _ : state) {
-        game_turn += 1;
+        turn_state.game_turn += 1;
         process_monsters(true);
     }
-    state.counters["monsters"] = monster_free_index - FIRST_MONSTER_INDEX;
+    state.counters["monsters"] = monster_pool.free_index - FIRST_MONSTER_INDEX;
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FullPoolOfAwakeMonstersMoving)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true)->Repetitions(5);
@@ -85,16 +85,16 @@ monster_record saved_pool[MONSTER_POOL_SIZE];
 
 void BM_FullPoolOfAwakeMonstersClosingIn(benchmark::State& state) {
     set_up_crowded_level(3);
-    const int16_t saved_free = monster_free_index;
-    std::memcpy(saved_map, dungeon_map, sizeof dungeon_map);
-    std::memcpy(saved_pool, monster_pool, sizeof monster_pool);
+    const int16_t saved_free = monster_pool.free_index;
+    std::memcpy(saved_map, dungeon.map, sizeof dungeon.map);
+    std::memcpy(saved_pool, monster_pool.records, sizeof monster_pool.records);
     constexpr int TURNS = 10;
     for (auto _ : state) {
-        std::memcpy(dungeon_map, saved_map, sizeof dungeon_map);
-        std::memcpy(monster_pool, saved_pool, sizeof monster_pool);
-        monster_free_index = saved_free;
+        std::memcpy(dungeon.map, saved_map, sizeof dungeon.map);
+        std::memcpy(monster_pool.records, saved_pool, sizeof monster_pool.records);
+        monster_pool.free_index = saved_free;
         for (int turn = 0; turn < TURNS; ++turn) {
-            game_turn += 1;
+            turn_state.game_turn += 1;
             process_monsters(true);
         }
     }

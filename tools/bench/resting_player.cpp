@@ -2,17 +2,17 @@
 
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/level_generator.h"
+#include "dungeon/item_record.h"
+#include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
-#include "items/item_record.h"
+#include "levels/level_generator.h"
 #include "monsters/monster_pool.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr int KIND_WOODEN_TORCH = 365;
 // The level's monsters (and the wandering ones that turn up) would come and disturb the rest;
 // monsters have benchmarks of their own.
 void clear_monsters() {
-    for (int i = FIRST_MONSTER_INDEX; i < monster_free_index; ++i)
-        dungeon_map[monster_pool[i].row][monster_pool[i].col].creature_slot = 0;
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
+        dungeon.map[monster_pool.records[i].row][monster_pool.records[i].col].creature_slot = 0;
     clear_monster_pool();
 }
 
@@ -33,9 +33,9 @@ void set_up_resting_player() {
     reset_game_state();
     screen_setup();
     rng_set_seed(2024);
-    character_exists = 1;
-    game_turn = 0;
-    dungeon_level = 1;
+    character.exists = 1;
+    turn_state.game_turn = 0;
+    dungeon.level = 1;
     generate_level();
     clear_monsters();
     player.level = 1;
@@ -44,14 +44,14 @@ void set_up_resting_player() {
     player.digestion_rate = 2;
     player.search_frequency = 40;
     for (int stat = 0; stat < STAT_COUNT; stat++) player.effective_stats[stat] = 12;
-    copy_item_kind(inventory[SLOT_LIGHT], KIND_WOODEN_TORCH);
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_WOODEN_TORCH);
     enter_level();
 }
 
 void keep_resting() {
     player.satiation = 9000;
-    inventory[SLOT_LIGHT].p1 = 4000;
+    pack.slots[SLOT_LIGHT].p1 = 4000;
     player.rest_turns = 1000;
     player.status_flags |= STATUS_RESTING;
-    if (monster_free_index > FIRST_MONSTER_INDEX) clear_monsters();
+    if (monster_pool.free_index > FIRST_MONSTER_INDEX) clear_monsters();
 }

@@ -48,7 +48,7 @@ bool restore_sample(const std::string& path) {
     reset_game_state();
     screen_setup();
     headless_clock_seconds = SAMPLE_SAVE_DAY;
-    std::snprintf(save_path, sizeof save_path, "%s", path.c_str());
+    std::snprintf(save_file_state.save_path, sizeof save_file_state.save_path, "%s", path.c_str());
     int new_level_needed = 1;
     try {
         return restore_game(new_level_needed) && new_level_needed == 0;
@@ -66,7 +66,7 @@ bool set_up_full_level(benchmark::State& state, std::string& copy) {
         state.SkipWithError("the sample save tools/fuzz/corpus/restore_fuzz/deep.sav does not restore");
         return false;
     }
-    if (item_pool_count != MAX_ITEM_POOL || monster_free_index != MONSTER_POOL_SIZE) {
+    if (item_pool.count != MAX_ITEM_POOL || monster_pool.free_index != MONSTER_POOL_SIZE) {
         state.SkipWithError("the sample's level is not full");
         return false;
     }
@@ -92,10 +92,10 @@ BENCHMARK(BM_EncodeFullLevel)->Unit(benchmark::kMicrosecond);
 void BM_SaveFullLevel(benchmark::State& state) {
     std::string copy;
     if (!set_up_full_level(state, copy)) return;
-    const int32_t turn = game_turn;
+    const int32_t turn = turn_state.game_turn;
     for (auto _ : state) {
-        game_saved = 0;
-        game_turn = turn;
+        save_file_state.game_saved = 0;
+        turn_state.game_turn = turn;
         if (!write_save_file()) state.SkipWithError("the save failed");
     }
 }
@@ -110,7 +110,7 @@ void BM_RestoreFullLevel(benchmark::State& state) {
         reset_game_state();
         screen_setup();
         headless_clock_seconds = SAMPLE_SAVE_DAY;
-        std::snprintf(save_path, sizeof save_path, "%s", copy.c_str());
+        std::snprintf(save_file_state.save_path, sizeof save_file_state.save_path, "%s", copy.c_str());
         int new_level_needed = 1;
         state.ResumeTiming();
         bool alive = false;

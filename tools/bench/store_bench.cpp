@@ -64,7 +64,7 @@ void BM_DrawStoreScreen(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) restock_stores();
     for (auto _ : state) {
         draw_store_screen(STORE_MAGIC, 0);
-        benchmark::DoNotOptimize(item_pool_count);
+        benchmark::DoNotOptimize(item_pool.count);
     }
 }
 BENCHMARK(BM_DrawStoreScreen);

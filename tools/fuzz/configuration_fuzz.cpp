@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start_fuzz_game();
     write_fuzz_file(path, data, size);
     read_configuration();
-    if (strnlen(score_file_name, FILE_NAME_LENGTH) >= FILE_NAME_LENGTH) std::abort();
-    if (strnlen(default_save_name, FILE_NAME_LENGTH) >= FILE_NAME_LENGTH) std::abort();
+    if (strnlen(configuration_state.score_file_name, FILE_NAME_LENGTH) >= FILE_NAME_LENGTH) std::abort();
+    if (strnlen(configuration_state.default_save_name, FILE_NAME_LENGTH) >= FILE_NAME_LENGTH) std::abort();
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "console/message_line.h"
-#include "console/screen_output.h"
 #include "fuzz_support.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
@@ -27,8 +26,8 @@ namespace {
 
 void look_at_the_restored_game() {
     char text[DESCRIPTION_SIZE];
-    for (const item_record& item : inventory) objdes(text, item, true);
-    for (int i = 1; i < item_pool_count; ++i) objdes(text, item_pool[i], true);
+    for (const item_record& item : pack.slots) objdes(text, item, true);
+    for (int i = 1; i < item_pool.count; ++i) objdes(text, item_pool.records[i], true);
     for (const store_record& store : stores)
         for (int i = 0; i < store.stock_count; ++i) objdes(text, store.stock[i].item, true);
     print_message(nullptr);
@@ -45,7 +44,7 @@ void look_at_the_restored_game() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz_path("fuzz.sav");
     start_fuzz_game();
-    std::snprintf(save_path, sizeof save_path, "%s", path.c_str());
+    std::snprintf(save_file_state.save_path, sizeof save_file_state.save_path, "%s", path.c_str());
     headless_clock_seconds = 1'700'000'000;
     write_fuzz_file(path, data, size);
     try {

@@ -8,12 +8,12 @@
 #include <iterator>
 #include <string>
 
+#include "dungeon/player_record.h"
 #include "fuzz_support.h"
 #include "persist/score_file.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
-#include "player/player_record.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start_fuzz_game();
     std::strcpy(player.character_name, "Fuzz");
     player.level = 1;
-    birth_time = 1234;
-    std::strcpy(death_cause, "a Fuzzy Thing");
+    character.birth_time = 1234;
+    std::strcpy(character.death_cause, "a Fuzzy Thing");
     const std::string before = file_bytes(scores);
     char reason[128];
     score_insert_result result = insert_score_record(scores.c_str(), current_score_record(), reason, sizeof reason);

@@ -1,0 +1,3 @@
+#include "console/command_state.h"
+
+command_state_record command_state;

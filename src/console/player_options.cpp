@@ -1,0 +1,3 @@
+#include "console/player_options.h"
+
+option_settings player_options;

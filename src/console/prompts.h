@@ -1,0 +1,24 @@
+#pragma once
+// The prompts built on the key reader and the message line: a yes or no, a command key, a
+// line of text, a pause that may end the program, and the direction prompts.
+
+// "question [y/n]" on row 0; true only for y or Y.
+bool ask_yes_no(const char* question);
+// Shows the prompt (nullptr: none) on row 0, reads one key into key, clears row 0; false
+// for escape.
+bool ask_command_key(const char* prompt, int& key);
+// One-line editor of at most length characters (never past column 79) at (row, column).
+// buffer must hold length + 1 bytes. True with Enter (trailing blanks removed), false with
+// escape (buffer then not to be used).
+bool read_text_field(char* buffer, int row, int column, int length);
+// "[Press any key to continue, or Q to exit.]"; Q ends the program.
+void wait_or_quit();
+
+// Asks for a direction other than 5 ("Which direction?" when prompt is null). False when
+// the player escaped; the command then takes no time. A repeated command gets the last
+// direction without asking.
+bool get_direction(const char* prompt, int& direction);
+// Asks "Look which direction?" for a direction 1..9, 5 included.
+bool get_look_direction(int& direction);
+// The rogue-like movement letters as keypad digits; every other key unchanged.
+int roguelike_direction_key(int key);

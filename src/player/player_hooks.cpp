@@ -1,0 +1,3 @@
+#include "player/player_hooks.h"
+
+player_hook_set player_hooks;
