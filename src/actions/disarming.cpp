@@ -41,7 +41,7 @@ void step_onto(int direction) {
     int16_t confusion = player.confusion_turns;
     player.confusion_turns = 0;
     move_player(direction, false);
-    player.confusion_turns = static_cast<int16_t>(player.confusion_turns + confusion);
+    add_turns(player.confusion_turns, confusion);
 }
 
 void disarm_trap(int direction, int row, int column, int skill) {

@@ -16,6 +16,7 @@
 #include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
 #include "items/item_pool.h"
+#include "magic/player_teleport.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "player/activity.h"
@@ -24,6 +25,10 @@
 namespace {
 
 constexpr int REST_UNTIL_DONE = -32767;
+
+// A teleport draws no more cells than this: any level with floor to land on has been hit
+// long before.
+constexpr int TELEPORT_DRAWS = 10000;
 
 // Moving the creature slot onto its own cell would clear it.
 void move_player_slot(int y1, int x1, int y2, int x2) {
@@ -108,33 +113,25 @@ void move_player(int direction, bool do_pickup) {
 
 void teleport_player(int distance) {
     if (distance < 1) distance = 1; // a smaller distance could never be met
-    int y = 0;
-    int x = 0;
-    for (;;) {
-        y = rng_uniform(dungeon.level_height) - 1;
-        x = rng_uniform(dungeon.level_width) - 1;
+    // a level with no floor to land on (the player on rubble walled in) keeps the player
+    // where it stands
+    int to_y = dungeon.player_row;
+    int to_x = dungeon.player_col;
+    for (int draws = 0; draws < TELEPORT_DRAWS; ++draws) {
+        int y = rng_uniform(dungeon.level_height) - 1;
+        int x = rng_uniform(dungeon.level_width) - 1;
         while (grid_distance(dungeon.player_row, dungeon.player_col, y, x) > distance) {
             y += (dungeon.player_row - y) / 2;
             x += (dungeon.player_col - x) / 2;
         }
         const map_cell& cell = dungeon.map[y][x];
-        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) break;
-    }
-    int old_y = dungeon.player_row;
-    int old_x = dungeon.player_col;
-    move_player_slot(old_y, old_x, y, x);
-    for (int yy = old_y - 1; yy <= old_y + 1; yy++) {
-        for (int xx = old_x - 1; xx <= old_x + 1; xx++) {
-            if (!inside_level(yy, xx)) continue;
-            dungeon.map[yy][xx].cell_flags &= static_cast<uint8_t>(~CELL_TEMP_LIT);
-            redraw_cell(yy, xx);
+        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) {
+            to_y = y;
+            to_x = x;
+            break;
         }
     }
-    redraw_cell(old_y, old_x);
-    dungeon.player_row = static_cast<int16_t>(y);
-    dungeon.player_col = static_cast<int16_t>(x);
-    refresh_view();
-    update_all_monsters();
+    land_player(to_y, to_x);
     turn_state.teleport_pending = 0;
 }
 

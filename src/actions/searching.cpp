@@ -58,21 +58,4 @@ void search(int row, int column, int chance) {
         }
 }
 
-void reveal_trap(int row, int column) {
-    int slot = dungeon.map[row][column].item_slot;
-    if (slot == 0) return;
-    item_record& item = item_pool.records[slot];
-    if (item.tval == TV_INVIS_TRAP) {
-        item.tval = TV_VIS_TRAP;
-    } else if (item.tval == TV_SECRET_DOOR) {
-        const item_kind& door = item_kinds[KIND_CLOSED_DOOR];
-        item.kind_index = KIND_CLOSED_DOOR;
-        item.tval = door.tval;
-        item.tchar = static_cast<uint8_t>(door.tchar);
-    } else {
-        return;
-    }
-    redraw_cell(row, column);
-}
-
 void search_command() { search(dungeon.player_row, dungeon.player_col, player.search_skill); }

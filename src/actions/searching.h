@@ -5,8 +5,5 @@
 // confusion, darkness or blindness, and hallucination each cut to a tenth.
 void search(int row, int column, int chance);
 
-// A hidden trap there becomes visible, a secret door a closed door keeping its lock.
-void reveal_trap(int row, int column);
-
 // The search command: one search around the player with the player's searching skill.
 void search_command();

@@ -53,8 +53,6 @@ void fall(int damage, const char* cause) {
     }
 }
 
-void add_turns(int16_t& counter, int turns) { counter = static_cast<int16_t>(counter + turns); }
-
 void dart_misses() { print_message("A small dart barely misses you."); }
 
 // A dart that drains a stat unless the stat is sustained, in which case it only stings.

@@ -81,7 +81,7 @@ void put_buffer(const char* text, int row, int column) {
     }
     if (written || screen_window_state.current_window == nullptr) return;
     screen_output_state.message_pending = 0;
-    report_screen_error("error in put_buffer, row = %d col = %d\n", row, column);
+    report_screen_error("error in put_buffer, row = %d col = %d", row, column);
 }
 
 void clear_from_row(int row) {

@@ -107,12 +107,21 @@ void redraw_cell(int y, int x) {
     if (on_panel(y, x)) draw_on_panel(y, x);
 }
 
+room_block room_block_of(int y, int x) {
+    constexpr int block_height = 11;
+    constexpr int block_width = 33;
+    const int top = (y / block_height) * block_height;
+    const int left = (x / block_width) * block_width;
+    const int bottom = top + block_height - 1;
+    const int right = left + block_width - 1;
+    return {top < 0 ? 0 : top, bottom < dungeon.level_height ? bottom : dungeon.level_height - 1, left < 0 ? 0 : left,
+            right < dungeon.level_width ? right : dungeon.level_width - 1};
+}
+
 void illuminate_room_block(int y, int x) {
-    const int top = (y / 11) * 11;
-    const int left = (x / 33) * 33;
-    for (int row = top; row <= top + 10; ++row)
-        for (int col = left; col <= left + 32; ++col) {
-            if (!inside_level(row, col)) continue;
+    const room_block block = room_block_of(y, x);
+    for (int row = block.top; row <= block.bottom; ++row)
+        for (int col = block.left; col <= block.right; ++col) {
             map_cell& cell = dungeon.map[row][col];
             if ((cell.cell_flags & CELL_ROOM) == 0 || (cell.cell_flags & CELL_LIT) != 0) continue;
             cell.cell_flags |= CELL_LIT;

@@ -49,7 +49,14 @@ void draw_map();
 // Draws the cell when it lies on the panel; cells off the panel are left alone.
 void redraw_cell(int y, int x);
 
-// Lights the room cells of the 11 x 33 block holding (y, x).
+// The 11 x 33 block of the map holding (y, x), in which a room is lit or darkened whole:
+// its first and last rows and columns, cut to the level.
+struct room_block {
+    int top, bottom, left, right;
+};
+room_block room_block_of(int y, int x);
+
+// Lights the room cells of the room block holding (y, x).
 void illuminate_room_block(int y, int x);
 // A seeing player on (y, x) lights the lit room there, or beside the doorway there.
 void light_room_around(int y, int x);

@@ -158,6 +158,14 @@ enum : uint32_t {
 inline constexpr uint32_t STATUS_REDRAW_STATS = 0x3F000000;
 constexpr uint32_t status_redraw_stat(int stat) { return STATUS_REDRAW_STR << stat; }
 
+// Raises a timed counter of the record (a condition's turns, and the like) by the turns,
+// stopping at 32767: more of a long effect never wraps it round into its end. A negative
+// number of turns lowers it, no further than -32768.
+inline void add_turns(int16_t& counter, int turns) {
+    const int raised = counter + turns;
+    counter = static_cast<int16_t>(raised > INT16_MAX ? INT16_MAX : raised < INT16_MIN ? INT16_MIN : raised);
+}
+
 // The player cannot see while the blindness counter runs.
 inline bool player_blind() { return player.blind_turns > 0; }
 

@@ -27,6 +27,7 @@
 #include "items/item_pool.h"
 #include "levels/level_generator.h"
 #include "levels/town_generator.h"
+#include "monsters/monster_hooks.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "persist/interrupt_hold.h"
@@ -68,6 +69,7 @@ void reset_game_state() {
     player_hooks = {};
     build_monster_level_totals();
     reset_monster_memory_state();
+    monster_hooks = {};
     reset_store_stock_state();
     reset_haggling_state();
     level_generator_state = {};

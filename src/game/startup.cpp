@@ -25,6 +25,7 @@
 #include "items/starting_kit.h"
 #include "levels/level_generator.h"
 #include "levels/town_generator.h"
+#include "magic/magic_hooks.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "persist/news_file.h"
@@ -265,4 +266,5 @@ void install_game_hooks() {
     console_hooks.on_end_of_input = end_of_input_reached;
     console_hooks.on_program_end = shut_down;
     install_monster_hooks();
+    install_magic_hooks();
 }

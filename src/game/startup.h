@@ -35,6 +35,7 @@ void check_score_file();
 // or input has ended.
 void run_outer_loop();
 
-// What the console hands up to the game (the end of input and the end of the program), and
-// what the player's rules hand up to the monsters.
+// What the console hands up to the game (the end of input and the end of the program), what
+// the player's rules hand up to the monsters, and what the monsters hand up to magic (their
+// spells).
 void install_game_hooks();

@@ -136,6 +136,23 @@ void reset_item_pool_state() {
     for (item_record& record : item_pool.records) copy_item_kind(record, KIND_NOTHING);
 }
 
+void reveal_trap(int row, int column) {
+    int slot = dungeon.map[row][column].item_slot;
+    if (slot == 0) return;
+    item_record& item = item_pool.records[slot];
+    if (item.tval == TV_INVIS_TRAP) {
+        item.tval = TV_VIS_TRAP;
+    } else if (item.tval == TV_SECRET_DOOR) {
+        const item_kind& door = item_kinds[KIND_CLOSED_DOOR];
+        item.kind_index = KIND_CLOSED_DOOR;
+        item.tval = door.tval;
+        item.tchar = static_cast<uint8_t>(door.tchar);
+    } else {
+        return;
+    }
+    redraw_cell(row, column);
+}
+
 uint8_t item_tval_at(int y, int x) {
     int slot = dungeon.map[y][x].item_slot;
     return slot == 0 ? static_cast<uint8_t>(TV_NOTHING) : item_pool.records[slot].tval;

@@ -19,6 +19,8 @@ void compact_items();
 
 // A new pool record of the kind on the cell; the cell's floor code stays as it is.
 void place_new_item(int y, int x, int kind_index);
+// The trap kinds, from KIND_FIRST_TRAP on.
+inline constexpr int TRAP_KIND_COUNT = 18;
 // Trap number t (0..17) on the cell; the cell's floor code stays as it is.
 void put_trap(int y, int x, int t);
 // Rubble on the cell, which becomes blocked floor.
@@ -28,6 +30,10 @@ void put_rubble(int y, int x);
 // the cell is forgotten and redrawn. True when the player could see the cell (remembered,
 // lit or lit by the carried light) before the change.
 bool remove_cell_item(int y, int x);
+
+// A hidden trap on the cell becomes a seen one, a secret door a closed door keeping its lock;
+// the cell is redrawn. Anything else is left as it is.
+void reveal_trap(int row, int column);
 
 // Category of the item lying on the cell; TV_NOTHING for a cell without one.
 uint8_t item_tval_at(int y, int x);

@@ -22,7 +22,7 @@ void feed_player(int amount) {
         // what went past overfed is kept only in part, and slows the player meanwhile
         int extra = satiation - OVERFED_SATIATION;
         if (extra > amount) extra = amount;
-        player.slow_turns = static_cast<int16_t>(player.slow_turns + extra / 50);
+        add_turns(player.slow_turns, extra / 50);
         if (extra == amount) {
             satiation = satiation - amount + extra / 50;
         } else {
@@ -35,8 +35,6 @@ void feed_player(int amount) {
 }
 
 namespace {
-
-void add_turns(int16_t& counter, int turns) { counter = static_cast<int16_t>(counter + turns); }
 
 // A stat restored says so, and that is noticed; a stat that was whole changes nothing.
 bool restore_noticed(int stat, const char* text, bool noticed) {

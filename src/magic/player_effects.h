@@ -19,3 +19,24 @@ void lose_intelligence();
 void lose_wisdom();
 void lose_constitution();
 void lose_charisma();
+
+// Poison on the player is halved (at least one turn stays): "The effect of the poison has
+// been reduced.". True when the player was poisoned.
+bool ease_poison();
+
+// Protection from evil lasts 1..25 + 3 x level turns more. True when it was not on before.
+bool protect_from_evil();
+
+// Lost experience comes back ("You feel your life energies returning."), with the levels it
+// pays for. True when the experience was below its maximum. A maximum above what experience
+// may reach counts as that limit.
+bool restore_experience();
+
+// A pint of fine grade mush appears under the player ("You feel something roll beneath your
+// feet."); with something lying there already: "There is already an object under you." and
+// no time passes.
+void conjure_food();
+
+// A glyph of warding (a strange rune no weak monster passes) under the player, unless
+// something lies there already.
+void place_ward_glyph();

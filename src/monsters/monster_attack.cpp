@@ -218,11 +218,11 @@ void confuse(attack_state& a) {
     }
     if (player.confusion_turns < 1) {
         print_message("You feel confused.");
-        player.confusion_turns = static_cast<int16_t>(player.confusion_turns + rng_uniform(a.kind.level));
+        add_turns(player.confusion_turns, rng_uniform(a.kind.level));
     } else {
         a.noticed = false;
     }
-    player.confusion_turns = static_cast<int16_t>(player.confusion_turns + 3);
+    add_turns(player.confusion_turns, 3);
 }
 
 void terrify(attack_state& a) {
@@ -230,19 +230,19 @@ void terrify(attack_state& a) {
         print_message("You resist the effects!");
     } else if (player.fear_turns < 1) {
         print_message("You are suddenly afraid!");
-        player.fear_turns = static_cast<int16_t>(player.fear_turns + rng_uniform(a.kind.level) + 3);
+        add_turns(player.fear_turns, rng_uniform(a.kind.level) + 3);
     } else {
-        player.fear_turns = static_cast<int16_t>(player.fear_turns + 3);
+        add_turns(player.fear_turns, 3);
         a.noticed = false;
     }
 }
 
 void blind(attack_state& a) {
     if (player.blind_turns < 1) {
-        player.blind_turns = static_cast<int16_t>(player.blind_turns + rng_uniform(a.kind.level) + 10);
+        add_turns(player.blind_turns, rng_uniform(a.kind.level) + 10);
         print_message("Your eyes begin to sting.");
     } else {
-        player.blind_turns = static_cast<int16_t>(player.blind_turns + 5);
+        add_turns(player.blind_turns, 5);
         a.noticed = false;
     }
 }
@@ -262,7 +262,7 @@ void paralyse(attack_state& a) {
 
 void poison(attack_state& a) {
     print_message("You feel very sick.");
-    player.poison_turns = static_cast<int16_t>(player.poison_turns + rng_uniform(a.kind.level) + 5);
+    add_turns(player.poison_turns, rng_uniform(a.kind.level) + 5);
 }
 
 void drain_stat(const drain_row& drain) {

@@ -19,11 +19,7 @@ int damage_monster(int i, int damage) {
 
     const uint32_t seen_drops = on_monster_killed(m.row, m.col, k.move_flags);
     if ((!player_blind() && m.visible) || (k.move_flags & MOVE_WINS_GAME)) {
-        // the most drops ever seen at one death, what kinds of drop were seen, one kill more
-        uint32_t& learnt = monster_memory[kind].learnt_move_flags;
-        if ((seen_drops & MEMORY_DROP_MASK) > (learnt & MEMORY_DROP_MASK))
-            learnt = (learnt & ~MEMORY_DROP_MASK) | (seen_drops & MEMORY_DROP_MASK);
-        learnt |= seen_drops & ~MEMORY_DROP_MASK;
+        remember_drops(kind, seen_drops);
         remember_kill(kind);
     }
 

@@ -59,4 +59,12 @@ void remember_cast(int kind) {
     if ((flags & MEMORY_CAST_MASK) < MEMORY_CAST_MASK) ++flags;
 }
 
+void remember_drops(int kind, uint32_t seen_drops) {
+    if (!valid_kind(kind)) return;
+    uint32_t& learnt = monster_memory[kind].learnt_move_flags;
+    if ((seen_drops & MEMORY_DROP_MASK) > (learnt & MEMORY_DROP_MASK))
+        learnt = (learnt & ~MEMORY_DROP_MASK) | (seen_drops & MEMORY_DROP_MASK);
+    learnt |= seen_drops & ~MEMORY_DROP_MASK;
+}
+
 void reset_monster_memory_state() { std::memset(monster_memory, 0, sizeof monster_memory); }

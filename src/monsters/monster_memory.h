@@ -37,5 +37,8 @@ void remember_blow(int kind, int slot);
 void remember_waking(int kind);
 void remember_ignoring(int kind);
 void remember_cast(int kind);
+// What the player saw fall where a monster of the kind died (as on_monster_killed reports
+// it): the kinds of drop, and the most drops seen at one death.
+void remember_drops(int kind, uint32_t seen_drops);
 
 void reset_monster_memory_state();

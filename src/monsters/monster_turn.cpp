@@ -16,6 +16,7 @@
 #include "items/item_pool.h"
 #include "monsters/monster_attack.h"
 #include "monsters/monster_death.h"
+#include "monsters/monster_hooks.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "player/activity.h"
@@ -330,10 +331,9 @@ void monster_turn(int i, uint32_t& learnt) {
         stagger(i, learnt);
         return;
     }
-    if ((k.spell_flags & SPELL_FREQUENCY_MASK) != 0) {
-        // LATER(monster spells): monster_cast_spell(i) casts with chance 1 in the frequency;
-        // when it reports that it used the turn, the turn ends here
-    }
+    // a spell cast (or breath breathed) is the whole turn
+    if ((k.spell_flags & SPELL_FREQUENCY_MASK) != 0 && monster_hooks.cast_spell != nullptr && monster_hooks.cast_spell(i))
+        return;
     move_by_kind(i, learnt);
 }
 

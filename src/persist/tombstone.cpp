@@ -15,6 +15,7 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"
+#include "magic/player_effects.h"
 #include "platform/platform.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
@@ -158,7 +159,7 @@ void show_tombstone() {
 void show_winner() {
     set_death_cause("Ripe Old Age");
     dungeon.level = 0;
-    // LATER(magic): restore_experience(), which brings lost experience back with its message
+    restore_experience();
     player.level = static_cast<uint16_t>(player.level + 40);
     player.gold += 250000;
     player.max_experience += 5000000;

@@ -8,12 +8,6 @@
 #include "player/spell_learning.h"
 #include "player/status_display.h"
 
-namespace {
-
-constexpr int32_t MAX_EXPERIENCE = 9999999;
-
-} // namespace
-
 void check_experience() {
     if (player.experience > MAX_EXPERIENCE) player.experience = MAX_EXPERIENCE;
     while (player.level < MAX_PLAYER_LEVEL && player.experience >= experience_to_advance(player.level)) gain_level();

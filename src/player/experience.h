@@ -1,6 +1,10 @@
 #pragma once
 // Experience turned into levels, and levels into hit points: the check every change of
 // experience runs, a level gained or lost, and the maximum hit points recomputed.
+#include <cstdint>
+
+// Experience never rises past this.
+inline constexpr int32_t MAX_EXPERIENCE = 9999999;
 
 // Caps the experience, gains every level it now pays for, keeps the maximum and shows it.
 void check_experience();

@@ -68,7 +68,7 @@ void corrosive_gas_damage(const char* cause) {
 void poison_gas_damage(const char* cause, int damage) {
     damage_player(damage, cause);
     // no damage is a range of no numbers: nothing drawn, nothing added
-    player.poison_turns = static_cast<int16_t>(player.poison_turns + 12 + rng_uniform(damage));
+    add_turns(player.poison_turns, 12 + rng_uniform(damage));
 }
 
 bool damage_armour() {

@@ -168,8 +168,8 @@ void apply_item_bonuses(const item_record& item, int factor) {
     if (item.flags & IF_SPEED) adjust_player_speed(-amount);
     // taking such an item off cures nothing
     if (factor > 0) {
-        if (item.flags & IF_BLINDNESS) player.blind_turns = static_cast<int16_t>(player.blind_turns + 1000);
-        if (item.flags & IF_FEAR) player.fear_turns = static_cast<int16_t>(player.fear_turns + 50);
+        if (item.flags & IF_BLINDNESS) add_turns(player.blind_turns, 1000);
+        if (item.flags & IF_FEAR) add_turns(player.fear_turns, 50);
     }
     if (item.flags & IF_INFRAVISION)
         player.infravision_range = static_cast<int16_t>(player.infravision_range + amount);

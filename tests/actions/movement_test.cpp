@@ -6,6 +6,7 @@
 #include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
+#include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
@@ -144,6 +145,18 @@ TEST_F(movement_test, TeleportCanLandOnThePlayersOwnSquare) {
     EXPECT_EQ(dungeon.player_row, 11);
     EXPECT_EQ(dungeon.player_col, 11);
     EXPECT_EQ(dungeon.map[11][11].creature_slot, 1);
+}
+
+TEST_F(movement_test, ATeleportWithNowhereToLandLeavesThePlayerWhereItStands) {
+    // the player stands on rubble, the only gap in the rock: not even its own cell is floor
+    enter_drawn_level({"###", "#@#", "###"});
+    place_item(11, 11, KIND_RUBBLE, FLOOR_BLOCKED);
+    turn_state.teleport_pending = 1;
+    teleport_player(10);
+    EXPECT_EQ(dungeon.player_row, 11);
+    EXPECT_EQ(dungeon.player_col, 11);
+    EXPECT_EQ(dungeon.map[11][11].creature_slot, 1);
+    EXPECT_EQ(turn_state.teleport_pending, 0);
 }
 
 TEST_F(movement_test, RestCommandTakesACountOrAStar) {

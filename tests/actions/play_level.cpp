@@ -29,6 +29,8 @@ void draw_level(std::initializer_list<const char*> rows, int top, int left) {
     dungeon.level_width = MAX_LEVEL_WIDTH;
     map_view.panel_y_limit = 4;
     map_view.panel_x_limit = 4;
+    // as a generated level starts: no panel yet, so that entering the level chooses one
+    map_view.panel_top = map_view.panel_bottom = map_view.panel_left = map_view.panel_right = 0;
     for (int y = 0; y < dungeon.level_height; y++) {
         for (int x = 0; x < dungeon.level_width; x++) {
             bool edge = y == 0 || x == 0 || y == dungeon.level_height - 1 || x == dungeon.level_width - 1;

@@ -43,9 +43,11 @@ TEST_F(ScreenOutput, TextThatDoesNotFitIsReportedAndNothingWritten) {
         reset_game_state();
         screen_setup();
         print_message("pending");
+        put_buffer("The status column", 1, 0);
         const uint32_t before = headless_ticks;
         put_buffer(c.text, c.row, c.column);
         EXPECT_EQ(screen_row(0), c.report);
+        EXPECT_EQ(screen_row(1), "The status column") << "the report ends on its own row";
         EXPECT_EQ(screen_row(23), "");
         EXPECT_FALSE(screen_output_state.message_pending) << "the report replaces the pending message without a pause";
         EXPECT_EQ(headless_bell_count, 1);

@@ -18,6 +18,7 @@
 #include "game/shut_down.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
+#include "monsters/monster_pool.h"
 #include "dungeon/turn_state.h"
 #include "levels/level_generator.h"
 #include "player/character_state.h"
@@ -181,41 +182,78 @@ void carry(int kind, int number) {
     carry_item(item);
 }
 
+// A sturdy character with food, spikes, oil, a pick and a lantern on a new level of the
+// depth; half the games see every monster near (wizard mode), and fight more.
+void enter_dungeon_game(unsigned seed, int depth) {
+    reset_game_state();
+    screen_setup();
+    headless_keys_arrive_when_read = true;
+    rng_set_seed(seed * 977u);
+    give_test_character();
+    // traps and monsters seldom end the game, and a level gained keeps the hit points high
+    player.max_hit_points = player.current_hit_points = 30000;
+    for (uint16_t& rolled : player.level_hit_points) rolled = 30000;
+    player.effective_stats[STAT_STR] = player.current_stats[STAT_STR] = 18;
+    player.disarm_skill = 40;
+    player.search_skill = 30;
+    carry(KIND_SHOP_RATION, 5);
+    carry(KIND_IRON_SPIKE, 8);
+    carry(KIND_SHOP_FLASK_OF_OIL, 3);
+    carry(KIND_MAIN_GAUCHE, 1);
+    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_DWARVEN_PICK);
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
+    pack.equipment_count = 2;
+    pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight + pack.slots[SLOT_LIGHT].weight);
+    dungeon.level = static_cast<int16_t>(depth);
+    character.wizard_mode = seed % 2;
+    generate_level();
+}
+
+// The dungeon keys of the seed until they run out, every turn checked.
+void play_dungeon_keys(unsigned seed) {
+    std::mt19937 keys(seed);
+    type_dungeon_keys(keys, 5000);
+    first_problem.clear();
+    turn_loop_state.turn_observer = check_turn;
+    int status = expect_exit([] {
+        run_outer_loop();
+        shut_down();
+    });
+    EXPECT_EQ(status, 0) << "seed " << seed;
+    EXPECT_EQ(first_problem, "") << "seed " << seed;
+    EXPECT_GT(turn_state.game_turn, 200) << "seed " << seed << ": " << character.death_cause;
+}
+
 TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsItemsAndMonstersKeepThePoolsAndTheMapInOrder) {
     for (unsigned seed = 1; seed <= 16; ++seed) {
-        reset_game_state();
-        screen_setup();
-        headless_keys_arrive_when_read = true;
-        rng_set_seed(seed * 977u);
-        give_test_character();
-        // traps and monsters seldom end the game, and a level gained keeps the hit points high
-        player.max_hit_points = player.current_hit_points = 30000;
-        for (uint16_t& rolled : player.level_hit_points) rolled = 30000;
-        player.effective_stats[STAT_STR] = player.current_stats[STAT_STR] = 18;
-        player.disarm_skill = 40;
-        player.search_skill = 30;
-        carry(KIND_SHOP_RATION, 5);
-        carry(KIND_IRON_SPIKE, 8);
-        carry(KIND_SHOP_FLASK_OF_OIL, 3);
-        carry(KIND_MAIN_GAUCHE, 1);
-        copy_item_kind(pack.slots[SLOT_WEAPON], KIND_DWARVEN_PICK);
-        copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
-        pack.equipment_count = 2;
-        pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight + pack.slots[SLOT_LIGHT].weight);
-        dungeon.level = static_cast<int16_t>(1 + seed % 8);
-        character.wizard_mode = seed % 2; // half the games see every monster near, and fight more
-        generate_level();
-        std::mt19937 keys(seed);
-        type_dungeon_keys(keys, 5000);
-        first_problem.clear();
-        turn_loop_state.turn_observer = check_turn;
-        int status = expect_exit([] {
-            run_outer_loop();
-            shut_down();
-        });
-        EXPECT_EQ(status, 0) << "seed " << seed;
-        EXPECT_EQ(first_problem, "") << "seed " << seed;
-        EXPECT_GT(turn_state.game_turn, 200) << "seed " << seed << ": " << character.death_cause;
+        enter_dungeon_game(seed, 1 + seed % 8);
+        play_dungeon_keys(seed);
+    }
+}
+
+// Deep levels with casters and breathers awake around the player, who has mana for them to
+// drain: spells that move the player, summon, breathe and kill keep the map and pools sound.
+TEST_F(RandomPlay, CastersAndBreathersAboutKeepThePoolsAndTheMapInOrder) {
+    std::vector<int> casters;
+    for (int k = 0; k < LEVELLED_MONSTER_KIND_COUNT; ++k)
+        if (monster_kinds[k].spell_flags & SPELL_FREQUENCY_MASK) casters.push_back(k);
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        enter_dungeon_game(seed, 20 + static_cast<int>(seed) * 2);
+        player.max_mana = player.current_mana = 40;
+        int placed = 0;
+        for (int tries = 0; tries < 400 && placed < 10; ++tries) {
+            const int y = dungeon.player_row + rng_uniform(13) - 7;
+            const int x = dungeon.player_col + rng_uniform(13) - 7;
+            // the player takes its cell only as the level is entered
+            const bool players = y == dungeon.player_row && x == dungeon.player_col;
+            if (!inside_interior(y, x) || players || !is_passable_floor(dungeon.map[y][x].floor_type) ||
+                dungeon.map[y][x].creature_slot != 0)
+                continue;
+            const int kind = casters[static_cast<size_t>(rng_uniform(static_cast<int>(casters.size())) - 1)];
+            if (put_monster(y, x, kind, false)) ++placed;
+        }
+        EXPECT_GT(placed, 0) << "seed " << seed;
+        play_dungeon_keys(seed);
     }
 }
 

@@ -16,10 +16,20 @@ inline int kind_named(const char* name) {
     return -1;
 }
 
+// Whether anything gives a monster of the kind hit points past its dice: the mana it drains,
+// the charges it absorbs, or the rock that feeds xorns and earth elementals.
+inline bool kind_can_be_healed(const monster_kind& k) {
+    if (k.spell_flags & SPELL_DRAIN_MANA) return true;
+    for (uint8_t blow : k.blows)
+        if (blow != 0 && monster_blows[blow].effect == BLOW_ABSORB_CHARGES) return true;
+    return (k.move_flags & MOVE_PASSES_WALLS) && (k.symbol == 'E' || k.symbol == 'X');
+}
+
 // What is wrong with the pool and the creature slots of the map, or "" when they agree: the
 // live records are packed from index 2 with none left marked dead, each stands on a cell
-// that points back at it and that it may stand on, with hit points no kind's dice exceed;
-// every cell's monster is a live record; the records past the last are blank.
+// that points back at it and that it may stand on, with hit points its kind's dice never
+// exceed unless something heals it; every cell's monster is a live record; the records past
+// the last are blank.
 inline std::string monster_pool_problem() {
     if (monster_pool.free_index < FIRST_MONSTER_INDEX || monster_pool.free_index > MONSTER_POOL_SIZE)
         return "free index " + std::to_string(monster_pool.free_index);
@@ -30,7 +40,8 @@ inline std::string monster_pool_problem() {
         if (m.hp < 0) return which + " is dead but still in the pool";
         if (m.kind >= MONSTER_KIND_COUNT) return which + " has kind " + std::to_string(m.kind);
         const monster_kind& k = monster_kinds[m.kind];
-        if (m.hp > k.hit_dice.count * k.hit_dice.sides) return which + " has more hit points than its dice give";
+        if (m.hp > k.hit_dice.count * k.hit_dice.sides && !kind_can_be_healed(k))
+            return which + " has more hit points than its dice give";
         if (m.sleep < 0) return which + " sleeps a negative time";
         if (!inside_interior(m.row, m.col)) return which + " stands on the edge of the map";
         const map_cell& cell = dungeon.map[m.row][m.col];

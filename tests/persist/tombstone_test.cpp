@@ -178,6 +178,25 @@ TEST_F(Tombstone, FileNameIsRefusedAndTheQuestionComesBack) {
     EXPECT_EQ(headless_keys_waiting(), 0);
 }
 
+TEST_F(Tombstone, AWinnerHasLostExperienceBackBeforeTheRewards) {
+    character.game_won = 1;
+    player.level = 40;
+    player.experience = 100; // drained: the maximum is 1500
+    type_keys(" x"); // past the message's -more-, then the crown
+    show_winner();
+    EXPECT_TRUE(headless_text_was_shown("You feel your life energies returning."));
+    EXPECT_EQ(player.max_experience, 1500 + 5000000);
+    EXPECT_EQ(player.experience, player.max_experience);
+
+    // a winner's maximum from before lies past what experience can reach: the restoring ends
+    player.max_experience = 12000000;
+    player.experience = 50;
+    player.level = 40;
+    type_keys(" x");
+    show_winner();
+    EXPECT_EQ(player.level, 80);
+}
+
 TEST_F(Tombstone, WinnersCrownAndRewards) {
     character.game_won = 1;
     player.level = 40;

@@ -4,6 +4,7 @@
 
 #include "actions/play_level.h"
 #include "dungeon/player_record.h"
+#include "player/player_harm.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -88,6 +89,34 @@ TEST_F(TimedConditions, EveryRowHasItsOwnCounterAndBit) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TimedCounters, MoreTurnsStopAtTheLimitInsteadOfWrapping) {
+    struct add_case {
+        int16_t before;
+        int turns;
+        int16_t after;
+    };
+    const add_case cases[] = {
+        {0, 5, 5}, {10, -3, 7}, {32760, 7, 32767}, {32760, 1000, 32767}, {32767, 1, 32767}, {-32760, -20, -32768},
+    };
+    for (const add_case& c : cases) {
+        int16_t counter = c.before;
+        add_turns(counter, c.turns);
+        EXPECT_EQ(counter, c.after) << c.before << " + " << c.turns;
+    }
+}
+
+TEST_F(TimedConditions, PoisonOnALongPoisonStaysLong) {
+    // poison gas on a poison that already runs for ever keeps it running, not ending it
+    player.poison_turns = 32000;
+    player.current_hit_points = player.max_hit_points = 2000;
+    poison_gas_damage("a Green Naga", 1000);
+    EXPECT_EQ(player.poison_turns, 32767);
 }
 
 } // namespace

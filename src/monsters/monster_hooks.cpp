@@ -1,0 +1,3 @@
+#include "monsters/monster_hooks.h"
+
+monster_hook_set monster_hooks;
