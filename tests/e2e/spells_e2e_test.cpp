@@ -1,11 +1,14 @@
-// New casters in the town: a Priest studies, prays Bless and sees the blessing and the mana it
-// spent in the status area; a Mage browses its first book and sees it laid out.
+// New casters: a Mage studies Magic Missile, goes down and casts it at the first monster it can
+// reach; a Priest studies, prays Bless and sees the blessing and the mana it spent in the
+// status area; a Mage browses its first book and sees it laid out.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "screen_map.h"
 #include "tmux_session.h"
@@ -28,6 +31,113 @@ bool arrive_in_town(tmux_session& s, char race_key, const std::string& class_nam
     if (!s.wait_for("You can learn some new " + word + "s now.")) return false;
     s.type(" ");
     return s.wait_for("Town level") && s.wait_for("Study");
+}
+
+// The book's letter at the book prompt, read off the list that "*" shows.
+bool choose_first_book(tmux_session& s, const std::string& prompt, const std::string& book) {
+    if (!s.wait_for(prompt)) return false;
+    s.type("*");
+    if (!s.wait_for(book)) return false;
+    s.type(std::string(1, letter_before(s.capture(), book)));
+    return true;
+}
+
+// Whether the cells strictly between the two places, in one of the eight directions, are open
+// floor as the screen shows it: a bolt would fly from one to the other.
+bool in_clear_line(const std::string& screen, screen_position from, screen_position to) {
+    const int dy = to.row - from.row, dx = to.col - from.col;
+    if (!(dy == 0 || dx == 0 || std::abs(dy) == std::abs(dx))) return false;
+    const int steps = steps_between(from, to);
+    if (steps > 18) return false;
+    const int sy = dy == 0 ? 0 : dy / std::abs(dy), sx = dx == 0 ? 0 : dx / std::abs(dx);
+    for (int i = 1; i < steps; ++i) {
+        const char cell = symbol_at(screen, {from.row + i * sy, from.col + i * sx});
+        if (DUNGEON_BLOCKS.find(cell) != std::string::npos || std::isalpha(static_cast<unsigned char>(cell))) return false;
+    }
+    return true;
+}
+
+TEST(Spells, NewMageCastsMagicMissileAtTheFirstMonsterItCanReach) {
+    // seeds whose first level shows a monster within reach; the first one does today, the
+    // others stand by should the dungeon's draws change
+    for (unsigned seed : {7u, 3u, 5u, 11u, 13u, 17u, 19u, 23u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        tmux_session s;
+        ASSERT_TRUE(arrive_in_town(s, 'c', "Mage", "spell", "-w" + std::to_string(seed))) << s.capture();
+        s.type("G");
+        ASSERT_TRUE(s.wait_for("Learn which spell?")) << s.capture();
+        ASSERT_NE(s.capture().find("a) Magic Missile"), std::string::npos) << s.capture();
+        s.type("a");
+        ASSERT_TRUE(s.wait_for_gone("Study")) << s.capture();
+        screen_position stairs = find_on_map(s.capture(), '>');
+        ASSERT_TRUE(stairs.found() && walk_to(s, stairs, TOWN_BLOCKS)) << s.capture();
+        s.type(">");
+        ASSERT_TRUE(s.wait_for("50 feet"));
+        settled_top_line(s);
+        screen_position target = reachable_monster(s.capture());
+        if (!target.found()) {
+            ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
+            continue;
+        }
+
+        // up to it a step at a time, following it as it moves, until a bolt would reach it;
+        // then the missile, again after a failure while there is mana for it
+        bool struck = false;
+        for (int round = 0; round < 200 && !struck; round++) {
+            settled_top_line(s);
+            const std::string screen = s.capture();
+            const screen_position at = find_on_map(screen, '@');
+            ASSERT_TRUE(at.found()) << screen;
+            screen_position nearest;
+            for (screen_position m : letters_on_map(screen))
+                if (steps_between(m, target) <= 2 && (!nearest.found() || steps_between(m, target) < steps_between(nearest, target)))
+                    nearest = m;
+            if (!nearest.found()) break; // out of sight
+            target = nearest;
+            if (!in_clear_line(screen, at, target)) {
+                std::vector<char> way = plan_path(screen, at, target, DUNGEON_BLOCKS);
+                if (way.empty()) break;
+                s.type(std::string(1, way.front()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+                continue;
+            }
+            const int mana = status_number(screen, "MANA:");
+            if (mana < 1) break;
+            s.type("m");
+            ASSERT_TRUE(choose_first_book(s, "Use which spell-book?", "[Beginners-Magick]")) << s.capture();
+            ASSERT_TRUE(s.wait_for("Cast which spell?")) << s.capture();
+            s.type("a");
+            ASSERT_TRUE(s.wait_for_gone("Cast which spell?"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (s.capture().find("Which direction?") != std::string::npos) {
+                const int dy = target.row - at.row, dx = target.col - at.col;
+                s.type(std::string(1, move_key(dy == 0 ? 0 : dy / std::abs(dy), dx == 0 ? 0 : dx / std::abs(dx))));
+                struck = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            settled_top_line(s);
+            EXPECT_EQ(status_number(s.capture(), "MANA:"), mana - 1) << "a missile costs 1, cast or failed\n" << s.capture();
+        }
+        if (!struck) {
+            ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
+            continue;
+        }
+
+        // what the missile did, from the message history (a second ^P shows all of it)
+        s.press("C-p");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        s.press("C-p");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::string history = s.capture();
+        EXPECT_NE(history.find("The Magic Missile strikes "), std::string::npos) << history;
+        const bool hurt_or_killed = history.find("screams in agony.") != std::string::npos ||
+                                    history.find("dies in a fit of agony.") != std::string::npos;
+        EXPECT_TRUE(hurt_or_killed) << history;
+        s.press("Escape");
+        ASSERT_TRUE(quit_to_the_end(s)) << s.capture();
+        return;
+    }
+    FAIL() << "no seed let a new mage cast at a monster on the first level";
 }
 
 TEST(Spells, NewPriestPraysBlessAndSeesItInTheStatus) {
