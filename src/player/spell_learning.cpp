@@ -5,16 +5,15 @@
 
 #include "console/command_state.h"
 #include "console/keyboard.h"
-#include "console/prompts.h"
 #include "console/message_line.h"
+#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "data/class_table.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
-#include "dungeon/rng.h"
-#include "dungeon/turn_state.h"
-#include "items/inventory.h"
 #include "dungeon/player_record.h"
+#include "dungeon/rng.h"
+#include "items/inventory.h"
 #include "player/player_stats.h"
 
 uint8_t player_realm() {
