@@ -47,6 +47,7 @@ int stat_bonus(int stat) { return stat_bonus_scale(player.effective_stats[stat])
 // Levels of spell use: the levels the character stands at or above its class's first spell
 // level (0 or less before it).
 int levels_of_use() {
+    if (player.class_index >= CLASS_COUNT) return 0;
     return player.level - class_table[player.class_index].first_spell_level + 1;
 }
 
