@@ -1,6 +1,5 @@
 // Casting and praying from a book: every refusal, the choice of the spell, the failure roll,
-// the cost in mana with over-exertion, the first success's experience, browsing, and what
-// the spells and prayers do.
+// the cost in mana with over-exertion, the first success's experience, and browsing.
 #include "actions/spell_casting.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <string>
 
 #include "actions/play_level.h"
-#include "actions/spell_effects.h"
 #include "console/keyboard.h"
 #include "console/command_state.h"
 #include "console/message_line.h"
