@@ -6,10 +6,10 @@
 //
 // Game i is played from seed S + i, each in a process and a folder of its own, J at a time.
 // --class all (the default) takes the classes in turn, each with the races that may follow it
-// in turn; --logs keeps each game's key log as DIR/game-<seed>.log, for build/vorda_replay;
-// --check tests the map, the pools and the pack after every game turn; --list prints a line
-// for each game; --trace writes every command chosen, with the screen it was chosen on, to
-// FILE-<seed>.txt. The same arguments print the same report.
+// in turn; --logs keeps each game's key log as DIR/game-<seed>.log, for build/vorda_replay
+// (and its --watch); --check tests the map, the pools and the pack after every game turn;
+// --list prints a line for each game; --trace writes every command chosen, with the screen it
+// was chosen on, to FILE-<seed>.txt. The same arguments print the same report.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +24,6 @@
 #include "autoplay_report.h"
 #include "data/class_table.h"
 #include "data/race_table.h"
-#include "dungeon/turn_state.h"
-#include "game/play_checks.h"
 
 namespace {
 
@@ -124,14 +122,6 @@ void choose_character(const options& o, int i, autoplay_settings& s) {
     s.race = r;
 }
 
-// The first problem the checks found in the game, kept for its result.
-std::string first_problem;
-void check_turn() {
-    if (!first_problem.empty()) return;
-    const std::string problem = game_problem();
-    if (!problem.empty()) first_problem = "turn " + std::to_string(turn_state.game_turn) + ": " + problem;
-}
-
 autoplay_game_result play_one(const options& o, int i, const fs::path& base) {
     autoplay_game_setup setup;
     setup.seed = o.seed + static_cast<uint32_t>(i);
@@ -141,15 +131,13 @@ autoplay_game_result play_one(const options& o, int i, const fs::path& base) {
     setup.folder = (base / ("game-" + std::to_string(setup.seed))).string();
     setup.lib_folder = VORDA_LIB_DIR;
     if (!o.logs.empty()) setup.log_path = (fs::absolute(o.logs) / ("game-" + std::to_string(setup.seed) + ".log")).string();
-    if (o.check) setup.each_turn = check_turn;
+    setup.check_every_turn = o.check;
     std::FILE* trace = nullptr;
     if (!o.trace.empty()) {
         trace = std::fopen((o.trace + "-" + std::to_string(setup.seed) + ".txt").c_str(), "w");
         setup.settings.trace = trace;
     }
-    first_problem.clear();
     autoplay_game_result result = play_autoplay_game(setup);
-    if (result.problem.empty()) result.problem = first_problem;
     if (trace != nullptr) std::fclose(trace);
     std::error_code ignored;
     fs::remove_all(setup.folder, ignored);
@@ -163,14 +151,13 @@ struct running_game {
     std::string text;
 };
 
-// Reads what the child wrote and waits for its end; a child that died gives a result that says so.
-autoplay_game_result finish(running_game& g, const options& o) {
+// Reads what the child that ended with the status wrote; a child that died gives a result that
+// says so.
+autoplay_game_result finish(running_game& g, int status, const options& o) {
     char buffer[4096];
     ssize_t n;
     while ((n = read(g.pipe, buffer, sizeof buffer)) > 0) g.text.append(buffer, static_cast<size_t>(n));
     close(g.pipe);
-    int status = 0;
-    waitpid(g.pid, &status, 0);
     autoplay_game_result result;
     if (!result_from_text(g.text, result)) {
         result = autoplay_game_result{};
@@ -212,10 +199,16 @@ std::vector<autoplay_game_result> play_all(const options& o, const fs::path& bas
             running.push_back({pid, fds[0], next, ""});
             ++next;
         }
-        // the oldest game is waited for first; the order of the results does not depend on it
-        running_game g = running.front();
-        running.erase(running.begin());
-        results[static_cast<size_t>(g.index)] = finish(g, o);
+        // whichever game ends first makes room for the next (its result is a line, which the
+        // pipe holds while nobody reads it); the order of the results does not depend on it
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, 0);
+        std::size_t n = 0;
+        while (n < running.size() && running[n].pid != ended) ++n;
+        if (n == running.size()) continue;
+        running_game g = running[n];
+        running.erase(running.begin() + static_cast<long>(n));
+        results[static_cast<size_t>(g.index)] = finish(g, status, o);
     }
     return results;
 }
@@ -241,10 +234,11 @@ int main(int argc, char** argv) {
 
     if (o.list) {
         for (const auto& r : results)
-            std::printf("seed %u  %-10s %-8s depth %2d  level %2d  turns %7d  %s%s%s%s%s\n", r.seed,
+            std::printf("seed %u  %-10s %-8s depth %2d  level %2d  turns %7d  %s%s%s%s%s%s\n", r.seed,
                         race_table[r.race].name, class_table[r.class_index].name, r.deepest, r.level, r.turns,
                         r.died ? "killed by " : "", r.death_cause.c_str(),
                         r.notes.longest_without_progress >= STUCK_TURNS ? "  stuck" : "",
+                        r.notes.loops_broken > 0 ? ("  circles " + std::to_string(r.notes.loops_broken)).c_str() : "",
                         r.notes.truly_sealed ? "  no way on at all" : r.notes.sealed ? "  no way on found" : "",
                         r.problem.empty() ? "" : ("  PROBLEM: " + r.problem).c_str());
         std::printf("\n");

@@ -108,5 +108,7 @@ void screen_from_save_area() {
 void delay(int seconds) {
     const uint32_t start = platform_ticks_ms();
     const uint32_t wait = static_cast<uint32_t>(seconds) * 1000u;
-    while (platform_ticks_ms() - start < wait) platform_sleep_ms(10);
+    // one sleep for what is left, not a wake-up every few milliseconds to look at the clock
+    for (uint32_t waited = 0; waited < wait; waited = platform_ticks_ms() - start)
+        platform_sleep_ms(static_cast<int>(wait - waited));
 }

@@ -30,6 +30,8 @@
 #include "game/key_translation.h"
 #include "game/shut_down.h"
 #include "game/turn_loop.h"
+#include "persist/help_file.h"
+#include "persist/identify_symbol.h"
 #include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "magic/food.h"
@@ -173,7 +175,7 @@ void save_command(int) {
         print_message(player_options.rogue_key_set ? "Use 'Q' to when you are ready to quit." : "Use <Control>-K when you are ready to quit.");
         return;
     }
-    set_death_cause("(saved)");
+    set_death_cause(SAVED_CAUSE);
     print_message("Saving game...");
     if (save_game()) shut_down(); // records the "(saved)" score entry
     set_death_cause("(alive and well)");
@@ -208,6 +210,14 @@ void score_list_command(int) {
 }
 
 void wizard_teleport_command(int) { teleport_player(100); }
+
+void help_command(int) { show_help_file(player_options.rogue_key_set ? ROGUE_COMMANDS_HELP_FILE : ORIGINAL_COMMANDS_HELP_FILE); }
+void version_command(int) { show_help_file(VERSION_HELP_FILE); }
+void identify_symbol_command(int) { identify_symbol(); }
+void wizard_help_command(int) { show_help_file(player_options.rogue_key_set ? ROGUE_WIZARD_HELP_FILE : ORIGINAL_WIZARD_HELP_FILE); }
+
+// Escape and space: keys that are commands only so that a count may end on them.
+void do_nothing(int) {}
 
 // --- the command table ----------------------------------------------------------------
 
@@ -285,9 +295,9 @@ const command_row command_table[] = {
     {'C',              character_command,           0, true,  false, false}, // character screen
     {'M',              reduced_map_command,         0, true,  false, false},
     {'W',              locate_command,              0, true,  false, false},
-    {'/',              nullptr,                     0, true,  false, false}, // identify a symbol
-    {'?',              nullptr,                     0, true,  false, false}, // command help
-    {'v',              nullptr,                     0, true,  false, false}, // version
+    {'/',              identify_symbol_command,     0, true,  false, false}, // identify a symbol
+    {'?',              help_command,                0, true,  false, false}, // command help
+    {'v',              version_command,             0, true,  false, false}, // version
     {'V',              score_list_command,          0, true,  false, false},
     {'=',              nullptr,                     0, true,  false, false}, // options
     {'!',              shell_command,               0, true,  false, false},
@@ -296,8 +306,8 @@ const command_row command_table[] = {
     {ctrl('W'),        nullptr,                     0, true,  false, false}, // wizard mode on/off
     {ctrl('X'),        save_command,                0, true,  false, false}, // save and exit, free when it does not
     {'Q',              quit_command,                0, true,  false, false},
-    {ESCAPE,           [](int) {},                  0, true,  false, true},
-    {' ',              [](int) {},                  0, true,  false, true},
+    {ESCAPE,           do_nothing,                  0, true,  false, true},
+    {' ',              do_nothing,                  0, true,  false, true},
     {ctrl('A'),        nullptr,                     0, true,  true,  false},  // cure everything
     {ctrl('D'),        nullptr,                     0, true,  true,  true},  // go to level
     {ctrl('E'),        nullptr,                     0, true,  true,  false},  // edit the character
@@ -306,7 +316,7 @@ const command_row command_table[] = {
     {ctrl('I'),        nullptr,                     0, true,  true,  false},  // identify
     {ctrl('O'),        nullptr,                     0, true,  true,  false},  // object sampling
     {ctrl('T'),        wizard_teleport_command,     0, true,  true,  false},
-    {'\\',             nullptr,                     0, true,  true,  false},  // wizard help
+    {'\\',             wizard_help_command,         0, true,  true,  false},  // wizard help
     {'*',              nullptr,                     0, true,  true,  false},  // light or darken the level
     {':',              nullptr,                     0, true,  true,  false},  // map the area
     {'+',              nullptr,                     0, true,  true,  true},  // experience
@@ -343,6 +353,17 @@ int read_command() {
     }
     if (screen_output_state.message_pending) print_message(nullptr);
     return key;
+}
+
+bool key_has_command(int key) {
+    if (key == '-') return true; // a step without picking up, made a move key first
+    const command_row* row = find_command(key);
+    return row != nullptr && row->handler != nullptr && row->handler != do_nothing && !row->wizard;
+}
+
+bool is_wizard_command(int key) {
+    const command_row* row = find_command(key);
+    return row != nullptr && row->wizard;
 }
 
 bool valid_with_count(int key) {

@@ -11,6 +11,12 @@ void reset_command_dispatch_state();
 // the command is left in repeat_count.
 int read_command();
 
+// Whether the rogue-like key carries out a command outside wizard mode (escape and space, which
+// do nothing, are none): what the command help of the key set must list.
+bool key_has_command(int key);
+// Whether the rogue-like key is one of the wizard's commands.
+bool is_wizard_command(int key);
+
 // Whether the rogue-like command accepts a repeat count.
 bool valid_with_count(int key);
 

@@ -33,6 +33,7 @@
 #include "persist/interrupt_hold.h"
 #include "persist/save_file.h"
 #include "persist/score_file.h"
+#include "persist/whole_file.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 #include "player/inventory_commands.h"
@@ -78,6 +79,7 @@ void reset_game_state() {
     save_file_state = {};
     reset_score_file_state();
     reset_interrupt_hold_state();
+    replace_step_fails = nullptr; // a fault a test set up ends with the test
     // the game
     startup_state = {};
     reset_shut_down_state();

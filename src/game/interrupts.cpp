@@ -13,6 +13,7 @@
 #include "game/shut_down.h"
 #include "persist/interrupt_hold.h"
 #include "persist/save_file.h"
+#include "persist/score_file.h"
 #include "platform/platform.h"
 #include "player/activity.h"
 #include "player/character_state.h"
@@ -106,7 +107,7 @@ int end_of_input_reached() {
         interrupt_activity(false, false);
         if (keyboard_state.end_of_input_count <= END_OF_INPUT_ESCAPES) return KEY_CODE_ESCAPE;
         character.saved_in_panic = 1;
-        set_death_cause("(end of input: panic saved)");
+        set_death_cause(END_OF_INPUT_PANIC_CAUSE);
         if (!save_game()) {
             set_death_cause("panic: unexpected eof");
             character.dead = 1;

@@ -13,6 +13,7 @@
 #include "game/configuration.h"
 #include "game/game_state.h"
 #include "game/startup.h"
+#include "persist/help_file.h"
 #include "persist/news_file.h"
 #include "platform/headless.h"
 #include "platform/key_log.h"
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 
 // The only files a log may bring: a log is outside input and names no path of its own.
 bool known_file(const std::string& name) {
+    for (const char* help_file : HELP_FILE_NAMES)
+        if (name == help_file) return true;
     return name == CONFIGURATION_FILE_NAME || name == NEWS_FILE_NAME || name == "scores" || name == "VORDA.SAV";
 }
 
@@ -81,7 +84,7 @@ std::string presented_screen() {
     return screen;
 }
 
-replay_result replay_key_log(const char* log_path) {
+replay_result replay_key_log(const char* log_path, bool (*before_each_key)()) {
     replay_result result;
     key_log log = key_log_read(log_path);
     if (!log.problem.empty()) {
@@ -127,6 +130,7 @@ replay_result replay_key_log(const char* log_path) {
         platform_use_backend(platform_backend::headless);
         headless_open_result = open_result::ok;
         key_log_replay(log.records);
+        key_log_before_each_key = before_each_key;
         bool ended = false;
         try {
             run_game(static_cast<int>(arguments.size()), argv.data());

@@ -10,7 +10,9 @@ struct replay_result {
     std::string screen;    // 24 lines of 80 columns, UTF-8, as the game last showed them
 };
 
-replay_result replay_key_log(const char* log_path);
+// With before_each_key, that is called before each key of the log is served (a watcher shows
+// the screen and waits); when it answers false the replay stops there.
+replay_result replay_key_log(const char* log_path, bool (*before_each_key)() = nullptr);
 
 // The screen the headless backend last presented: 24 lines of 80 columns, UTF-8.
 std::string presented_screen();

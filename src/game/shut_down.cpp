@@ -36,7 +36,8 @@ void shut_down() {
     window_move(23, 0);
     window_clear_to_eol();
     restore_console();
-    platform_exit(0);
+    // a save that could not be restored is a start that failed, whose reason is on stderr now
+    platform_exit(save_file_state.restore_refused ? 1 : 0);
 }
 
 void reset_shut_down_state() { shut_down_running = 0; }

@@ -28,6 +28,8 @@
 #include "magic/magic_hooks.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
+#include "persist/character_sheet.h"
+#include "persist/help_file.h"
 #include "persist/news_file.h"
 #include "persist/save_file.h"
 #include "platform/key_log.h"
@@ -36,6 +38,7 @@
 #include "player/character_creation.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
+#include "player/player_hooks.h"
 #include "player/spell_learning.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
@@ -79,7 +82,22 @@ void choose_save_file(int argc, char** argv, int first_name) {
 void record_starting_files() {
     key_log_file(CONFIGURATION_FILE_NAME, configuration_state.configuration_path);
     key_log_file(NEWS_FILE_NAME, NEWS_FILE_NAME);
+    for (const char* help_file : HELP_FILE_NAMES) key_log_file(help_file, help_file);
     key_log_file("scores", configuration_state.score_file_name);
+}
+
+// -s with standard output sent to a pipe or a file, and no unknown switch before it: the list
+// as plain lines, for a pager or a file, and no screen at all.
+bool plain_score_list_wanted(int argc, char** argv) {
+    if (platform_stdout_is_terminal()) return false;
+    for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
+        switch (std::tolower(static_cast<unsigned char>(argv[i][1]))) {
+        case 'n': case 'o': case 'r': case 'w': break;
+        case 's': return true;
+        default: return false; // the usage line comes first
+        }
+    }
+    return false;
 }
 
 // Wizard mode asked for with -w.
@@ -92,7 +110,7 @@ void confirm_wizard_mode() {
             if (character.exists) {
                 save_file_state.game_saved = 1;
                 turn_state.game_turn = -1;
-                set_death_cause("(saved)");
+                set_death_cause(SAVED_CAUSE);
             }
             shut_down();
         }
@@ -221,7 +239,7 @@ void run_outer_loop() {
     while (!character.dead) {
         run_turn_loop();
         if (keyboard_state.end_of_input_count != 0) {
-            set_death_cause("(end of input: saved)");
+            set_death_cause(END_OF_INPUT_SAVED_CAUSE);
             if (!save_game()) set_death_cause("unexpected eof");
             character.dead = 1;
             break;
@@ -232,11 +250,12 @@ void run_outer_loop() {
     }
 }
 
-void run_game(int argc, char** argv) {
+void start_game(int argc, char** argv) {
     player_options.rogue_key_set = 1; // unless the configuration or a switch says otherwise
     install_game_hooks();
     read_configuration();
     check_score_file(); // before anything is shown
+    if (plain_score_list_wanted(argc, argv)) platform_exit(write_score_list(configuration_state.score_file_name) ? 0 : 1);
     record_starting_files();
     screen_setup();
     install_interrupt_handler();
@@ -258,6 +277,10 @@ void run_game(int argc, char** argv) {
     apply_key_set_switch();
     shuffle_flavours();
     show_panel_and_first_level();
+}
+
+void run_game(int argc, char** argv) {
+    start_game(argc, argv);
     run_outer_loop();
     shut_down();
 }
@@ -267,4 +290,6 @@ void install_game_hooks() {
     console_hooks.on_program_end = shut_down;
     install_monster_hooks();
     install_magic_hooks();
+    player_hooks.character_sheet_writer = write_character_sheet;
+    player_hooks.creation_help = [] { show_help_file(WELCOME_HELP_FILE); };
 }

@@ -17,8 +17,11 @@ extern startup_state_record startup_state;
 
 inline constexpr char USAGE_LINE[] = "Usage: vorda [-norsw] [savefile]\n";
 
-// The whole program: start-up, the outer loop, shut_down. Never returns.
+// The whole program: start_game, the outer loop, shut_down. Never returns.
 [[noreturn]] void run_game(int argc, char** argv);
+// Everything from the configuration to the character's first level drawn on the screen: the
+// start-up that the player waits for.
+void start_game(int argc, char** argv);
 
 // Reads the switches from argv[1] on; returns the index of the first argument that is not a
 // switch. Prints the usage line and shuts down for an unknown switch.

@@ -1,10 +1,10 @@
 #include "persist/news_file.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "console/message_line.h"
 #include "console/screen_output.h"
+#include "persist/help_file.h"
 
 void show_news() {
     std::FILE* file = std::fopen(NEWS_FILE_NAME, "r");
@@ -15,7 +15,7 @@ void show_news() {
     // is cut off there.
     char line[80];
     for (int row = 0; row < 23 && std::fgets(line, sizeof line, file) != nullptr; ++row) {
-        line[std::strcspn(line, "\r\n")] = 0;
+        screen_line_from_file(line);
         put_buffer(line, row, 0);
     }
     wait_for_key_line(23);

@@ -163,18 +163,31 @@ bool save_game() {
 // --- restoring -------------------------------------------------------------------------
 namespace {
 
-// The player must start without this file: the program ends.
-[[noreturn]] void restore_fails() {
+// The player must start without this file: the program ends, and once the terminal is given
+// back one line tells which file it was, why, and how to play on without it.
+[[noreturn]] void restore_fails(const char* reason) {
     turn_state.game_turn = -1;
     clear_line_from(1, 0);
     put_buffer("Please try again without that savefile.", 1, 0);
+    char line[SAVE_PATH_SIZE + 256];
+    std::snprintf(line, sizeof line,
+                  "vorda: the save file %s was not restored: %s. It is left as it is; -n starts a new character.\n",
+                  save_file_state.save_path, reason);
+    platform_write_stderr(line);
+    save_file_state.restore_refused = 1;
     if (save_file_state.interrupts_served_before_restore) release_interrupts();
     end_program();
 }
 
-[[noreturn]] void reading_fails() {
+[[noreturn]] void reading_fails(const char* reason) {
     print_message("Error during reading of file.");
-    restore_fails();
+    restore_fails(reason);
+}
+
+[[noreturn]] void damaged(const char* problem) {
+    char reason[160];
+    std::snprintf(reason, sizeof reason, "it is damaged (%s)", problem);
+    reading_fails(reason);
 }
 
 int open_for_reading() {
@@ -230,31 +243,34 @@ bool restore_game(int& new_level_needed) {
     }
     if (turn_state.game_turn >= 0) {
         print_message("IMPOSSIBLE! Attempt to restore while still alive!");
-        restore_fails();
+        restore_fails("a game is already in progress");
     }
     int fd = open_for_reading();
     if (fd < 0) {
+        const int error = errno;
         print_message("Can't open file for reading.");
-        restore_fails();
+        restore_fails(std::strerror(error));
     }
     turn_state.game_turn = -1;
     std::vector<uint8_t> bytes;
     const bool whole = read_whole_file(fd, bytes, LARGEST_SAVE_FILE); // or far too large to be a save
+    const int read_error = errno;
     close(fd);
-    if (!whole) reading_fails();
+    if (!whole) reading_fails(read_error == EFBIG ? "it is far too large to be a save file" : std::strerror(read_error));
     show_at("Restoring Memory...", 0, 0);
     flush_output();
 
-    if (bytes.size() < SAVE_HEADER_SIZE) reading_fails();
+    if (bytes.size() < SAVE_HEADER_SIZE) reading_fails("it is too short to be a save file");
     const save_version version{bytes[0], bytes[1], bytes[2]};
     if (!version.readable()) {
-        put_buffer("Sorry. This savefile is from a different version of drasken.", 2, 0);
-        reading_fails();
+        put_buffer("Sorry. This savefile is from a different version of vorda.", 2, 0);
+        reading_fails("it is from a different version of vorda");
     }
     unchain_save_bytes(bytes.data(), bytes.size());
     save_decoder in(bytes.data() + SAVE_HEADER_SIZE, bytes.size() - SAVE_HEADER_SIZE);
     auto image = std::make_unique<saved_game>();
-    if (decode_saved_memory(in, version, *image) != nullptr || *saved_memory_problem(*image) != 0) reading_fails();
+    if (const char* problem = decode_saved_memory(in, version, *image); problem != nullptr) damaged(problem);
+    if (const char* problem = saved_memory_problem(*image); *problem != 0) damaged(problem);
 
     const bool dead_in_file = (image->options & OPTION_CHARACTER_DEAD) != 0;
     bool alive = !dead_in_file;
@@ -273,16 +289,19 @@ bool restore_game(int& new_level_needed) {
         turn_state.game_turn = -1;
         flush_output();
     } else {
-        if (decode_saved_character(in, version, *image) != nullptr) reading_fails();
+        if (const char* problem = decode_saved_character(in, version, *image); problem != nullptr) damaged(problem);
         // a living character's file goes on with the level; a dead one's ends here
         if (!dead_in_file) {
-            if (in.at_end()) reading_fails();
+            if (in.at_end()) damaged("the level is missing");
             show_at("Restoring Character...", 0, 0);
             flush_output();
         }
-        if (decode_saved_level(in, version, *image, !dead_in_file) != nullptr || !in.at_end()) reading_fails();
+        if (const char* problem = decode_saved_level(in, version, *image, !dead_in_file); problem != nullptr)
+            damaged(problem);
+        if (!in.at_end()) damaged("more follows the end of the game");
         if (!version.has_points_and_birth()) image->birth_time = static_cast<int32_t>(platform_time_seconds());
-        if (*saved_character_problem(*image) != 0 || image->game_turn < 0) reading_fails();
+        if (const char* problem = saved_character_problem(*image); *problem != 0) damaged(problem);
+        if (image->game_turn < 0) damaged("a living character's game has no turn");
         commit_saved_character(*image);
         if (dead_in_file) {
             resurrect();

@@ -30,6 +30,9 @@ struct save_file_state_record {
     bool refused_existing = false;
     // The interrupts were served as the restore began, and are to be served again after it.
     bool interrupts_served_before_restore = false;
+    // The save file was refused at the restore: the program ends with status 1, and a line on
+    // standard error, shown once the terminal is given back, says why.
+    int restore_refused = 0;
 };
 extern save_file_state_record save_file_state;
 

@@ -15,6 +15,7 @@
 #include "persist/option_word.h"
 #include "persist/score_file.h"
 #include "persist/save_stream.h"
+#include "persist/tombstone.h"
 
 namespace {
 
@@ -320,9 +321,11 @@ const char* held_item_problem(const item_record& item) {
 
 bool valid_stat(uint8_t value) { return value >= STAT_MINIMUM && value <= STAT_MAXIMUM; }
 
-const char* player_problem(const player_record& p) {
+const char* player_problem(const player_record& p, bool won) {
+    // a winner retires with levels past the last one
+    const int highest_level = won ? MAX_PLAYER_LEVEL + WINNER_LEVEL_BONUS : MAX_PLAYER_LEVEL;
     if (p.is_male > 1) return "the sex is neither";
-    if (p.level < 1 || p.level > MAX_PLAYER_LEVEL) return "the level is out of range";
+    if (p.level < 1 || p.level > highest_level) return "the level is out of range";
     if (p.class_index >= CLASS_COUNT) return "the class is unknown";
     if (p.race_index >= RACE_COUNT) return "the race is unknown";
     for (int s = 0; s < STAT_COUNT; ++s) {
@@ -541,7 +544,7 @@ const char* saved_memory_problem(const saved_game& g) {
 }
 
 const char* saved_character_problem(const saved_game& g) {
-    const char* problem = player_problem(g.player);
+    const char* problem = player_problem(g.player, g.game_won != 0);
     if (*problem == 0) problem = pack_problem(g);
     if (*problem == 0) problem = store_problem(g);
     if (*problem != 0) return problem;

@@ -19,8 +19,11 @@
 #include "data/race_table.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
+#include "items/inventory.h"
 #include "persist/whole_file.h"
+#include "platform/platform.h"
 #include "player/character_state.h"
+#include "stores/store_stock.h"
 
 int32_t best_points;
 
@@ -32,8 +35,9 @@ int32_t score_points() {
     // summed wide: a rich winner must not wrap round to a negative score
     int64_t points = int64_t{player.deepest_level} * 100 + player.max_experience + player.gold / 100 +
                      int64_t{dungeon.level} * 50;
-    // LATER(stores): + shop_worth(item) for each of the 34 inventory slots, what the shops
-    // would reckon the carried and worn items worth
+    // what the shops would give for everything carried and worn
+    for (const item_record& item : pack.slots)
+        if (item.tval != TV_NOTHING) points += shop_worth(item);
     if (points > INT32_MAX) points = INT32_MAX;
     if (points < INT32_MIN) points = INT32_MIN;
     int32_t total = static_cast<int32_t>(points);
@@ -75,8 +79,16 @@ score_record current_score_record() {
     return r;
 }
 
+bool provisional_cause(const char* stored) {
+    // the causes of a game that was saved and goes on; a stored cause may be cut to its field
+    static constexpr const char* provisional[] = {SAVED_CAUSE, END_OF_INPUT_SAVED_CAUSE, END_OF_INPUT_PANIC_CAUSE};
+    for (const char* cause : provisional)
+        if (std::strncmp(stored, cause, SCORE_CAUSE_SIZE) == 0) return true;
+    return false;
+}
+
 bool same_character(const score_record& entry, const score_record& new_record) {
-    return std::strcmp(entry.cause, SAVED_CAUSE) == 0 && entry.birth_time == new_record.birth_time &&
+    return provisional_cause(entry.cause) && entry.birth_time == new_record.birth_time &&
            entry.user_number == new_record.user_number && entry.sex == new_record.sex &&
            entry.race_index == new_record.race_index && entry.class_index == new_record.class_index;
 }
@@ -340,11 +352,26 @@ bool read_score_file(const char* file_name, std::vector<uint8_t>& bytes) {
     return read;
 }
 
+constexpr char SCORE_HEADING[] = "Rank  Points Name              Sex Race       Class  Lvl Killed By";
+
+void format_score_line(const score_record& r, int rank, char* line, size_t line_size) {
+    std::snprintf(line, line_size, "%-4d%8ld %-19.19s %c %-10.10s %-7.7s%3d %-22.22s", rank, long{r.points},
+                  r.name, r.sex, race_table[r.race_index].name, class_table[r.class_index].name, r.level, r.cause);
+}
+
 void show_score_line(const score_record& r, int rank, int row) {
     char line[128];
-    std::snprintf(line, sizeof line, "%-4d%8ld %-19.19s %c %-10.10s %-7.7s%3d %-22.22s", rank, long{r.points},
-                  r.name, r.sex, race_table[r.race_index].name, class_table[r.class_index].name, r.level, r.cause);
+    format_score_line(r, rank, line, sizeof line);
     put_buffer(line, row, 0);
+}
+
+// A name or cause as it goes to a plain stream: a control byte there would reach the
+// terminal reading the stream.
+void make_printable(char* line) {
+    for (char* c = line; *c != 0; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) *c = ' ';
+    }
 }
 
 } // namespace
@@ -385,7 +412,7 @@ void show_scores(const char* file_name) {
         return;
     }
     if (bytes.size() >= SCORE_HEADER_SIZE && !score_version_accepted(bytes.data())) {
-        report("Sorry. This scorefile is from a different version of \t\t\t\t  drasken.");
+        report("Sorry. This scorefile is from a different version of \t\t\t\t  vorda.");
         return;
     }
     int count = 0;
@@ -397,7 +424,7 @@ void show_scores(const char* file_name) {
         clear_screen_all();
         for (int row = 2; row < 2 + SCORES_PER_PAGE && shown < count; ++row, ++shown)
             show_score_line(record_at(bytes, shown), shown + 1, row);
-        show_at("Rank  Points Name              Sex Race       Class  Lvl Killed By", 0, 0);
+        show_at(SCORE_HEADING, 0, 0);
         clear_line_from(1, 0);
         show_at("[Press any key to continue.]", 23, 23);
         escaped = read_key() == KEY_CODE_ESCAPE;
@@ -408,4 +435,36 @@ void show_scores(const char* file_name) {
                       damage, count);
         report(text);
     }
+}
+
+bool write_score_list(const char* file_name) {
+    std::vector<uint8_t> bytes;
+    char text[MESSAGE_LENGTH + 128];
+    if (!read_score_file(file_name, bytes)) {
+        std::snprintf(text, sizeof text, "Error opening score file \"%s\": %s\n", file_name, std::strerror(errno));
+        platform_write_stderr(text);
+        return false;
+    }
+    if (bytes.size() >= SCORE_HEADER_SIZE && !score_version_accepted(bytes.data())) {
+        std::snprintf(text, sizeof text, "The score file \"%s\" is from a different version of vorda.\n", file_name);
+        platform_write_stderr(text);
+        return false;
+    }
+    int count = 0;
+    const char* damage = score_file_problem(bytes.data(), bytes.size(), count);
+    platform_write_stdout(SCORE_HEADING);
+    platform_write_stdout("\n");
+    for (int i = 0; i < count; ++i) {
+        char line[128];
+        format_score_line(record_at(bytes, i), i + 1, line, sizeof line);
+        make_printable(line);
+        // the blanks that fill the cause's column end nothing on a plain line
+        for (size_t end = std::strlen(line); end > 0 && line[end - 1] == ' ';) line[--end] = 0;
+        platform_write_stdout(line);
+        platform_write_stdout("\n");
+    }
+    if (*damage == 0) return true;
+    std::snprintf(text, sizeof text, "Score file \"%s\": %s (after rank %d).\n", file_name, damage, count);
+    platform_write_stderr(text);
+    return false;
 }

@@ -19,8 +19,10 @@ inline constexpr int SCORE_CAUSE_SIZE = 25; // no terminator when the cause fill
 inline constexpr int SCORE_RECORDS_SCANNED = 1000;
 // Twenty entries to a page of the list.
 inline constexpr int SCORES_PER_PAGE = 20;
-// The cause of a provisional entry.
+// The causes of provisional entries: a save, and the saves made when input ended.
 inline constexpr char SAVED_CAUSE[] = "(saved)";
+inline constexpr char END_OF_INPUT_SAVED_CAUSE[] = "(end of input: saved)";
+inline constexpr char END_OF_INPUT_PANIC_CAUSE[] = "(end of input: panic saved)";
 
 // One entry, as it reads from the file.
 struct score_record {
@@ -52,6 +54,8 @@ score_record current_score_record();
 // The cause as a score entry stores it: a leading "a " or "an " (and the blanks after it)
 // dropped, the rest cut to the field. out holds SCORE_CAUSE_SIZE + 1 bytes.
 void stored_cause(const char* cause, char* out);
+// Whether a stored cause marks a provisional entry: a game saved that goes on.
+bool provisional_cause(const char* stored);
 // Whether a record is the provisional entry of the same character as the new one.
 bool same_character(const score_record& entry, const score_record& new_record);
 
@@ -85,5 +89,10 @@ bool score_file_opens(const char* file_name);
 void record_score(const char* file_name);
 // The score list, twenty to a page; escape ends it, any other key turns the page.
 void show_scores(const char* file_name);
+
+// The score list as plain lines on standard output, for a list read by a pager or kept in a
+// file: the heading, then one line an entry. A file that cannot be read, or is of another
+// version or damaged, is reported on standard error: false then.
+bool write_score_list(const char* file_name);
 
 void reset_score_file_state();

@@ -16,6 +16,7 @@
 #include "items/inventory.h"
 #include "items/item_prompt.h"
 #include "magic/player_effects.h"
+#include "persist/character_sheet.h"
 #include "platform/platform.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
@@ -143,9 +144,7 @@ bool character_record_dialogue() {
         record_on_screen();
         return true;
     }
-    // LATER(character sheet): write_character_sheet(answer); written, the tombstone ends
-    print_message("Character records can't be written to files yet.");
-    return false;
+    return write_character_sheet(answer);
 }
 
 } // namespace
@@ -160,7 +159,7 @@ void show_winner() {
     set_death_cause("Ripe Old Age");
     dungeon.level = 0;
     restore_experience();
-    player.level = static_cast<uint16_t>(player.level + 40);
+    player.level = static_cast<uint16_t>(player.level + WINNER_LEVEL_BONUS);
     player.gold += 250000;
     player.max_experience += 5000000;
     player.experience = player.max_experience;

@@ -4,6 +4,8 @@
 // a record of the character.
 
 inline constexpr int TOMBSTONE_TEXT_WIDTH = 31; // the room inside the stone
+// The levels a winner gains on retiring.
+inline constexpr int WINNER_LEVEL_BONUS = 40;
 
 // text centred in the stone's 31 columns; a longer text is cut to them. out holds 32 bytes.
 void centre_on_stone(const char* text, char* out);

@@ -18,6 +18,7 @@ bool headless_echo_on = true;
 uint32_t headless_ticks;
 int64_t headless_clock_seconds = 1000000000;
 std::string headless_stdout, headless_stderr;
+bool headless_stdout_is_terminal = true;
 bool headless_last_key_shifted;
 
 namespace {
@@ -89,6 +90,8 @@ bool headless_text_was_shown(const std::string& text) {
     return false;
 }
 
+const uint16_t* headless_presented_cells() { return presented; }
+
 std::string headless_presented_row(int row) {
     std::string line;
     if (row < 0 || row >= SCREEN_ROWS) return line;
@@ -114,6 +117,7 @@ void reset_headless_state() {
     headless_ticks = 0;
     headless_clock_seconds = 1000000000;
     headless_stdout.clear();
+    headless_stdout_is_terminal = true;
     headless_stderr.clear();
     headless_last_key_shifted = false;
     key_queue.clear();

@@ -29,6 +29,8 @@ extern bool headless_echo_on;
 extern uint32_t headless_ticks;   // milliseconds; advanced only by platform_sleep_ms
 extern int64_t headless_clock_seconds;
 extern std::string headless_stdout, headless_stderr;
+// What platform_stdout_is_terminal reports (true unless a test says otherwise).
+extern bool headless_stdout_is_terminal;
 
 void headless_push_key(int key, bool shifted = false);
 void headless_push_end_of_input();
@@ -37,6 +39,8 @@ int headless_keys_waiting();
 // The last presented screen, one row: code points below 256 as the byte of that value,
 // others as '?', 0 cells as blanks; trailing blanks kept.
 std::string headless_presented_row(int row);
+// The whole last presented screen, SCREEN_ROWS * SCREEN_COLUMNS cells.
+const uint16_t* headless_presented_cells();
 
 // Keeping the screens shown costs more than drawing them, so it is off until a test asks for
 // it; a reset turns it off again and forgets the screens kept.

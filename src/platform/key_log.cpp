@@ -257,9 +257,14 @@ int key_log_records_left() { return static_cast<int>(replayed.size() - next_reco
 
 const std::string& key_log_replay_problem() { return replay_problem; }
 
+bool (*key_log_before_each_key)();
+
 replayed_read key_log_next_read(int& key, bool& shifted) {
     skip_setup_records();
     if (next_record >= replayed.size()) throw key_log_finished{};
+    if (key_log_before_each_key != nullptr && replayed[next_record].kind != key_log_record::BREAK &&
+        !key_log_before_each_key())
+        throw key_log_finished{};
     const key_log_record& r = replayed[next_record];
     if (r.kind == key_log_record::BREAK) {
         ++next_record;
@@ -310,6 +315,7 @@ void reset_key_log_state() {
     if (recording != nullptr) std::fclose(recording);
     recording = nullptr;
     replaying = false;
+    key_log_before_each_key = nullptr;
     replayed.clear();
     next_record = 0;
     last_time = 0;

@@ -46,6 +46,9 @@ bool key_log_replaying();
 int key_log_records_left();
 const std::string& key_log_replay_problem();
 struct key_log_finished {};
+// While replaying, called before each key of the log is served; when it answers false the
+// replay ends there, as at the end of the log. Unset, the keys are served at once.
+extern bool (*key_log_before_each_key)();
 
 // The platform's side: each answer it gives is recorded, or taken from the log.
 enum class replayed_read { key, break_key };

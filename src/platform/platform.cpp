@@ -226,6 +226,11 @@ void platform_write_bell() {
     (void)written;
 }
 
+bool platform_stdout_is_terminal() {
+    if (!is_terminal()) return headless_stdout_is_terminal;
+    return isatty(STDOUT_FILENO) == 1;
+}
+
 void platform_write_stdout(const char* text) {
     if (!is_terminal()) {
         headless_stdout += text;

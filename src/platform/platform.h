@@ -73,6 +73,8 @@ int64_t platform_time_seconds();
 bool platform_run_shell();
 void platform_write_bell();
 
+// Whether standard output is a terminal (and not a pipe or a file).
+bool platform_stdout_is_terminal();
 // Text for the plain console (before the screen is up or after it is given back).
 void platform_write_stdout(const char* text);
 void platform_write_stderr(const char* text);

@@ -22,6 +22,7 @@
 #include <initializer_list>
 
 #include "platform/terminal_keys.h"
+#include "platform/terminal_output.h"
 
 namespace {
 
@@ -44,74 +45,33 @@ std::size_t leave_length;
 
 // --- the screen ---------------------------------------------------------------------------
 
-// The cells and cursor of the last present, and whether curses holds them; when it does not
-// (first present, repaint request, resize) the next present draws every cell.
+// The cells and cursor of the last present, kept for a terminal too small to show them and
+// for a repaint after a resize or a shell.
 uint16_t presented[SCREEN_CELLS];
 int presented_row = -1, presented_col = -1;
-bool curses_has_presented;
 // The terminal has shrunk below the game's screen: only the message is on view, presents are
 // kept for when it grows again, and keys typed at a screen that cannot be seen are dropped.
 bool too_small;
-// How each 8-bit cell is shown: as itself where the locale can print it, else as a blank.
-wchar_t byte_glyphs[256];
+// Keys are read through a pad of their own: reading never makes curses draw, so everything on
+// the terminal is what terminal_output sent.
+WINDOW* key_pad;
+bool echo_on;
+bool after_extended_prefix;
 
-wchar_t glyph_of(uint16_t c) {
-    if (c < 256) return byte_glyphs[c];
-    return iswprint(static_cast<wint_t>(c)) ? static_cast<wchar_t>(c) : L' ';
-}
-
-void note_byte_glyphs() {
-    for (int c = 0; c < 256; ++c) byte_glyphs[c] = iswprint(static_cast<wint_t>(c)) ? static_cast<wchar_t>(c) : L' ';
-}
-
-void draw_cells(const uint16_t* cells, int row, int first, int last) {
-    wchar_t text[SCREEN_COLUMNS + 1];
-    int n = 0;
-    for (int col = first; col <= last; ++col) text[n++] = glyph_of(cells[row * SCREEN_COLUMNS + col]);
-    text[n] = 0;
-    mvaddnwstr(row, first, text, n); // the last cell of the screen may report an error; it is drawn all the same
-}
-
-// Hands curses the cells that differ from the last present, each row's from its first to its
-// last changed cell; true when there were any.
-bool draw_changes(const uint16_t* cells) {
-    bool changed = false;
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        const uint16_t* now = cells + row * SCREEN_COLUMNS;
-        const uint16_t* before = presented + row * SCREEN_COLUMNS;
-        int first = 0, last = SCREEN_COLUMNS - 1;
-        if (curses_has_presented) {
-            if (std::memcmp(now, before, SCREEN_COLUMNS * sizeof *now) == 0) continue;
-            while (now[first] == before[first]) ++first;
-            while (now[last] == before[last]) --last;
-        }
-        draw_cells(cells, row, first, last);
-        changed = true;
-    }
-    return changed;
-}
-
-void show_too_small_message() {
-    erase();
-    mvaddstr(0, 0, PLATFORM_TOO_SMALL_TEXT);
-    refresh();
+void show_presented_screen() {
+    if (presented_row >= 0) output_present(presented, presented_row, presented_col, LINES, COLS);
 }
 
 // After a resize: the message while the terminal is too small, otherwise the game's screen
 // again, every cell of it, whatever the terminal made of its old picture.
 void fit_to_new_size() {
     too_small = LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS;
-    curses_has_presented = false;
     if (too_small) {
-        show_too_small_message();
+        output_show_line(PLATFORM_TOO_SMALL_TEXT);
         return;
     }
-    erase();
-    clearok(curscr, TRUE);
-    draw_changes(presented);
-    curses_has_presented = true;
-    if (presented_row >= 0) move(presented_row, presented_col);
-    refresh();
+    output_forget_picture();
+    show_presented_screen();
 }
 
 // --- keys -----------------------------------------------------------------------------------
@@ -157,10 +117,10 @@ void queue_terminal_key(const terminal_key& k) {
 // One key from curses, waiting at most that long (0: only one already there; -1: as long as
 // it takes); false when none came.
 bool next_curses_key(int wait_ms, int& got, wint_t& ch) {
-    timeout(wait_ms);
+    wtimeout(key_pad, wait_ms);
     errno = 0;
     ch = 0;
-    got = wget_wch(stdscr, &ch);
+    got = wget_wch(key_pad, &ch);
     return got != ERR;
 }
 
@@ -226,6 +186,9 @@ int take_queued_key() {
     for (int i = 1; i < queued_count; ++i) queued_keys[i - 1] = queued_keys[i];
     --queued_count;
     last_key_shifted = k.shifted;
+    // the scan code after an extended key's 0 is no character typed
+    if (echo_on && !after_extended_prefix) output_echo(k.key);
+    after_extended_prefix = k.key == 0;
     return k.key;
 }
 
@@ -247,11 +210,6 @@ void take_ready_keys() {
 const char* capability(const char* name) {
     char* text = tigetstr(name);
     return text == nullptr || text == reinterpret_cast<char*>(-1) ? nullptr : text;
-}
-
-// Sends a terminal capability string (by its terminfo name) when the terminal has it.
-void send_capability(const char* name) {
-    if (const char* text = capability(name)) putp(text);
 }
 
 void note_leave_sequence() {
@@ -335,8 +293,9 @@ open_result terminal_open_on(std::FILE* output, std::FILE* input, const char* te
     screen_open = true;
     input_ended = false;
     too_small = false;
+    echo_on = false;
+    after_extended_prefix = false;
     queued_count = 0;
-    curses_has_presented = false;
     presented_row = presented_col = -1;
     if (!exit_handler_registered) {
         std::atexit(terminal_close);
@@ -349,18 +308,19 @@ open_result terminal_open_on(std::FILE* output, std::FILE* input, const char* te
     raw();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
-    intrflush(stdscr, FALSE);
-    leaveok(stdscr, FALSE);
-    scrollok(stdscr, FALSE);
+    key_pad = newpad(1, 1);
+    if (key_pad == nullptr) {
+        terminal_close();
+        return open_result::failed;
+    }
+    keypad(key_pad, TRUE);
+    meta(key_pad, TRUE);
+    intrflush(key_pad, FALSE);
     set_escdelay(0);
     curs_set(1);
     look_up_named_keys();
-    note_byte_glyphs();
     note_leave_sequence();
-    clear();
-    refresh();
+    output_open(output_fd);
     screen_taken = 1;
     return open_result::ok;
 }
@@ -371,6 +331,8 @@ void terminal_close() {
     screen_open = false;
     endwin();
     if (have_saved_modes) tcsetattr(input_fd, TCSADRAIN, &saved_modes);
+    if (key_pad != nullptr) delwin(key_pad);
+    key_pad = nullptr;
     delscreen(game_screen);
     game_screen = nullptr;
     std::fflush(stdout);
@@ -392,20 +354,10 @@ void terminal_present(const uint16_t* cells, int cursor_row, int cursor_col) {
         cursor_row = SCREEN_ROWS - 1;
         cursor_col = SCREEN_COLUMNS - 1;
     }
-    if (too_small) {
-        std::memcpy(presented, cells, sizeof presented);
-        presented_row = cursor_row;
-        presented_col = cursor_col;
-        return;
-    }
-    const bool changed = draw_changes(cells);
-    curses_has_presented = true;
-    if (!changed && cursor_row == presented_row && cursor_col == presented_col) return;
-    if (changed) std::memcpy(presented, cells, sizeof presented);
+    std::memcpy(presented, cells, sizeof presented);
     presented_row = cursor_row;
     presented_col = cursor_col;
-    move(cursor_row, cursor_col);
-    refresh();
+    if (!too_small) output_present(cells, cursor_row, cursor_col, LINES, COLS);
 }
 
 int terminal_read_key() {
@@ -454,19 +406,13 @@ bool terminal_key_waiting() {
     return queued_count > 0;
 }
 
-void terminal_set_echo(bool on) {
-    if (!screen_open) return;
-    if (on)
-        echo();
-    else
-        noecho();
-}
+void terminal_set_echo(bool on) { echo_on = on; }
 
 void terminal_repaint_all() {
-    if (!screen_open) return;
-    clearok(curscr, TRUE);
-    curses_has_presented = false;
+    if (screen_open) output_forget_picture();
 }
+
+long terminal_write_count() { return screen_open ? output_write_count() : 0; }
 
 bool terminal_run_shell() {
     const char* shell = player_shell();
@@ -476,7 +422,7 @@ bool terminal_run_shell() {
     // other screen and hide that line.
     if (screen_open) {
         def_prog_mode();
-        send_capability("rmkx");
+        output_capability("rmkx");
         std::fflush(stdout);
         reset_shell_mode();
     }
@@ -512,10 +458,10 @@ bool terminal_run_shell() {
     }
     if (screen_open) {
         reset_prog_mode();
-        send_capability("smkx");
-        // whatever the shell wrote is on the terminal now, not in curses' picture of it
-        clearok(curscr, TRUE);
-        refresh();
+        output_capability("smkx");
+        // whatever the shell wrote is on the terminal now: the game's screen goes over it whole
+        output_forget_picture();
+        if (!too_small) show_presented_screen();
     }
     return started;
 }

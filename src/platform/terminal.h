@@ -1,6 +1,6 @@
 #pragma once
-// The real terminal through ncursesw. Only platform.cpp calls these, and the tests and
-// benchmarks that drive curses on a file or a pipe.
+// The real terminal through ncursesw. Only platform.cpp calls these, the watcher of a recorded
+// game (replay_watch.cpp), and the tests and benchmarks that drive curses on a file or a pipe.
 #include <cstdint>
 #include <cstdio>
 
@@ -16,9 +16,11 @@ open_result terminal_open();
 // asking whether they are a terminal at all.
 open_result terminal_open_on(std::FILE* output, std::FILE* input, const char* terminal_type);
 void terminal_close();
-// Sends the cells that changed since the last present (every cell after a repaint request, a
-// resize or the first present) and places the cursor.
+// Sends the cells that changed since the last present (every cell, on a cleared screen, after
+// a repaint request, a resize or the first present) and places the cursor, in one write().
 void terminal_present(const uint16_t* cells, int cursor_row, int cursor_col);
+// The write() calls the screen has taken since the terminal was opened.
+long terminal_write_count();
 // A key, or PLATFORM_END_OF_INPUT, or PLATFORM_KEY_INTERRUPTED when a signal cut the wait.
 int terminal_read_key();
 inline constexpr int PLATFORM_KEY_INTERRUPTED = -2;

@@ -14,6 +14,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "player/character_screen.h"
+#include "player/player_hooks.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -37,7 +38,7 @@ void show_choices(const char* const* names, int count) {
 }
 
 void show_menu_help() {
-    // LATER(help files): show "welcome.hlp"; the menu then waits again as it does now
+    if (player_hooks.creation_help != nullptr) player_hooks.creation_help();
 }
 
 const race_entry& race() { return race_table[player.race_index]; }

@@ -10,6 +10,7 @@
 #include "data/class_table.h"
 #include "dungeon/player_record.h"
 #include "player/character_state.h"
+#include "player/player_hooks.h"
 #include "player/player_stats.h"
 
 namespace {
@@ -20,9 +21,9 @@ void show_labelled(const char* label, long value, int width, int row, int column
     put_buffer(text, row, column);
 }
 
-void show_ability(const char* label, int row, int column, int x, int y) {
+void show_ability(const char* label, int row, int column, character_ability ability) {
     put_buffer(label, row, column);
-    put_buffer(ability_word(x, y), row, column + 14);
+    put_buffer(ability_rating(ability), row, column + 14);
 }
 
 const skill_gains& gains() {
@@ -85,24 +86,40 @@ void show_character_progress() {
     show_labelled("Cur Mana       ", player.current_mana, 6, 12, 52);
 }
 
-void show_character_abilities() {
-    clear_from_row(14);
-    put_buffer("(Miscellaneous Abilities)", 15, 25);
+const char* ability_rating(character_ability ability) {
     const skill_gains& g = gains();
     const int level = player.level;
     const int int_bonus = stat_bonus_scale(player.effective_stats[STAT_INT]);
-    show_ability("Fighting    :", 16, 1, player.melee_skill + level * g.melee + 3 * player.to_hit_bonus, 12);
-    show_ability("Bows/Throw  :", 17, 1, player.missile_skill + level * g.missile + 3 * player.to_hit_bonus, 12);
-    show_ability("Saving Throw:", 18, 1, saving_throw_skill(), 6);
-    show_ability("Stealth     :", 16, 28, player.stealth_skill + 1, 1);
-    show_ability("Disarming   :", 17, 28,
-                 player.disarm_skill + level * g.disarm / 3 +
-                     2 * disarm_adjustment(player.effective_stats[STAT_DEX]) + int_bonus,
-                 8);
-    show_ability("Magic Device:", 18, 28, player.saving_throw + level * g.device / 3 + int_bonus, 6);
-    int perception = 40 - player.search_frequency;
-    show_ability("Perception  :", 16, 55, perception < 0 ? 0 : perception, 3);
-    show_ability("Searching   :", 17, 55, player.search_skill, 6);
+    switch (ability) {
+    case ABILITY_FIGHTING: return ability_word(player.melee_skill + level * g.melee + 3 * player.to_hit_bonus, 12);
+    case ABILITY_BOWS: return ability_word(player.missile_skill + level * g.missile + 3 * player.to_hit_bonus, 12);
+    case ABILITY_SAVING_THROW: return ability_word(saving_throw_skill(), 6);
+    case ABILITY_STEALTH: return ability_word(player.stealth_skill + 1, 1);
+    case ABILITY_DISARMING:
+        return ability_word(player.disarm_skill + level * g.disarm / 3 +
+                                2 * disarm_adjustment(player.effective_stats[STAT_DEX]) + int_bonus,
+                            8);
+    case ABILITY_MAGIC_DEVICE: return ability_word(player.saving_throw + level * g.device / 3 + int_bonus, 6);
+    case ABILITY_PERCEPTION: {
+        int perception = 40 - player.search_frequency;
+        return ability_word(perception < 0 ? 0 : perception, 3);
+    }
+    case ABILITY_SEARCHING: return ability_word(player.search_skill, 6);
+    }
+    return "";
+}
+
+void show_character_abilities() {
+    clear_from_row(14);
+    put_buffer("(Miscellaneous Abilities)", 15, 25);
+    show_ability("Fighting    :", 16, 1, ABILITY_FIGHTING);
+    show_ability("Bows/Throw  :", 17, 1, ABILITY_BOWS);
+    show_ability("Saving Throw:", 18, 1, ABILITY_SAVING_THROW);
+    show_ability("Stealth     :", 16, 28, ABILITY_STEALTH);
+    show_ability("Disarming   :", 17, 28, ABILITY_DISARMING);
+    show_ability("Magic Device:", 18, 28, ABILITY_MAGIC_DEVICE);
+    show_ability("Perception  :", 16, 55, ABILITY_PERCEPTION);
+    show_ability("Searching   :", 17, 55, ABILITY_SEARCHING);
     put_buffer("Infra-Vision:", 18, 55);
     char feet[24];
     std::snprintf(feet, sizeof feet, "%d feet", 10 * player.infravision_range);
@@ -155,9 +172,7 @@ bool file_character_sheet() {
     put_buffer("File name:", 0, 0);
     char name[61];
     if (!read_text_field(name, 0, 10, 60) || name[0] == 0) return false;
-    // Writing the sheet (write_character_sheet, with the help files) belongs here; until
-    // it exists no sheet can be written and the question is asked again.
-    return false;
+    return player_hooks.character_sheet_writer != nullptr && player_hooks.character_sheet_writer(name);
 }
 
 } // namespace

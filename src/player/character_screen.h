@@ -18,6 +18,14 @@ const char* ability_word(int x, int y);
 // The name prompt in the name's field; ESC or an empty answer gives $USER, or "player".
 void enter_name();
 
+// The eight abilities rated in words on the character screen and the character sheet.
+enum character_ability {
+    ABILITY_FIGHTING, ABILITY_BOWS, ABILITY_SAVING_THROW, ABILITY_STEALTH,
+    ABILITY_DISARMING, ABILITY_MAGIC_DEVICE, ABILITY_PERCEPTION, ABILITY_SEARCHING,
+};
+// The character's rating of the ability, as ability_word gives it.
+const char* ability_rating(character_ability ability);
+
 // The character command (also shown after a saved game is restored): the whole screen, then
 // the choice to file a character sheet or to change the name, until the player leaves.
 void character_screen_command();

@@ -1,5 +1,6 @@
 #include "stores/haggling.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -119,12 +120,19 @@ bool parse_price(const char* text, int64_t& n) {
 
 void insert_number(char* text, int capacity, const char* token, int32_t number) {
     char* at = std::strstr(text, token);
-    if (at == nullptr) return;
-    char before[80];
-    char after[80];
-    std::snprintf(before, sizeof before, "%.*s", static_cast<int>(at - text), text);
-    std::snprintf(after, sizeof after, "%s", at + std::strlen(token));
-    std::snprintf(text, static_cast<size_t>(capacity), "%s%" PRId32 "%s", before, number, after);
+    if (at == nullptr || capacity <= 0) return;
+    char digits[12];
+    const std::size_t digit_count = static_cast<std::size_t>(std::snprintf(digits, sizeof digits, "%" PRId32, number));
+    // the text after the token moves to make room for the number; what no longer fits is cut
+    const std::size_t room = static_cast<std::size_t>(capacity) - 1;
+    const std::size_t before = static_cast<std::size_t>(at - text);
+    const char* after = at + std::strlen(token);
+    std::size_t after_length = std::strlen(after);
+    const std::size_t number_length = std::min(digit_count, room - before);
+    if (before + number_length + after_length > room) after_length = room - before - number_length;
+    std::memmove(at + number_length, after, after_length);
+    std::memcpy(at, digits, number_length);
+    text[before + number_length + after_length] = 0;
 }
 
 void comment_accept() { print_message(shop_comments[COMMENT_ACCEPT + pick(COMMENT_ACCEPT_COUNT)]); }

@@ -11,21 +11,12 @@
 #include <string>
 
 #include "data/class_table.h"
-#include "dungeon/turn_state.h"
-#include "game/play_checks.h"
 #include "game/replay.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string first_problem;
-void check_turn() {
-    if (!first_problem.empty()) return;
-    const std::string problem = game_problem();
-    if (!problem.empty()) first_problem = "turn " + std::to_string(turn_state.game_turn) + ": " + problem;
-}
 
 std::string read_whole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,11 +37,8 @@ struct AutoplayGames : game_test {
         setup.folder = dir.path + "/" + name;
         setup.lib_folder = VORDA_LIB_DIR;
         setup.log_path = dir.path + "/" + name + ".log";
-        setup.each_turn = check_turn;
-        first_problem.clear();
-        autoplay_game_result result = play_autoplay_game(setup);
-        if (result.problem.empty()) result.problem = first_problem;
-        return result;
+        setup.check_every_turn = true;
+        return play_autoplay_game(setup);
     }
 };
 

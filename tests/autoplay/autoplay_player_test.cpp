@@ -3,12 +3,16 @@
 // and flees, all through the keys it types.
 #include "autoplay_player.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
 #include "data/monster_kinds.h"
 #include "dungeon/player_record.h"
 #include "play_commands.h"
+#include "autoplay_game.h"
+#include "report_bookkeeping.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -209,6 +213,37 @@ TEST_F(AutoplayPlayer, NotesWhoseBlowPoisonedItUntilThePoisonWearsOff) {
     // an unseen biter names nobody
     commands_read_message("The King Cobra misses you.  It bites you.  You feel very sick.");
     EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+}
+
+} // namespace
+
+namespace {
+
+// The report's bookkeeping tells a sudden death by the hit points at the end of the turn
+// before last: the player had two turns to do something about it.
+TEST_F(AutoplayPlayer, BookkeepingTellsASuddenDeathFromTheHitPointsTwoTurnsBefore) {
+    struct death_case {
+        int hp_two_turns_before, hp_last_turn;
+        bool sudden;
+    };
+    const death_case cases[] = {{30, 4, true}, {20, 20, true}, {19, 30, false}, {8, 3, false}};
+    for (const auto& c : cases) {
+        reset_report_bookkeeping();
+        character.exists = 1;
+        character.dead = 0;
+        player.max_hit_points = 40;
+        player.current_hit_points = static_cast<int16_t>(c.hp_two_turns_before);
+        note_turn_for_the_report();
+        player.current_hit_points = static_cast<int16_t>(c.hp_last_turn);
+        note_turn_for_the_report();
+        character.dead = 1;
+        std::snprintf(character.death_cause, sizeof character.death_cause, "a Kobold");
+        autoplay_game_result result;
+        record_the_game_end(result);
+        EXPECT_TRUE(result.died);
+        EXPECT_EQ(result.sudden_death, c.sudden) << c.hp_two_turns_before << " then " << c.hp_last_turn;
+        EXPECT_FALSE(result.died_in_town) << "killed on level " << dungeon.level;
+    }
 }
 
 } // namespace

@@ -126,6 +126,34 @@ TEST(AutoplayReport, NamesTheMonstersKilledMostAndThoseNeverMet) {
     EXPECT_NE(report.find("    Filthy Street Urchin 0\n"), std::string::npos) << report;
 }
 
+TEST(AutoplayReport, TellsEachClassItsDeathsInTheTownToTheUnseenSuddenAndStarvedWhileStuck) {
+    const int kobold = kind_named("Kobold"), spirit = kind_named("Moaning Spirit");
+    std::vector<autoplay_game_result> games = {
+        game(CLASS_WARRIOR, 0, 1, 90, "a Kobold"),          game(CLASS_WARRIOR, 4, 5, 900, "a Moaning Spirit"),
+        game(CLASS_WARRIOR, 4, 5, 900, "starvation"),      game(CLASS_WARRIOR, 4, 5, 900, "starvation"),
+        game(CLASS_MAGE, 1, 1, 90, "a Kobold"),            game(CLASS_MAGE, 1, 1, 90, "Quitting"),
+    };
+    games[0].died_in_town = true;
+    games[0].notes.met[kobold] = true;
+    games[0].sudden_death = true;
+    games[1].notes.met[kobold] = true; // the spirit that killed it was never seen
+    games[1].sudden_death = true;
+    games[3].notes.without_progress_at_end = STUCK_TURNS;
+    games[4].notes.met[kobold] = true;
+    ASSERT_GE(spirit, 0);
+    const std::string report = autoplay_report(games, "");
+    // four warrior deaths: one in the town, one to the unseen, two sudden; one of the two
+    // starved while stuck; the mage's one death was none of these
+    EXPECT_TRUE(has_line(report, "Warrior          4          25%                   25%     50%        1               1"))
+        << report;
+    EXPECT_TRUE(has_line(report, "Mage             1           0%                    0%      0%        0               0"))
+        << report;
+    EXPECT_TRUE(has_line(report, "all              5          20%                   20%     40%        1               1"))
+        << report;
+    EXPECT_NE(report.find("   starvation while stuck                      1"), std::string::npos) << report;
+    EXPECT_NE(report.find("   starvation                                  1"), std::string::npos) << report;
+}
+
 TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     autoplay_game_result r = game(CLASS_PALADIN, 17, 21, 45123, "a 100% odd, cause");
     r.seed = 4242;
@@ -144,6 +172,10 @@ TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     r.notes.poisoner = 104;
     r.notes.meals_eaten_by[72] = 3;
     r.notes.keys = 55555;
+    r.notes.without_progress_at_end = 6001;
+    r.notes.loops_broken = 3;
+    r.died_in_town = true;
+    r.sudden_death = true;
     r.kills[10] = 3;
     r.notes.met[10] = true;
     r.notes.met[200] = true;
@@ -158,6 +190,10 @@ TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     EXPECT_TRUE(back.notes.truly_sealed);
     EXPECT_EQ(back.notes.poisoner, 104);
     EXPECT_EQ(back.notes.meals_eaten_by[72], 3);
+    EXPECT_EQ(back.notes.without_progress_at_end, 6001);
+    EXPECT_EQ(back.notes.loops_broken, 3);
+    EXPECT_TRUE(back.died_in_town);
+    EXPECT_TRUE(back.sudden_death);
 
     EXPECT_FALSE(result_from_text("", back));
     EXPECT_FALSE(result_from_text("1 2 3", back)) << "cut short";

@@ -28,36 +28,68 @@ item_record record_of(int row) {
 
 bool is_wearable(uint8_t tval) { return tval >= TV_LAUNCHER && tval <= TV_RING && tval != TV_SPIKE; }
 
-TEST_F(ItemKinds, TellingRowsHoldTheirValues) {
-    struct telling_row {
-        int row; const char* name; uint8_t tval; int16_t p1; int32_t cost; uint8_t subval;
-        uint8_t number; uint16_t weight; uint8_t dice, sides, level;
-    };
-    const telling_row rows[] = {
-        { 21, "& Ration~ of Food",      80, 5000,    3,  90, 1, 10, 0, 0,  0 },
-        { 28, "& Dagger (Main Gauche)", 23,    0,   25,   1, 1, 30, 1, 5,  2 },
-        { 80, "& Arrow~",               12,    0,    1, 193, 1,  2, 1, 4,  2 },
-        { 85, "& Brass Lantern~",       15, 7500,   35,   1, 1, 50, 1, 1,  1 },
-        {136, "Speed",                  45,    0, 3000,   4, 1,  2, 0, 0, 50 },
-        {237, "Cure Light Wounds",      75,   50,   15,  79, 1,  4, 1, 1,  0 },
-        {367, "& open door",           104,    0,    0,   1, 1,  0, 1, 1,  0 },
-        {379, "an arrow trap",         101,    3,    0,   2, 1,  0, 1, 8, 90 },
-        {399, "copper",                100,    0,    3,   1, 1,  0, 0, 0,  1 },
-        {417, "nothing",                 0,    0,    0,  64, 0,  0, 0, 0,  0 },
-    };
-    for (const auto& r : rows) {
-        const item_kind& k = item_kinds[r.row];
-        SCOPED_TRACE(r.row);
-        EXPECT_STREQ(k.name, r.name);
-        EXPECT_EQ(k.tval, r.tval);
-        EXPECT_EQ(k.p1, r.p1);
-        EXPECT_EQ(k.cost, r.cost);
-        EXPECT_EQ(k.subval, r.subval);
-        EXPECT_EQ(k.number, r.number);
-        EXPECT_EQ(k.weight, r.weight);
-        EXPECT_EQ(k.damage[0], r.dice);
-        EXPECT_EQ(k.damage[1], r.sides);
-        EXPECT_EQ(k.level, r.level);
+// What code reads from the rows it takes by number, and the rules the table's telling rows
+// stood for, checked over every row they apply to.
+TEST_F(ItemKinds, RowsTakenByNumberHoldWhatCodeReadsFromThem) {
+    // an empty slot is nothing at all: it counts no items, weighs and costs nothing
+    const item_kind& nothing = item_kinds[KIND_NOTHING];
+    EXPECT_EQ(nothing.tval, TV_NOTHING);
+    EXPECT_EQ(nothing.number, 0);
+    EXPECT_EQ(nothing.weight, 0);
+    EXPECT_EQ(nothing.cost, 0);
+    EXPECT_EQ(nothing.damage[0] * nothing.damage[1], 0);
+
+    // what lies on the map and is never carried (doors, stairs, shop entrances, traps, rubble,
+    // runes) weighs nothing and is worth nothing; gold weighs nothing and is worth its coins
+    for (int row = 0; row < ITEM_KIND_COUNT; ++row) {
+        const item_kind& k = item_kinds[row];
+        if (k.tval < TV_GOLD) continue;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(k.weight, 0) << k.name;
+        if (k.tval == TV_GOLD) {
+            EXPECT_GT(k.cost, 0) << k.name;
+        } else {
+            EXPECT_EQ(k.cost, 0) << k.name;
+        }
+    }
+
+    // a ration feeds as much wherever it was found or bought, and everything eaten nourishes
+    for (int row = 0; row < ITEM_KIND_COUNT; ++row) {
+        const item_kind& k = item_kinds[row];
+        if (k.tval == TV_FOOD) {
+            EXPECT_GT(k.p1, 0) << row << " " << k.name;
+        }
+        if (std::strcmp(k.name, item_kinds[KIND_RATION].name) == 0) {
+            EXPECT_EQ(k.p1, item_kinds[KIND_RATION].p1) << row;
+        }
+    }
+    EXPECT_EQ(item_kinds[KIND_SHOP_RATION].p1, item_kinds[KIND_RATION].p1);
+
+    // the lights come with their fuel, the same in the dungeon and in the shop, and a lantern
+    // holds more than a torch
+    EXPECT_EQ(item_kinds[KIND_SHOP_LANTERN].p1, item_kinds[KIND_BRASS_LANTERN].p1);
+    EXPECT_EQ(item_kinds[KIND_SHOP_TORCH].p1, item_kinds[KIND_BRASS_LANTERN + 1].p1);
+    EXPECT_GT(item_kinds[KIND_BRASS_LANTERN].p1, item_kinds[KIND_SHOP_TORCH].p1);
+    EXPECT_GT(item_kinds[KIND_SHOP_TORCH].p1, 0);
+
+    // the starting and the shops' weapons, arrows and potions are found shallow and can be carried
+    for (int row : {KIND_MAIN_GAUCHE, KIND_ARROW, KIND_CURE_LIGHT_WOUNDS, KIND_RATION}) {
+        EXPECT_LE(item_kinds[row].level, 2) << row;
+        EXPECT_GT(item_kinds[row].weight, 0) << row;
+    }
+
+    // a trap's level is how hard it is to disarm, against the skill and a roll of 100
+    for (int t = 0; t < 18; ++t) {
+        EXPECT_GE(item_kinds[KIND_FIRST_TRAP + t].level, 1) << t;
+        EXPECT_LE(item_kinds[KIND_FIRST_TRAP + t].level, 100) << t;
+    }
+
+    // speed, the rarest of gifts, is found only at the deepest level the table has
+    for (int row = 0; row < DUNGEON_ITEM_KIND_COUNT; ++row) {
+        const item_kind& k = item_kinds[row];
+        if (is_wearable(k.tval) && (k.flags & IF_SPEED)) {
+            EXPECT_EQ(k.level, 50) << row << " " << k.name;
+        }
     }
 }
 

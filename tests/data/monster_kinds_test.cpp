@@ -97,54 +97,61 @@ std::string kind_problem(int row) {
     return "";
 }
 
-TEST(MonsterKinds, TellingRowsHoldTheirValues) {
-    struct telling_row {
-        int row; const char* name; uint32_t move, spells; uint16_t defense, exp; uint8_t sleep, notice, ac, speed;
-        char symbol; uint8_t count, sides; uint8_t blows[4]; uint8_t level;
-    };
-    const telling_row rows[] = {
-        {0, "Filthy Street Urchin", 0x0012000A, 0, 0x2034, 0, 40, 4, 1, 11, 'p', 1, 4, {72, 148}, 0},
-        // the Kobold as its recall describes it: 50 feet, normal speed, 0.63 points to a level-8
-        // character, armour 16, life 3d7, opens doors, frost and fire hurt it, warm blooded,
-        // fairly observant from 200 feet, sometimes a small object or treasure, hits for 1d6
-        {16, "Kobold", 0x07820002, 0, 0x2030, 5, 10, 20, 16, 11, 'k', 3, 7, {3}, 1},
-        {18, "Floating Eye", 0x00000001, 0x0001000D, 0x2100, 1, 10, 2, 6, 11, 'e', 3, 6, {146}, 1},
-        {36, "Giant White Louse", 0x00200022, 0, 0x01F2, 1, 10, 6, 5, 12, 'l', 1, 1, {24}, 3},
-        {174, "Quylthulg", 0x00010004, 0x00002017, 0x5000, 200, 0, 10, 1, 11, 'Q', 4, 8, {}, 20},
-        {MONSTER_BALROG, "Balrog", 0xFF1F0002, 0x0081C743, 0x5004, 55000, 0, 40, 125, 13, 'B', 75, 40, {104, 78, 214}, 100},
-    };
-    for (const auto& r : rows) {
-        const monster_kind& k = monster_kinds[r.row];
-        SCOPED_TRACE(r.row);
-        EXPECT_STREQ(k.name, r.name);
-        EXPECT_EQ(k.move_flags, r.move);
-        EXPECT_EQ(k.spell_flags, r.spells);
-        EXPECT_EQ(k.defense_flags, r.defense);
-        EXPECT_EQ(k.exp_value, r.exp);
-        EXPECT_EQ(k.sleep_value, r.sleep);
-        EXPECT_EQ(k.notice_range, r.notice);
-        EXPECT_EQ(k.armour_class, r.ac);
-        EXPECT_EQ(k.speed, r.speed);
-        EXPECT_EQ(k.symbol, r.symbol);
-        EXPECT_EQ(k.hit_dice.count, r.count);
-        EXPECT_EQ(k.hit_dice.sides, r.sides);
-        for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(k.blows[slot], r.blows[slot]) << slot;
-        EXPECT_EQ(k.level, r.level);
+// What the rows that code and its tests take by number are taken for, and the rules the
+// table's telling rows stood for, checked over every row that they apply to.
+TEST(MonsterKinds, RowsTakenByNumberAndTheRulesOfTheirKinds) {
+    // the tombstone's and the recall's example of a plain monster of the first levels
+    const monster_kind& kobold = monster_kinds[16];
+    EXPECT_STREQ(kobold.name, "Kobold");
+    EXPECT_EQ(kobold.level, 1);
+    EXPECT_NE(kobold.blows[0], 0) << "it fights";
+
+    // the game's last foe outdoes every other kind: deeper, worth more, harder to kill, and
+    // no slower, and it fights as well as casts
+    const monster_kind& balrog = monster_kinds[MONSTER_BALROG];
+    for (int row = 0; row < MONSTER_KIND_COUNT; ++row) {
+        if (row == MONSTER_BALROG) continue;
+        const monster_kind& k = monster_kinds[row];
+        SCOPED_TRACE(k.name);
+        EXPECT_LT(k.level, balrog.level);
+        EXPECT_LT(k.exp_value, balrog.exp_value);
+        EXPECT_LT(average_hit_points(k), average_hit_points(balrog));
+        EXPECT_LE(k.speed, balrog.speed);
     }
-    // the blows those rows point at: the Kobold's hit, the eye's paralysing gaze, the louse's
-    // bite, the urchin's begging and its touch for gold
-    struct blow_case { int row; uint8_t effect, method, dice, sides; };
-    const blow_case blows[] = {
-        {3, BLOW_ATTACK, METHOD_HIT, 1, 6},           {146, BLOW_PARALYSE, METHOD_GAZE, 0, 0},
-        {24, BLOW_ATTACK, METHOD_BITE, 1, 1},         {72, BLOW_ATTACK, METHOD_BEG, 0, 0},
-        {148, BLOW_STEAL_MONEY, METHOD_TOUCH, 0, 0},
-    };
-    for (const auto& b : blows) {
-        SCOPED_TRACE(b.row);
-        EXPECT_EQ(monster_blows[b.row].effect, b.effect);
-        EXPECT_EQ(monster_blows[b.row].method, b.method);
-        EXPECT_EQ(monster_blows[b.row].dice, b.dice);
-        EXPECT_EQ(monster_blows[b.row].sides, b.sides);
+    EXPECT_NE(balrog.blows[0], 0);
+    EXPECT_NE(balrog.spell_flags & SPELL_CASTS, 0u);
+
+    // the town's people: a beggar and a thief of gold among them, and none that breeds
+    bool begs = false, steals_gold = false;
+    for (int row = 0; row < TOWN_MONSTER_KIND_COUNT; ++row) {
+        const monster_kind& k = monster_kinds[row];
+        EXPECT_EQ(k.level, 0) << k.name;
+        EXPECT_FALSE(has(k.move_flags, MOVE_MULTIPLIES)) << k.name;
+        for (int slot = 0; slot < 4 && k.blows[slot] != 0; ++slot) {
+            begs |= monster_blows[k.blows[slot]].method == METHOD_BEG;
+            steals_gold |= monster_blows[k.blows[slot]].effect == BLOW_STEAL_MONEY;
+        }
+    }
+    EXPECT_TRUE(begs);
+    EXPECT_TRUE(steals_gold);
+
+    // blows that take, beg or insult do no harm of their own: a thief touches and runs
+    for (int row = 1; row < MONSTER_BLOW_COUNT; ++row) {
+        const monster_blow& b = monster_blows[row];
+        SCOPED_TRACE(row);
+        if (b.effect == BLOW_STEAL_MONEY || b.effect == BLOW_STEAL_THINGS) {
+            EXPECT_EQ(b.method, METHOD_TOUCH);
+            EXPECT_EQ(b.dice, 0);
+        }
+        if (b.method == METHOD_BEG || b.method == METHOD_INSULT) {
+            EXPECT_EQ(b.dice, 0);
+        }
+    }
+
+    // a kind that never moves still does something to whoever comes by: it strikes or casts
+    for (const monster_kind& k : monster_kinds) {
+        if (!has(k.move_flags, MOVE_NEVER_MOVES)) continue;
+        EXPECT_TRUE(k.blows[0] != 0 || (k.spell_flags & SPELL_FREQUENCY_MASK) != 0) << k.name;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "screen_map.h"
@@ -104,6 +106,32 @@ TEST(SaveAndResume, HangUpInTheMiddleOfPlayKeepsTheGame) {
     EXPECT_EQ(again.row, at.row) << after;
     EXPECT_EQ(again.col, at.col) << after;
     EXPECT_EQ(status_line(after, "GOLD"), status_line(before, "GOLD"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SaveAndResume, RefusedSaveSaysWhyOnceTheTerminalIsBack) {
+    tmux_session s;
+    ASSERT_TRUE(s.start_shell());
+    {
+        std::ofstream damaged(s.game_dir + "/VORDA.SAV", std::ios::binary);
+        damaged << "not a save file at all";
+    }
+    // the reason goes to the error stream, here kept in a file to be read whole
+    s.type_line(s.game_command() + " 2> reason.txt");
+    ASSERT_TRUE(s.wait_for("Welcome to the town of Vorda"));
+    s.type(" ");
+    ASSERT_TRUE(s.wait_for("Please try again without that savefile.")) << s.capture();
+    EXPECT_EQ(s.shell_output("echo status=$?", 15000), "status=1\n") << s.capture();
+    std::ifstream reason(s.game_dir + "/reason.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(reason)), std::istreambuf_iterator<char>()),
+              "vorda: the save file " + s.game_dir + "/VORDA.SAV was not restored: it is from a different version "
+              "of vorda. It is left as it is; -n starts a new character.\n");
+    std::ifstream kept(s.game_dir + "/VORDA.SAV", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()),
+              "not a save file at all");
 }
 
 } // namespace

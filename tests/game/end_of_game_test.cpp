@@ -110,6 +110,34 @@ TEST_F(EndOfGame, AFightToTheDeathEndsOnTheTombstoneOfTheKiller) {
     EXPECT_TRUE(headless_text_was_shown("Mira                F Human      Warrior  1 Kobold"));
 }
 
+TEST_F(EndOfGame, WinnersFileServesTheNextCharacter) {
+    const int KOBOLD = kind_named("Kobold");
+    monster_memory[KOBOLD].kill_count = 9;
+    player.level = 40;
+    character.game_won = 1;
+    type_keys("Qy");
+    dispatch_command(read_command());
+    type_keys(" ");    // past the crown
+    type_keys("\x1b"); // no character record
+    type_keys(" ");    // past the list
+    EXPECT_EQ(expect_exit([] { shut_down(); }), 0);
+    EXPECT_TRUE(headless_text_was_shown("All Hail the Mighty Queen!"));
+    EXPECT_FALSE(headless_text_was_shown("fails")) << "the retired winner is saved at once";
+    EXPECT_TRUE(headless_text_was_shown("Mira                F Human      Warrior 80 Ripe Old Age"));
+
+    // the next start finds the winner's file and takes what it learnt of the monsters
+    start_over();
+    turn_state.game_turn = -1; // a new run, no game in progress
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
+    int new_level = 0;
+    try {
+        EXPECT_FALSE(restore_game(new_level)) << "a departed spirit";
+    } catch (const platform_exit_event&) {
+        FAIL() << "refused: " << headless_stderr;
+    }
+    EXPECT_EQ(monster_memory[KOBOLD].kill_count, 9);
+}
+
 TEST_F(EndOfGame, SavedGameShowsNoTombstoneButIsListed) {
     turn_state.game_turn = -1; // a save puts the turn counter back
     save_file_state.game_saved = 1;
@@ -141,6 +169,34 @@ TEST_F(EndOfGame, ScoreCommandKeepsTheScreenAndTakesNoTime) {
     EXPECT_EQ(screen_row(5), std::string(20, ' ') + "the map as it was");
     EXPECT_EQ(command_state.no_time_taken, 1);
     EXPECT_EQ(headless_keys_waiting(), 0);
+}
+
+TEST(ScoreSwitch, PlainLinesWhenTheOutputIsNoTerminal) {
+    platform_use_backend(platform_backend::headless);
+    reset_game_state();
+    temp_directory dir;
+    scoped_env path{"PATH", ""};
+    write_bytes("scores", score_file_of({score_entry(900, 1, "Orc", "Borin")}));
+    headless_stdout_is_terminal = false; // vorda -s | less
+    std::vector<std::string> words = {"vorda", "-n", "-s"};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(expect_exit([&] { run_game(3, argv.data()); }), 0);
+    EXPECT_EQ(headless_stdout, "Rank  Points Name              Sex Race       Class  Lvl Killed By\n"
+                               "1        900 Borin               M Human      Warrior  6 Orc\n");
+    EXPECT_FALSE(headless_screen_open);
+    EXPECT_EQ(headless_present_count, 0) << "the screen is never taken over";
+
+    // an unknown switch before it is still the usage line, on the screen's way out
+    reset_game_state();
+    headless_stdout_is_terminal = false;
+    std::vector<std::string> usage = {"vorda", "-x", "-s"};
+    std::vector<char*> usage_argv;
+    for (auto& w : usage) usage_argv.push_back(w.data());
+    usage_argv.push_back(nullptr);
+    EXPECT_EQ(expect_exit([&] { run_game(3, usage_argv.data()); }), 0);
+    EXPECT_EQ(headless_stdout, USAGE_LINE);
 }
 
 TEST(ScoreSwitch, ListsTheScoresAndEnds) {

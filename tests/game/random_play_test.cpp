@@ -10,6 +10,7 @@
 
 #include "actions/play_level.h"
 #include "console/screen_output.h"
+#include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/dungeon_map.h"
@@ -24,6 +25,8 @@
 #include "player/character_state.h"
 #include "dungeon/rng.h"
 #include "game/startup.h"
+#include "persist/save_file.h"
+#include "persist/save_test_support.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "test_support.h"
@@ -44,8 +47,9 @@ void type_random_keys(std::mt19937& keys, int count) {
             headless_push_key(static_cast<unsigned char>(common[pick_common(keys)]));
         } else if (k < 9) {
             int key = any_byte(keys);
-            // the break key, quitting and saving end the game early; leave them to other tests
-            if (key == 3 || key == 'Q' || key == 0x18) key = ' ';
+            // the break key, quitting and saving end the game early (^ and a letter is the
+            // control key); leave them to other tests
+            if (key == 3 || key == 'Q' || key == 0x18 || key == '^') key = ' ';
             headless_push_key(key);
         } else {
             headless_push_key(0);
@@ -110,36 +114,95 @@ TEST_F(RandomPlay, SameSeedAndKeysGiveTheSameGameTwice) {
     }
 }
 
+void type_dungeon_keys(std::mt19937& keys, int count);
+
+// What the game reached: its deepest level, and the turns in which the player did something
+// that took game time.
+int deepest_level;
+int turns_played;
+void check_and_count_turn() {
+    check_turn();
+    if (dungeon.level > deepest_level) deepest_level = dungeon.level;
+    ++turns_played;
+}
+
+// A character of the seed standing on a dungeon level, saved as the game's save file.
+void save_a_character_in_the_dungeon(unsigned seed) {
+    reset_game_state();
+    screen_setup();
+    std::strcpy(save_file_state.save_path, "VORDA.SAV");
+    make_saved_character(static_cast<int>(1 + seed % 4), seed * 131u);
+    // monsters seldom end the game early, and a level gained keeps the hit points high
+    player.max_hit_points = player.current_hit_points = 30000;
+    for (uint16_t& rolled : player.level_hit_points) rolled = 30000;
+    ASSERT_TRUE(write_save_file());
+}
+
+// Whole games from the program's start to the end of their keys. The odd seeds make a new
+// character, the random keys going through the creation screens too; the even ones bring a
+// character back from a save on a dungeon level and play it there with keys that mostly move,
+// open, search, tunnel and fight, and now and then anything at all.
 TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
-    for (unsigned seed = 1; seed <= 24; ++seed) {
+    constexpr int GAMES = 24;
+    int games_below_the_town = 0;
+    int dungeon_turns = 0;
+    for (unsigned seed = 1; seed <= GAMES; ++seed) {
+        SCOPED_TRACE(seed);
+        const bool from_the_dungeon = seed % 2 == 0;
+        std::remove("VORDA.SAV");
+        if (from_the_dungeon) {
+            ASSERT_NO_FATAL_FAILURE(save_a_character_in_the_dungeon(seed));
+        }
         reset_game_state();
         headless_keys_arrive_when_read = true;
         std::mt19937 keys(seed);
-        // news, the wizard notice and its question, then whatever comes
-        type_keys("  y");
-        type_random_keys(keys, 5000);
+        // the dungeon's keys are the rogue-like ones; new characters get both key sets
+        std::vector<std::string> words = {"vorda", from_the_dungeon || seed % 4 == 3 ? "-r" : "-o"};
+        if (from_the_dungeon) {
+            type_keys(" \x1b"); // the news and the character screen
+            for (int i = 0; i < 10; ++i) {
+                type_dungeon_keys(keys, 400);
+                type_random_keys(keys, 100);
+            }
+        } else {
+            // news, the wizard notice and its question, then whatever comes
+            type_keys("  y");
+            type_random_keys(keys, 5000);
+            words.push_back("-n");
+            words.push_back("-w" + std::to_string(seed));
+        }
         // both key sets, with and without the keypad table
         write_file("VORDA.CNF", seed % 3 == 0 ? "IBMBIOS\n" : "# plain keys\n");
-        std::string seed_switch = "-w" + std::to_string(seed);
-        std::vector<std::string> words = {"vorda", "-n", seed % 2 == 1 ? "-o" : "-r", seed_switch};
         std::vector<char*> argv;
         for (auto& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
         first_problem.clear();
-        turn_loop_state.turn_observer = check_turn;
+        deepest_level = 0;
+        turns_played = 0;
+        turn_loop_state.turn_observer = check_and_count_turn;
         int status = expect_exit([&] { run_game(static_cast<int>(words.size()), argv.data()); });
-        EXPECT_EQ(first_problem, "") << "seed " << seed;
-        EXPECT_EQ(status, 0) << "seed " << seed;
-        EXPECT_FALSE(headless_screen_open) << "seed " << seed << ": the terminal was not handed back";
+        EXPECT_EQ(first_problem, "");
+        EXPECT_EQ(status, 0);
+        EXPECT_FALSE(headless_screen_open) << "the terminal was not handed back";
         // some sequences find a way to quit (PgDn reads as Q, so even the last creation
         // prompt can be left), and some characters are killed by the monsters they meet;
         // every other game runs until its keys are gone
         bool quit = std::strcmp(character.death_cause, "Quitting") == 0 || !character.exists;
         bool killed = character.dead && std::strstr(character.death_cause, "unexpected eof") == nullptr;
         if (!quit && !killed) {
-            EXPECT_EQ(headless_keys_waiting(), 0) << "seed " << seed << ": the game ended early: " << character.death_cause;
+            EXPECT_EQ(headless_keys_waiting(), 0) << "the game ended early: " << character.death_cause;
+        }
+        if (deepest_level > 0) ++games_below_the_town;
+        // a game played in the dungeon carries out its commands, not only its prompts
+        if (from_the_dungeon) {
+            EXPECT_GT(deepest_level, 0);
+            EXPECT_GE(turns_played, 150) << character.death_cause;
+            dungeon_turns += turns_played;
         }
     }
+    EXPECT_GE(games_below_the_town, GAMES / 2) << "the random games stayed in the town";
+    EXPECT_GE(dungeon_turns, 4000) << "the games in the dungeon were mostly prompts";
+    RecordProperty("dungeon_turns", dungeon_turns);
 }
 
 // Keys for a character among doors, traps, rubble, items and monsters: mostly steps and runs, then
@@ -169,7 +232,7 @@ void type_dungeon_keys(std::mt19937& keys, int count) {
             headless_push_key(' ');
         } else {
             int key = std::uniform_int_distribution<int>(1, 255)(keys);
-            if (key == 3 || key == 'Q' || key == 0x18) key = ' '; // no quitting or saving here
+            if (key == 3 || key == 'Q' || key == 0x18 || key == '^') key = ' '; // no quitting or saving here
             headless_push_key(key);
         }
     }

@@ -79,8 +79,11 @@ struct DamagedSave : ::testing::Test {
         write_stored_bytes("VORDA.SAV", bytes);
         restore_outcome outcome = run_restore();
         if (outcome.exit_status >= 0) {
-            if (outcome.exit_status != 0) return "exit status " + std::to_string(outcome.exit_status);
+            if (outcome.exit_status != 1) return "exit status " + std::to_string(outcome.exit_status);
             if (!message_seen("Error during reading of file.")) return "refused without the message";
+            if (headless_stderr.find("vorda: the save file VORDA.SAV was not restored: ") != 0 ||
+                headless_stderr.find("; -n starts a new character.\n") == std::string::npos)
+                return "refused without the line that says why: " + headless_stderr;
             if (std::string(screen_row(1)) != "Please try again without that savefile.") return "no advice on row 1";
             if (headless_screen_open) return "the terminal was not given back";
             if (character.exists || player.character_name[0] != 0 || pack.count != 0) return "half a game came back";

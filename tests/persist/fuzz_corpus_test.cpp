@@ -61,7 +61,7 @@ TEST_F(FuzzCorpus, SavesRestoreOrAreRefusedWhole) {
         std::strcpy(save_file_state.save_path, "VORDA.SAV");
         restore_outcome outcome = run_restore();
         if (outcome.exit_status >= 0) {
-            EXPECT_EQ(outcome.exit_status, 0);
+            EXPECT_EQ(outcome.exit_status, 1);
             EXPECT_TRUE(message_seen("Error during reading of file."));
             EXPECT_FALSE(character.exists);
             continue;

@@ -152,7 +152,7 @@ TEST_F(Restore, NoRestoreWhileAGameIsInProgress) {
     save_a_game();
     turn_state.game_turn = 5;
     restore_outcome outcome = run_restore();
-    EXPECT_EQ(outcome.exit_status, 0);
+    EXPECT_EQ(outcome.exit_status, 1);
     EXPECT_TRUE(message_seen("IMPOSSIBLE! Attempt to restore while still alive!"));
     EXPECT_TRUE(headless_text_was_shown("Please try again without that savefile."));
     EXPECT_EQ(turn_state.game_turn, -1);
@@ -336,11 +336,16 @@ TEST_F(Restore, FilesTooOldOrOfAnotherGameAreRefused) {
         start_afresh();
         make_saved_character(3, 31);
         auto image = image_of_the_game();
-        write_stored_bytes("VORDA.SAV", encode_saved_game(*image, 77, save_version{c.major, c.minor, c.patch}));
+        const std::vector<uint8_t> file = encode_saved_game(*image, 77, save_version{c.major, c.minor, c.patch});
+        write_stored_bytes("VORDA.SAV", file);
         start_afresh();
         restore_outcome outcome = run_restore();
-        EXPECT_EQ(outcome.exit_status, 0);
-        EXPECT_TRUE(headless_text_was_shown("Sorry. This savefile is from a different version of drasken."));
+        // a start that failed: the player is told, once the terminal is back, why and what to do
+        EXPECT_EQ(outcome.exit_status, 1);
+        EXPECT_EQ(headless_stderr, "vorda: the save file VORDA.SAV was not restored: it is from a different version "
+                                   "of vorda. It is left as it is; -n starts a new character.\n");
+        EXPECT_EQ(stored_bytes("VORDA.SAV"), file) << "the file stays as it is";
+        EXPECT_TRUE(headless_text_was_shown("Sorry. This savefile is from a different version of vorda."));
         EXPECT_TRUE(message_seen("Error during reading of file."));
         EXPECT_TRUE(headless_text_was_shown("Please try again without that savefile."));
         EXPECT_FALSE(headless_screen_open) << "the terminal is given back";

@@ -1,5 +1,9 @@
-// A save killed at any moment, as by a crash or a power cut, leaves the old save or the new
-// one, whole: never neither.
+// A save killed at any moment leaves the old save or the new one, whole: never neither. A kill
+// shows that no save is ever written in place; it cannot show that the new file reaches the
+// disk before it takes the old one's name (the system's cache outlives a killed process, so a
+// writer without a single sync would pass it). The syncs are checked by failing each step of
+// the replacement in turn: tests/persist/whole_file_test.cpp for their order, and the save's
+// own answer to each failure below.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -18,8 +22,8 @@
 #include "game/game_state.h"
 #include "persist/save_file.h"
 #include "persist/save_test_support.h"
+#include "persist/whole_file.h"
 #include "platform/headless.h"
-#include "player/character_state.h"
 #include "test_support.h"
 
 namespace {
@@ -92,6 +96,45 @@ TEST(SaveCrash, WriterKilledAtAnyMomentLeavesAWholeSave) {
     EXPECT_GT(cut_mid_write, 0) << "some kills came while a file was being written";
     RecordProperty("old_kept", old_kept);
     RecordProperty("cut_mid_write", cut_mid_write);
+}
+
+replace_step failing_step;
+bool fail_the_chosen_step(replace_step step) { return step == failing_step; }
+
+// A save whose replacement fails at any step says so and leaves the game as it was; until the
+// new file has taken the old one's name, the old save is the one that comes back.
+TEST(SaveCrash, ASaveThatFailsAtAnyStepKeepsTheOldSaveAndSaysSo) {
+    temp_directory dir;
+    for (int step = 0; step < REPLACE_STEP_COUNT; ++step) {
+        SCOPED_TRACE(step);
+        make_large_game();
+        player.gold = OLD_GOLD;
+        save_file_state.restored_from_file = 1;
+        ASSERT_TRUE(write_save_file());
+        save_file_state.game_saved = 0;
+        turn_state.game_turn = 900;
+        player.gold = NEW_GOLD;
+        failing_step = static_cast<replace_step>(step);
+        replace_step_fails = fail_the_chosen_step;
+        const bool saved = write_save_file();
+        replace_step_fails = nullptr;
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(save_file_state.game_saved, 0);
+        EXPECT_EQ(turn_state.game_turn, 900) << "the game goes on";
+        const std::string said = screen_text();
+        EXPECT_TRUE(said.find("Error writing to file VORDA.SAV") != std::string::npos ||
+                    said.find("Can't create new file VORDA.SAV") != std::string::npos)
+            << said;
+
+        start_afresh();
+        restore_outcome outcome = run_restore();
+        ASSERT_EQ(outcome.exit_status, -1) << screen_text();
+        ASSERT_TRUE(outcome.alive);
+        // only a folder that cannot be synced comes after the rename
+        EXPECT_EQ(player.gold, failing_step == replace_step::sync_folder ? NEW_GOLD : OLD_GOLD);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1)
+            << "no half-made file is left beside the save";
+    }
 }
 
 } // namespace

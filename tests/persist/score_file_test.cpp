@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "console/keyboard.h"
+#include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
+#include "items/identification.h"
+#include "items/inventory.h"
+#include "items/item_fixtures.h"
 #include "persist/score_test_support.h"
 #include "player/character_state.h"
 #include "platform/headless.h"
+#include "stores/store_stock.h"
 #include "test_support.h"
 
 namespace {
@@ -62,6 +67,31 @@ TEST_F(ScoreFile, PointsFromDepthExperienceGoldAndTheSavedBest) {
     player.gold = INT32_MAX;
     player.max_experience = INT32_MAX;
     EXPECT_EQ(score_points(), INT32_MAX) << "a rich winner does not wrap round to a negative score";
+}
+
+TEST_F(ScoreFile, PointsCountWhatTheShopsWouldGiveForTheBelongings) {
+    make_mira();
+    const int32_t bare = score_points();
+    // a Dagger (Stiletto) is worth 10 gold to the shops, five rations 3 (one stack, one price)
+    // and an unknown cursed cloak nothing
+    pack.slots[0] = make(KIND_SHOP_RATION, 5);
+    mark_store_bought(pack.slots[0]);
+    pack.count = 1;
+    pack.slots[SLOT_WEAPON] = make(KIND_STILETTO);
+    mark_store_bought(pack.slots[SLOT_WEAPON]);
+    pack.equipment_count = 1;
+    EXPECT_EQ(score_points(), bare + shop_worth(pack.slots[0]) + shop_worth(pack.slots[SLOT_WEAPON]));
+    EXPECT_GT(shop_worth(pack.slots[0]), 0);
+    EXPECT_GT(shop_worth(pack.slots[SLOT_WEAPON]), 0);
+    // every one of the 34 slots counts, the worn ones as well as the pack's
+    int32_t worth = 0;
+    for (int slot = 0; slot < INVENTORY_SIZE; ++slot) {
+        pack.slots[slot] = make(KIND_STILETTO);
+        mark_store_bought(pack.slots[slot]);
+        worth += shop_worth(pack.slots[slot]);
+    }
+    EXPECT_EQ(score_points(), bare + worth);
+    EXPECT_EQ(worth, INVENTORY_SIZE * shop_worth(pack.slots[0]));
 }
 
 TEST_F(ScoreFile, OnlyALeadingArticleIsDropped) {
@@ -167,6 +197,53 @@ TEST_F(ScoreFile, ASavedEntryIsReplacedByTheSameCharacter) {
     EXPECT_EQ(insert(score_entry(2000, 7, "Kobold")), score_insert_result::recorded);
     EXPECT_EQ(score_list(), (std::vector<std::string>{"2000 Kobold #7", "1000 Orc #1", "50 Orc #2"}))
         << "the death takes its rank and the saved entry is gone";
+}
+
+TEST_F(ScoreFile, EntriesSavedAtTheEndOfInputAreTheSameCharactersToo) {
+    // a game saved when its input ended goes on at the next start like any saved game: one
+    // entry for the living character, replaced by its next save or its death
+    for (const char* cause : {END_OF_INPUT_SAVED_CAUSE, END_OF_INPUT_PANIC_CAUSE}) {
+        SCOPED_TRACE(cause);
+        EXPECT_TRUE(provisional_cause(score_entry(100, 7, cause).cause)) << "as stored, cut to its field";
+        write_bytes("scores", score_file_of({score_entry(1000, 1, "Orc"), score_entry(100, 7, cause)}));
+        EXPECT_EQ(insert(score_entry(150, 7, "(saved)")), score_insert_result::recorded);
+        EXPECT_EQ(score_list(), (std::vector<std::string>{"1000 Orc #1", "150 (saved) #7"}));
+        write_bytes("scores", score_file_of({score_entry(1000, 1, "Orc"), score_entry(100, 7, cause)}));
+        EXPECT_EQ(insert(score_entry(2000, 7, "Kobold")), score_insert_result::recorded);
+        EXPECT_EQ(score_list(), (std::vector<std::string>{"2000 Kobold #7", "1000 Orc #1"}));
+    }
+    for (const char* cause : {"(alive and well)", "unexpected eof", "(saved) twice", "Quitting"})
+        EXPECT_FALSE(provisional_cause(cause)) << cause;
+}
+
+TEST_F(ScoreFile, PlainListForAPipeOrAFile) {
+    score_record long_name = score_entry(900, 2, "Orc", "Borin the Long-Named One");
+    score_record odd_name = score_entry(80, 3, "Kobold", "Esc\x1bName");
+    write_bytes("scores", score_file_of({long_name, score_entry(850, 1, "(saved)", "Mira"), odd_name}));
+    const int presents = headless_present_count;
+    EXPECT_TRUE(write_score_list("scores"));
+    EXPECT_EQ(headless_stdout,
+              "Rank  Points Name              Sex Race       Class  Lvl Killed By\n"
+              "1        900 Borin the Long-Name M Human      Warrior  6 Orc\n"
+              "2        850 Mira                M Human      Warrior  6 (saved)\n"
+              "3         80 Esc Name            M Human      Warrior  6 Kobold\n");
+    EXPECT_EQ(headless_stderr, "");
+    EXPECT_EQ(headless_present_count, presents) << "nothing is drawn";
+
+    headless_stdout.clear();
+    write_bytes("scores", score_file_of({long_name}) + "\x01\x02");
+    EXPECT_FALSE(write_score_list("scores"));
+    EXPECT_EQ(headless_stdout.substr(headless_stdout.find('\n') + 1),
+              "1        900 Borin the Long-Name M Human      Warrior  6 Orc\n") << "the sound entries above the damage";
+    EXPECT_EQ(headless_stderr, "Score file \"scores\": the last record is cut short (after rank 1).\n");
+
+    headless_stderr.clear();
+    write_bytes("scores", std::string("\x06\x00\x00", 3));
+    EXPECT_FALSE(write_score_list("scores"));
+    EXPECT_EQ(headless_stderr, "The score file \"scores\" is from a different version of vorda.\n");
+    headless_stderr.clear();
+    EXPECT_FALSE(write_score_list("no such scores"));
+    EXPECT_EQ(headless_stderr, "Error opening score file \"no such scores\": No such file or directory\n");
 }
 
 TEST_F(ScoreFile, DyingBelowTheSavedEntryAddsNothing) {
@@ -398,7 +475,7 @@ TEST_F(ScoreFile, AnotherVersionIsListedWithTheVersionMessageAndLeftAlone) {
     EXPECT_EQ(file_bytes("scores"), foreign);
     type_keys(" ");
     show_scores("scores");
-    EXPECT_TRUE(headless_text_was_shown("Sorry. This scorefile is from a different version of \t\t\t\t  drasken."));
+    EXPECT_TRUE(headless_text_was_shown("Sorry. This scorefile is from a different version of \t\t\t\t  vorda."));
     EXPECT_FALSE(headless_text_was_shown("Rank  Points"));
 }
 

@@ -1,17 +1,21 @@
 // Several games end at the same moment and record into one score file; some are killed while
-// they write. Every entry of a game that finished is there exactly once, the list stays
-// sorted, and no kill ever leaves a damaged file.
+// they write, at random moments (some of them provably inside a replacement of the file) and
+// at each step of the replacement in turn. Every entry of a game that finished is there
+// exactly once, the list stays sorted, and no kill ever leaves a damaged file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "persist/score_file.h"
 #include "persist/score_test_support.h"
+#include "persist/whole_file.h"
 #include "test_support.h"
 
 namespace {
@@ -74,13 +78,29 @@ TEST(ScoreFileStress, GamesEndingAtOnceAreAllRecordedOnce) {
             EXPECT_EQ(times_seen[static_cast<uint32_t>(game * 100000 + round)], 1) << game << "/" << round;
 }
 
+// The files a replacement left beside the list when its writer was killed inside it; they are
+// removed.
+int half_made_files() {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        if (entry.path().filename() == "scores") continue;
+        std::filesystem::remove(entry.path());
+        ++n;
+    }
+    return n;
+}
+
 TEST(ScoreFileStress, GameKilledWhileWritingLeavesTheListWhole) {
     temp_directory dir;
-    for (int trial = 0; trial < 8; ++trial) {
+    std::mt19937 random(11);
+    int cut_mid_write = 0;
+    for (int trial = 0; trial < 30; ++trial) {
         SCOPED_TRACE(trial);
-        pid_t finishing = start_recording_game(1, ROUNDS);
+        // the game that is killed has the list to itself now and then: while another one
+        // replaces the list again and again, it mostly waits for the lock
         pid_t killed = start_recording_game(2, 0);
-        usleep(static_cast<useconds_t>(2000 + trial * 1500));
+        pid_t finishing = start_recording_game(1, ROUNDS);
+        usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(500, 40000)(random)));
         ASSERT_EQ(kill(killed, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(killed, &status, 0), killed);
@@ -92,7 +112,49 @@ TEST(ScoreFileStress, GameKilledWhileWritingLeavesTheListWhole) {
         for (int round = 0; round < ROUNDS; ++round)
             EXPECT_EQ(times_seen[static_cast<uint32_t>(100000 + round)], 1) << round;
         for (const auto& [birth, times] : times_seen) EXPECT_EQ(times, 1) << birth;
+        cut_mid_write += half_made_files();
         unlink("scores");
+    }
+    EXPECT_GT(cut_mid_write, 0) << "some kills came while a new list was being written";
+    RecordProperty("cut_mid_write", cut_mid_write);
+}
+
+replace_step killing_step;
+bool kill_at_the_chosen_step(replace_step step) {
+    if (step == killing_step) raise(SIGKILL);
+    return false;
+}
+
+// A game killed at each step of replacing the list in turn, after it has recorded a few
+// entries: before the rename the list is the old one, whole; after it, the new one.
+TEST(ScoreFileStress, GameKilledAtEachStepOfTheReplacementLeavesOneWholeList) {
+    constexpr int RECORDED_FIRST = 5;
+    for (int step = 0; step < REPLACE_STEP_COUNT; ++step) {
+        SCOPED_TRACE(step);
+        temp_directory dir;
+        pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            char problem[128];
+            for (int round = 0; round <= RECORDED_FIRST; ++round) {
+                if (round == RECORDED_FIRST) {
+                    killing_step = static_cast<replace_step>(step);
+                    replace_step_fails = kill_at_the_chosen_step;
+                }
+                score_record r = score_entry(points_of(3, round), static_cast<uint32_t>(300000 + round), "Orc");
+                if (insert_score_record("scores", r, problem, sizeof problem) != score_insert_result::recorded) _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game was killed at the step";
+        const std::vector<entry_seen> entries = sound_sorted_entries();
+        const bool renamed = static_cast<replace_step>(step) == replace_step::sync_folder;
+        EXPECT_EQ(entries.size(), static_cast<size_t>(RECORDED_FIRST + (renamed ? 1 : 0)));
+        std::map<uint32_t, int> times_seen;
+        for (const auto& e : entries) ++times_seen[e.birth_time];
+        for (int round = 0; round < RECORDED_FIRST; ++round) EXPECT_EQ(times_seen[static_cast<uint32_t>(300000 + round)], 1) << round;
     }
 }
 

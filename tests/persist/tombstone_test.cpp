@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "console/keyboard.h"
@@ -169,13 +171,31 @@ TEST_F(Tombstone, EscapeSkipsTheInventory) {
     EXPECT_EQ(headless_keys_waiting(), 0);
 }
 
-TEST_F(Tombstone, FileNameIsRefusedAndTheQuestionComesBack) {
+TEST_F(Tombstone, FileNameWritesTheSheetAndEndsTheTombstone) {
+    temp_directory dir;
     type_keys("mira.txt\r");
+    show_tombstone();
+    EXPECT_TRUE(headless_text_was_shown("Completed."));
+    EXPECT_EQ(headless_keys_waiting(), 0);
+    std::ifstream sheet("mira.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(sheet)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.substr(0, 3), "\f\n\n");
+    EXPECT_NE(text.find(" Name        : Mira"), std::string::npos);
+}
+
+TEST_F(Tombstone, SheetNotWrittenAsksAgain) {
+    temp_directory dir;
+    write_file("mira.txt", "kept\n");
+    type_keys("mira.txt\rn"); // not to be replaced
     type_key(KEY_CODE_ESCAPE);
     show_tombstone();
-    EXPECT_TRUE(headless_text_was_shown("Character records can't be written to files yet."));
+    EXPECT_TRUE(headless_text_was_shown("Replace existing file mira.txt? [y/n]"));
+    EXPECT_TRUE(headless_text_was_shown("Can't open file mira.txt:"));
     EXPECT_EQ(screen_row(22).substr(0, 17), "Character record?") << "asked again";
     EXPECT_EQ(headless_keys_waiting(), 0);
+    std::ifstream sheet("mira.txt");
+    std::string text((std::istreambuf_iterator<char>(sheet)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "kept\n");
 }
 
 TEST_F(Tombstone, AWinnerHasLostExperienceBackBeforeTheRewards) {

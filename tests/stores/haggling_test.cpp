@@ -81,6 +81,9 @@ TEST_F(Haggling, NumbersGoInForTheirTokens) {
     char text[84] = "%A1 gold";
     insert_number(text, sizeof text, "%A1", 2147483647);
     EXPECT_STREQ(text, "2147483647 gold") << "prices are 32-bit";
+    char small[12] = "ab %A1 cdef";
+    insert_number(small, sizeof small, "%A1", 2147483647);
+    EXPECT_STREQ(small, "ab 21474836") << "a text that outgrows its buffer is cut at the end";
 }
 
 TEST_F(Haggling, WellTreatedShopsSettleAtOnce) {

@@ -7,27 +7,30 @@
 #include <sstream>
 #include <vector>
 
-#include "dungeon/dungeon_map.h"
-#include "dungeon/player_record.h"
+#include "dungeon/turn_state.h"
 #include "game/game_state.h"
+#include "game/play_checks.h"
 #include "game/replay.h"
 #include "game/startup.h"
 #include "game/turn_loop.h"
-#include "monsters/monster_memory.h"
 #include "platform/headless.h"
 #include "platform/key_log.h"
 #include "platform/platform.h"
-#include "player/character_state.h"
+#include "report_bookkeeping.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void (*checks_each_turn)();
+bool checking;
+std::string first_problem; // found by the checks
 
 void after_each_turn() {
     autoplay_after_turn();
-    if (checks_each_turn != nullptr) checks_each_turn();
+    note_turn_for_the_report();
+    if (!checking || !first_problem.empty()) return;
+    const std::string problem = game_problem();
+    if (!problem.empty()) first_problem = "turn " + std::to_string(turn_state.game_turn) + ": " + problem;
 }
 
 // An environment variable set for the game and put back afterwards.
@@ -45,8 +48,6 @@ struct variable_for_the_game {
     variable_for_the_game(const variable_for_the_game&) = delete;
     variable_for_the_game& operator=(const variable_for_the_game&) = delete;
 };
-
-bool killed() { return character.dead && std::strcmp(character.death_cause, "Quitting") != 0; }
 
 } // namespace
 
@@ -78,7 +79,9 @@ autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup) {
         headless_clock_seconds = setup.seed;
         headless_key_source = autoplay_next_key;
         autoplay_start(setup.settings);
-        checks_each_turn = setup.each_turn;
+        reset_report_bookkeeping();
+        checking = setup.check_every_turn;
+        first_problem.clear();
         turn_loop_state.turn_observer = after_each_turn;
 
         std::vector<std::string> words = {"vorda", "-n", "-r"};
@@ -100,18 +103,14 @@ autoplay_game_result play_autoplay_game(const autoplay_game_setup& setup) {
         result.screen = presented_screen();
         reset_key_log_state();
         headless_key_source = nullptr;
-        checks_each_turn = nullptr;
+        checking = false;
     }
     fs::current_path(previous_folder, error);
 
-    result.deepest = player.deepest_level;
-    result.level = player.level;
     result.turns = autoplay_game_notes().turns;
-    result.max_experience = player.max_experience;
-    result.died = killed();
-    result.death_cause = character.death_cause;
     result.notes = autoplay_game_notes();
-    for (int k = 0; k < MONSTER_KIND_COUNT; ++k) result.kills[k] = monster_memory[k].kill_count;
+    record_the_game_end(result);
+    if (result.problem.empty()) result.problem = first_problem;
     if (!result.ended && result.problem.empty()) result.problem = "the game did not end";
     if (result.ended && result.exit_status != 0) result.problem = "the game exited with " + std::to_string(result.exit_status);
     return result;
@@ -158,10 +157,11 @@ std::string result_to_text(const autoplay_game_result& r) {
         << ' ' << word(r.problem) << ' ' << n.gold_found << ' ' << n.gold_sold << ' ' << n.gold_spent << ' '
         << n.gold_lost << ' ' << n.starting_gold << ' ' << n.spent_before_first_descent << ' ' << n.bought_weapon << ' '
         << n.bought_armour << ' ' << n.bought_food << ' ' << n.bought_light << ' ' << n.longest_without_progress << ' '
-        << n.stuck_depth << ' ' << n.levels_dug_out_of << ' ' << n.food_eaten_by_monsters << ' ' << n.sealed << ' ' << n.truly_sealed << ' ' << n.poisoner << ' ' << static_cast<int>(n.stop) << ' '
-        << n.keys;
+        << n.stuck_depth << ' ' << n.levels_dug_out_of << ' ' << n.food_eaten_by_monsters << ' ' << n.sealed << ' '
+        << n.truly_sealed << ' ' << n.poisoner << ' ' << static_cast<int>(n.stop) << ' ' << n.keys << ' '
+        << n.without_progress_at_end << ' ' << n.loops_broken << ' ' << r.died_in_town << ' ' << r.sudden_death;
     // kills and sightings: only the kinds with either
-    for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
+    for (int k = 0; k < KIND_COUNT; ++k)
         if (r.kills[k] != 0 || n.met[k] || n.meals_eaten_by[k] != 0)
             out << ' ' << k << ':' << r.kills[k] << ':' << n.met[k] << ':' << n.meals_eaten_by[k];
     return out.str();
@@ -175,8 +175,9 @@ bool result_from_text(const std::string& text, autoplay_game_result& r) {
     in >> r.seed >> r.race >> r.class_index >> r.ended >> r.exit_status >> r.deepest >> r.level >> r.turns >>
         r.max_experience >> r.died >> cause >> problem >> n.gold_found >> n.gold_sold >> n.gold_spent >> n.gold_lost >>
         n.starting_gold >> n.spent_before_first_descent >> n.bought_weapon >> n.bought_armour >> n.bought_food >>
-        n.bought_light >> n.longest_without_progress >> n.stuck_depth >> n.levels_dug_out_of >> n.food_eaten_by_monsters >> n.sealed >> n.truly_sealed >> n.poisoner >> stop >>
-        n.keys;
+        n.bought_light >> n.longest_without_progress >> n.stuck_depth >> n.levels_dug_out_of >>
+        n.food_eaten_by_monsters >> n.sealed >> n.truly_sealed >> n.poisoner >> stop >> n.keys >>
+        n.without_progress_at_end >> n.loops_broken >> r.died_in_town >> r.sudden_death;
     if (!in) return false;
     r.death_cause = unword(cause);
     r.problem = unword(problem);
@@ -185,7 +186,7 @@ bool result_from_text(const std::string& text, autoplay_game_result& r) {
     while (in >> entry) {
         int kind = 0, kills = 0, met = 0, meals = 0;
         if (std::sscanf(entry.c_str(), "%d:%d:%d:%d", &kind, &kills, &met, &meals) != 4 || kind < 0 ||
-            kind >= MONSTER_KIND_COUNT)
+            kind >= KIND_COUNT)
             return false;
         r.kills[kind] = static_cast<uint16_t>(kills);
         n.met[kind] = met != 0;

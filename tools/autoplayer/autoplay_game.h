@@ -1,7 +1,8 @@
 #pragma once
 // One whole game of the automatic player, from the news to the score list, in a folder of
-// its own and recorded in a key log, and what came of it. Results travel between processes
-// as one line of text.
+// its own and recorded in a key log, and what came of it. This is the harness: it runs the
+// game and hands the player its keys; what came of the game is read by the report's
+// bookkeeping. Results travel between processes as one line of text.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,9 @@ struct autoplay_game_setup {
     std::string folder;     // made, given the game's files and made the working directory
     std::string lib_folder; // the game's own files (news, VORDA.CNF) copied into it
     std::string log_path;   // the key log ("" for none)
-    // Called after every game turn, once the player has taken its notes (checks of the game).
-    void (*each_turn)() = nullptr;
+    // The map, the pools and the pack are checked after every game turn; the first problem
+    // found is the game's.
+    bool check_every_turn = false;
 };
 
 struct autoplay_game_result {
@@ -28,8 +30,10 @@ struct autoplay_game_result {
     int32_t max_experience = 0;
     bool died = false;    // killed, rather than stopped by the player
     std::string death_cause;
+    bool died_in_town = false;
+    bool sudden_death = false; // from half the hit points or more two player turns before
     autoplay_notes notes;
-    uint16_t kills[MONSTER_KIND_COUNT] = {};
+    uint16_t kills[KIND_COUNT] = {};
     std::string problem;  // what went wrong with the game itself ("" when nothing)
     std::string screen;   // the last screen, as a replay of its log prints it (not sent as text)
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/monster_kinds.h"
+#include "what_the_player_knows.h"
 
 struct autoplay_settings {
     int race = 0;        // row of race_table
@@ -30,16 +30,19 @@ struct autoplay_notes {
     int32_t spent_before_first_descent = 0;
     // what the first round of the shops bought
     bool bought_weapon = false, bought_armour = false, bought_food = false, bought_light = false;
-    bool met[MONSTER_KIND_COUNT] = {};
-    // the longest stretch of game turns without a new depth or more experience
+    bool met[KIND_COUNT] = {}; // seen
+    // the longest stretch of game turns without a new depth or more experience, and the one
+    // going on when the game ended
     int32_t longest_without_progress = 0;
+    int32_t without_progress_at_end = 0;
+    int loops_broken = 0;    // times the player found itself going round in circles
     int stuck_depth = -1;    // where the longest such stretch was spent, when it was long
     int levels_dug_out_of = 0; // levels left only by digging through the rock
     int food_eaten_by_monsters = 0; // rations and the like eaten out of the pack
     int poisoner = -1;       // the kind whose blow poisoned the player last, while it lasts (-1: none seen)
-    uint16_t meals_eaten_by[MONSTER_KIND_COUNT] = {}; // of those meals, the ones a kind seen ate
+    uint16_t meals_eaten_by[KIND_COUNT] = {}; // of those meals, the ones a kind seen ate
     bool sealed = false;     // the game ended on a level it found no way out of, not even by digging
-    bool truly_sealed = false; // and the level has none: no staircase within walking reach
+    bool truly_sealed = false; // and the level has none (the report's bookkeeping tells)
     autoplay_stop stop = autoplay_stop::none;
     int32_t keys = 0;
     int32_t turns = 0; // game turns played (a save puts the game's own counter away)

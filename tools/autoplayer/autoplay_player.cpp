@@ -2,32 +2,19 @@
 
 #include <string>
 
-#include "console/keyboard.h"
-#include "console/message_line.h"
-#include "data/class_table.h"
 #include "data/race_table.h"
-#include "dungeon/dungeon_map.h"
-#include "dungeon/item_record.h"
-#include "dungeon/map_view.h"
-#include "dungeon/player_record.h"
-#include "dungeon/turn_state.h"
-#include "items/inventory.h"
-#include "items/item_pool.h"
 #include "judgement.h"
 #include "key_plan.h"
 #include "level_memory.h"
-#include "monsters/monster_memory.h"
-#include "monsters/monster_pool.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
-#include "player/character_state.h"
+#include "monster_watch.h"
 #include "play_commands.h"
+#include "report_bookkeeping.h"
 #include "shopping.h"
-#include "stores/store_stock.h"
+#include "what_the_player_knows.h"
 
 namespace {
 
-constexpr int ESCAPE = KEY_CODE_ESCAPE;
+constexpr int ESCAPE = ESCAPE_KEY;
 constexpr const char* CHARACTER_NAME = "Auto";
 
 // Rerolls of the stats are stopped here even when the class's own stat stays low.
@@ -43,7 +30,7 @@ constexpr int DECISIONS_IN_A_TURN = 8;
 const autoplay_settings& settings = autoplay_settings_in_use();
 autoplay_notes& notes = autoplay_notes_to_write();
 
-std::string rows[SCREEN_ROWS];
+std::string rows[SCREEN_ROW_COUNT];
 std::string screen;
 
 int rerolls;
@@ -64,8 +51,8 @@ bool row_starts(int row, const char* text) { return rows[row].rfind(text, 0) == 
 
 void read_screen() {
     screen.clear();
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        rows[row] = headless_presented_row(row);
+    for (int row = 0; row < SCREEN_ROW_COUNT; ++row) {
+        rows[row] = shown_row(row);
         screen += rows[row];
         screen += '\n';
     }
@@ -74,33 +61,35 @@ void read_screen() {
 // --- what the player notes as it goes ----------------------------------------------------
 
 void note_monsters_met() {
-    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
-        if (monster_pool.records[i].visible && monster_pool.records[i].kind < MONSTER_KIND_COUNT) notes.met[monster_pool.records[i].kind] = true;
+    monster_shown shown[128];
+    const int count = monsters_shown(shown, 128);
+    for (int n = 0; n < count; ++n) notes.met[shown[n].kind] = true;
 }
 
-void note_progress() {
-    if (player.max_experience > last_max_experience || player.deepest_level > last_deepest) {
-        last_max_experience = player.max_experience;
-        last_deepest = player.deepest_level;
-        last_progress_turn = turn_state.game_turn;
+void note_progress(const self_known& me) {
+    if (me.max_experience > last_max_experience || me.deepest > last_deepest) {
+        last_max_experience = me.max_experience;
+        last_deepest = me.deepest;
+        last_progress_turn = me.turn;
     }
-    const int32_t without = turn_state.game_turn - last_progress_turn;
+    const int32_t without = me.turn - last_progress_turn;
+    notes.without_progress_at_end = without;
     if (without > notes.longest_without_progress) {
         notes.longest_without_progress = without;
-        if (without >= STUCK_TURNS) notes.stuck_depth = dungeon.level;
+        if (without >= STUCK_TURNS) notes.stuck_depth = me.depth;
     }
 }
 
 bool shop_screen_shown() { return row_starts(20, "You may:"); }
 
-void note_gold() {
+void note_gold(int32_t gold) {
     if (!gold_seen) {
-        last_gold = player.gold;
+        last_gold = gold;
         gold_seen = true;
         return;
     }
-    const int32_t change = player.gold - last_gold;
-    last_gold = player.gold;
+    const int32_t change = gold - last_gold;
+    last_gold = gold;
     if (change == 0) return;
     if (shop_screen_shown()) {
         (change < 0 ? notes.gold_spent : notes.gold_sold) += change < 0 ? -change : change;
@@ -111,23 +100,26 @@ void note_gold() {
 
 void observe() {
     commands_read_message(rows[0]);
-    if (turn_state.game_turn != last_turn_seen) {
-        last_turn_seen = turn_state.game_turn;
+    const self_known me = self();
+    if (me.turn != last_turn_seen) {
+        last_turn_seen = me.turn;
         keys_without_a_turn = 0;
     } else {
         ++keys_without_a_turn;
     }
-    if (!character.exists) return;
-    if (turn_state.game_turn > notes.turns) notes.turns = turn_state.game_turn;
-    if (dungeon.level != last_depth) {
+    if (!me.exists) return;
+    if (me.turn > notes.turns) notes.turns = me.turn;
+    if (me.depth != last_depth) {
         forget_level();
+        watch_new_level();
         drop_plan();
-        last_depth = dungeon.level;
+        last_depth = me.depth;
         commands_enter_level();
     }
-    note_gold();
-    note_progress();
+    note_gold(me.gold);
+    note_progress(me);
     note_surroundings();
+    watch_monsters();
     note_monsters_met();
 }
 
@@ -135,16 +127,16 @@ void observe() {
 
 int prime_stat() {
     switch (settings.class_index) {
-    case CLASS_MAGE: return STAT_INT;
-    case CLASS_PRIEST: return STAT_WIS;
+    case CLASS_MAGE: return ABILITY_INT;
+    case CLASS_PRIEST: return ABILITY_WIS;
     case CLASS_ROGUE:
-    case CLASS_RANGER: return STAT_DEX;
-    default: return STAT_STR;
+    case CLASS_RANGER: return ABILITY_DEX;
+    default: return ABILITY_STR;
     }
 }
 
 int reroll_key() {
-    if (rerolls < MOST_REROLLS && player.max_stats[prime_stat()] < 16) {
+    if (rerolls < MOST_REROLLS && self().max_stats[prime_stat()] < 16) {
         ++rerolls;
         return ' ';
     }
@@ -154,7 +146,7 @@ int reroll_key() {
 int class_letter() {
     int letter = 'a';
     for (int c = 0; c < CLASS_COUNT; ++c) {
-        if ((race_table[player.race_index].allowed_classes & (1u << c)) == 0) continue;
+        if ((race_table[settings.race].allowed_classes & (1u << c)) == 0) continue;
         if (c == settings.class_index) return letter;
         ++letter;
     }
@@ -167,11 +159,6 @@ int yes_or_no(const std::string& question) {
     return 'n';
 }
 
-bool at_command_prompt() {
-    if (!character.exists || !inside_level(dungeon.player_row, dungeon.player_col) || !on_panel(dungeon.player_row, dungeon.player_col)) return false;
-    return headless_cursor_row == panel_screen_row(dungeon.player_row) && headless_cursor_col == panel_screen_col(dungeon.player_col);
-}
-
 int quit_key(autoplay_stop why) {
     quitting = true;
     notes.stop = why;
@@ -179,72 +166,42 @@ int quit_key(autoplay_stop why) {
 }
 
 
-// For the trace: the whole level, as the player knows it and (in lower case, or ':' for floor)
-// what it has not seen.
-void trace_level(std::FILE* out) {
-    for (int y = 0; y < dungeon.level_height; ++y) {
-        std::string line;
-        for (int x = 0; x < dungeon.level_width; ++x) {
-            const map_cell& cell = dungeon.map[y][x];
-            const uint8_t tval = item_tval_at(y, x);
-            char c;
-            if (y == dungeon.player_row && x == dungeon.player_col) c = '@';
-            else if (cell_known(y, x)) {
-                switch (view_of(y, x)) {
-                case cell_view::wall: c = tval == TV_SECRET_DOOR ? 'S' : '#'; break;
-                case cell_view::closed_door: c = '+'; break;
-                case cell_view::stuck_door: c = 'X'; break;
-                case cell_view::rubble: c = '%'; break;
-                case cell_view::trap: c = '^'; break;
-                case cell_view::down_stairs: c = '>'; break;
-                case cell_view::up_stairs: c = '<'; break;
-                default: c = cell.item_slot && tval < TV_GOLD ? '&' : tval == TV_GOLD ? '$' : '.';
-                }
-            } else if (is_passable_floor(cell.floor_type)) {
-                c = tval == TV_DOWN_STAIR ? 'd' : tval == TV_UP_STAIR ? 'u' : ':';
-            } else if (tval == TV_SECRET_DOOR) c = 's';
-            else if (tval == TV_CLOSED_DOOR) c = 'c';
-            else if (tval == TV_RUBBLE) c = 'r';
-            else c = ' ';
-            line += c;
-        }
-        std::fprintf(out, "%s\n", line.c_str());
-    }
-}
-
 int command_key() {
-    if (turn_state.game_turn >= settings.turn_limit) return quit_key(autoplay_stop::turn_limit);
-    if (dungeon.level >= settings.depth_limit) return quit_key(autoplay_stop::depth_limit);
-    if (turn_state.game_turn == decision_turn) {
+    const self_known me = self();
+    if (me.turn >= settings.turn_limit) return quit_key(autoplay_stop::turn_limit);
+    if (me.depth >= settings.depth_limit) return quit_key(autoplay_stop::depth_limit);
+    if (me.turn == decision_turn) {
         ++decisions_this_turn;
     } else {
-        decision_turn = turn_state.game_turn;
+        decision_turn = me.turn;
         decisions_this_turn = 0;
     }
     // free commands over and over: let a turn pass instead
     if (decisions_this_turn > DECISIONS_IN_A_TURN || keys_without_a_turn > KEYS_BEFORE_NUDGE) return 's';
-    note_position(turn_state.game_turn);
+    note_position(me.turn);
+    look_at_the_map();
     const char* reason_before = command_reason();
-    const int key = dungeon.level == 0 ? town_command() : dungeon_command(rows[0]);
+    const int key = me.depth == 0 ? town_command() : dungeon_command(rows[0]);
     const std::string reason = command_reason();
-    if (settings.trace != nullptr && (reason != reason_before || turn_state.game_turn % 3000 == 0) &&
+    // the trace is for the one who reads it, not the player: the level as it really is
+    if (settings.trace != nullptr && (reason != reason_before || me.turn % 3000 == 0) &&
         (reason == "search" || reason == "sealed")) {
         trace_level(settings.trace);
         if (reason == "sealed") staircase_within_walking_reach(settings.trace);
     }
     if (settings.trace != nullptr)
-        std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d\n%s\n", turn_state.game_turn,
-                     dungeon.level, player.current_hit_points, player.max_hit_points, key,
-                     key >= 32 && key < 127 ? key : '?', reason.c_str(), dungeon.player_row, dungeon.player_col, screen.c_str());
+        std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d\n%s\n", me.turn, me.depth,
+                     me.hp, me.max_hp, key, key >= 32 && key < 127 ? key : '?', reason.c_str(), me.row, me.col,
+                     screen.c_str());
     return key;
 }
 
 int choose_key() {
     if (keys_without_a_turn > KEYS_BEFORE_GIVING_UP) {
         notes.stop = autoplay_stop::stalled;
-        return PLATFORM_END_OF_INPUT;
+        return END_OF_INPUT_KEY;
     }
-    if (message_line_state.at_more_prompt) return ' ';
+    if (more_prompt_shown()) return ' ';
     const int planned = next_planned_key(screen);
     if (planned >= 0) return planned;
     if (row_has(23, "[Press any key to continue, or Q to exit.]")) return ' ';
@@ -272,6 +229,8 @@ int choose_key() {
 
 void autoplay_start(const autoplay_settings& chosen) {
     start_autoplay_notes(chosen);
+    reset_what_the_player_knows();
+    reset_monster_watch();
     reset_level_memory();
     reset_shopping();
     drop_plan();
@@ -301,8 +260,10 @@ int autoplay_next_key() {
 }
 
 void autoplay_after_turn() {
-    if (!character.exists) return;
-    notes.turns = turn_state.game_turn;
+    const self_known me = self();
+    if (!me.exists) return;
+    notes.turns = me.turn;
     note_surroundings();
+    watch_monsters();
     note_monsters_met();
 }

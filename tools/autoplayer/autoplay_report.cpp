@@ -71,17 +71,23 @@ std::string listed(const std::vector<std::pair<std::string, int>>& entries, bool
     return out;
 }
 
+// The monster kind the death cause names ("a Kobold"), or -1.
+int kind_of_death(const std::string& cause) {
+    for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
+        const std::string name = monster_kinds[k].name;
+        if (cause == name || cause == "a " + name || cause == "an " + name || cause == "the " + name ||
+            cause == "The " + name)
+            return k;
+    }
+    return -1;
+}
+
 } // namespace
 
 death_group group_of_death(const std::string& cause) {
     if (cause == "starvation") return {"starvation", false};
     if (cause == "poison" || cause == "poisonous food.") return {"poison", false};
-    for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
-        const std::string name = monster_kinds[k].name;
-        if (cause == name || cause == "a " + name || cause == "an " + name || cause == "the " + name ||
-            cause == "The " + name)
-            return {name, true};
-    }
+    if (const int kind = kind_of_death(cause); kind >= 0) return {monster_kinds[kind].name, true};
     if (trap_cause(cause)) return {"trap: " + cause, false};
     return {cause, false};
 }
@@ -113,6 +119,30 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
                     died, stuck);
     }
 
+    // what tells a fair game from an unfair one, for each class
+    out += "\ndeaths      deaths  in the town  to a kind never seen  sudden  starved  of those stuck\n";
+    for (int c = 0; c <= CLASS_COUNT; ++c) {
+        int games_of_class = 0, died = 0, in_town = 0, unseen = 0, sudden = 0, starved = 0, starved_stuck = 0;
+        for (const auto& g : games) {
+            if (c < CLASS_COUNT && g.class_index != c) continue;
+            ++games_of_class;
+            if (!g.died || !g.problem.empty()) continue;
+            ++died;
+            in_town += g.died_in_town;
+            sudden += g.sudden_death;
+            const int killer = kind_of_death(g.death_cause);
+            unseen += killer >= 0 && !g.notes.met[killer];
+            if (g.death_cause == "starvation") {
+                ++starved;
+                starved_stuck += g.notes.without_progress_at_end >= STUCK_TURNS;
+            }
+        }
+        if (games_of_class == 0) continue;
+        out += line("%-9s %8d  %11s  %20s  %6s  %7d  %14d", c < CLASS_COUNT ? class_table[c].name : "all", died,
+                    percent(in_town, died).c_str(), percent(unseen, died).c_str(), percent(sudden, died).c_str(),
+                    starved - starved_stuck, starved_stuck);
+    }
+
     // how the games ended
     std::map<std::string, int> endings;
     int deaths = 0;
@@ -139,6 +169,8 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
             ++by_kind[kind];
         } else if (group.monster) {
             ++by_kind[group.label];
+        } else if (group.label == "starvation" && g.notes.without_progress_at_end >= STUCK_TURNS) {
+            group.label = "starvation while stuck";
         }
         ++causes[group.label];
     }
@@ -246,6 +278,12 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
         for (const auto& [depth, count] : stuck_depths) out += " " + std::to_string(depth) + " (" + std::to_string(count) + ")";
         out += "\n";
     }
+    int circles = 0, circle_games = 0;
+    for (const auto& g : games) {
+        circles += g.notes.loops_broken;
+        circle_games += g.notes.loops_broken > 0;
+    }
+    out += line("went round in circles and broke out: %d times in %d games", circles, circle_games);
     out += line("dug through the rock out of a level with no other way on: %d games (%d levels)", dug, dug_levels);
     out += line("ended in a level with no way on found, not even by digging: %d games; of those levels %d had none",
                 sealed, truly_sealed);

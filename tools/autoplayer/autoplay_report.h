@@ -1,7 +1,10 @@
 #pragma once
 // The report over many games of the automatic player: for each class how deep and how far
-// the characters got, what killed them, which monsters were killed most and which never met,
-// the gold found and spent, and the games that got stuck. The same games give the same text.
+// the characters got, and of its deaths those in the town, to a kind never seen that game,
+// sudden ones (from half the hit points or more two player turns before) and starvation
+// (while stuck apart); what killed them, which monsters were killed most and which never
+// met, the gold found and spent, and the games that got stuck or went round in circles. The
+// same games give the same text.
 #include <string>
 #include <vector>
 

@@ -1,34 +1,37 @@
 #pragma once
-// How the automatic player weighs things up: a fight, a weapon, a piece of armour, food and
-// light. Only averages: it reads the monster kinds as a player reads their recall, and the
-// pack as the inventory shows it.
-#include "dungeon/item_record.h"
+// How the automatic player weighs up a weapon, a piece of armour, food and light, and its own
+// blows. Only averages, and only from what the pack and the character screen show.
+#include "what_the_player_knows.h"
 
-// Hit points the player takes from a fight with monster i from here until it is dead, on
-// average; a very large number when the player can hardly hurt it.
-double cost_of_fight(int i);
-// Hit points monster i takes from the player in a turn, and the player from it.
-double damage_dealt_per_turn(int i);
-double damage_taken_per_turn(int i);
-// Too strong to take on even with full hit points.
-bool too_dangerous(int i);
+// The chance of a to-hit roll with this chance against the armour class: a natural 1 misses,
+// a natural 20 hits, the rest hit when a draw of 1..chance beats the armour.
+double hit_chance(int chance, int armour_class);
+
+// The player's blows with a weapon (or bare hands): how many a turn, the chance they are
+// rolled with, and the damage of one that lands.
+struct swing {
+    int blows = 2;
+    int chance = 0;
+    double per_blow = 1;
+};
+swing swing_with(const item_known& weapon);
 
 // Where the item is worn, or -1 for what is not worn.
-int wear_slot_of(const item_record& item);
+int wear_slot_of(const item_known& item);
 // A number to compare items of one slot by: damage a turn for weapons, armour class for
 // armour; the bonuses count only when known, and a known curse makes it worthless.
-double worth_in_slot(const item_record& item);
+double worth_in_slot(const item_known& item);
 // The item would serve better than what is worn in its slot (an empty slot included).
-bool better_than_worn(const item_record& item);
+bool better_than_worn(const item_known& item);
 // The best worth for the item's slot among what is worn and what the pack holds for it.
 double best_worth_carried(int slot);
 // Food the player knows to be safe.
-bool safe_food(const item_record& item);
-bool is_torch(const item_record& item);
-bool is_lantern(const item_record& item);
-bool is_digger(const item_record& item);
+bool safe_food(const item_known& item);
+bool is_torch(const item_known& item);
+bool is_lantern(const item_known& item);
+bool is_digger(const item_known& item);
 // Worth carrying at all.
-bool wanted_item(const item_record& item);
+bool wanted_item(const item_known& item);
 
 // What the pack holds of the upkeep: the nourishment of its safe food, torches with fuel
 // left, flasks of oil, and whether a lantern or a digger is carried or worn.

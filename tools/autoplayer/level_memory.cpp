@@ -1,26 +1,24 @@
 #include "level_memory.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "dungeon/dungeon_map.h"
-#include "dungeon/item_record.h"
-#include "items/item_pool.h"
-#include "monsters/monster_pool.h"
+#include "what_the_player_knows.h"
 
 namespace {
 
-constexpr int CELLS = MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH;
+constexpr int CELLS = MOST_MAP_CELLS;
 // a door that has resisted this many tries is taken for stuck
 constexpr int DOOR_TRIES_LIMIT = 12;
 // searches beside a wall after which it is taken for plain rock
 constexpr int SEARCHES_FOR_A_WALL = 30;
 
-uint8_t seen[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-uint8_t stuck[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-uint8_t tries[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-uint8_t searched[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
-uint8_t felt[MAX_LEVEL_HEIGHT][MAX_LEVEL_WIDTH];
+// what each cell showed when the player last stood beside it (map_shows::nothing: never)
+map_shows remembered[MOST_MAP_HEIGHT][MOST_MAP_WIDTH];
+uint8_t stuck[MOST_MAP_HEIGHT][MOST_MAP_WIDTH];
+uint8_t tries[MOST_MAP_HEIGHT][MOST_MAP_WIDTH];
+uint8_t searched[MOST_MAP_HEIGHT][MOST_MAP_WIDTH];
+uint8_t felt[MOST_MAP_HEIGHT][MOST_MAP_WIDTH]; // walked into in the dark: rock
+wall_hardness hardness[MOST_MAP_HEIGHT][MOST_MAP_WIDTH];
 
 // The back and forth: the cells stood on at the last decisions, newest first.
 constexpr int POSITIONS_KEPT = 8;
@@ -45,9 +43,11 @@ int16_t entry_costs[CELLS]; // of the rules being planned with, each cell reckon
 uint8_t came_by[CELLS]; // keypad direction of the step into the cell; 0 at the start
 int start_cell = -1;
 
-int cell_index(int y, int x) { return y * MAX_LEVEL_WIDTH + x; }
+int cell_index(int y, int x) { return y * MOST_MAP_WIDTH + x; }
 
-uint8_t tval_on(const map_cell& cell) { return cell.item_slot != 0 ? item_pool.records[cell.item_slot].tval : uint8_t{TV_NOTHING}; }
+// The level's size, as the map showed it last.
+int rows = MOST_MAP_HEIGHT, cols = MOST_MAP_WIDTH;
+inline bool inside(int y, int x) { return y >= 0 && y < rows && x >= 0 && x < cols; }
 
 bool walkable(cell_view v) {
     switch (v) {
@@ -78,18 +78,24 @@ int entry_cost(int y, int x, const path_rules& rules) {
         cost = 1;
         break;
     case cell_view::wall:
-        if (!rules.dig) return -1;
-        switch (dungeon.map[y][x].floor_type) {
-        case FLOOR_MAGMA:
-        case FLOOR_QUARTZ: cost = 12; break;
-        case FLOOR_PERMANENT: return -1;
-        default:
+        // what the rock is, the player learns by digging into it; the edge is permanent
+        if (!rules.dig || !inside_map_interior(y, x)) return -1;
+        switch (hardness[y][x]) {
+        case wall_hardness::vein: cost = 12; break;
+        case wall_hardness::permanent: return -1;
+        case wall_hardness::granite:
             if (!rules.dig_granite) return -1;
             cost = 40;
             break;
+        default: cost = rules.dig_granite ? 30 : 20; break;
         }
         break;
     case cell_view::unknown:
+        // the town is open ground between the shops, whose walls are always in view
+        if (rules.town) {
+            cost = 2;
+            break;
+        }
         if (rules.grope) {
             cost = 5;
             break;
@@ -99,8 +105,7 @@ int entry_cost(int y, int x, const path_rules& rules) {
         break;
     default: return -1;
     }
-    const int slot = dungeon.map[y][x].creature_slot;
-    if (slot >= FIRST_MONSTER_INDEX && monster_pool.records[slot].visible) cost += rules.monster_cost;
+    if (monster_shown_at(y, x) >= 0) cost += rules.monster_cost;
     if (rules.shunned != nullptr && rules.shunned[cell_index(y, x)]) cost += rules.shunned_cost;
     if (cell_index(y, x) == avoided_cell && last_turn_noted < avoided_until) cost += AVOIDED_COST;
     return cost;
@@ -109,8 +114,8 @@ int entry_cost(int y, int x, const path_rules& rules) {
 bool borders_unknown(int y, int x) {
     for (int d = 1; d <= 9; ++d) {
         if (d == 5) continue;
-        int ny = y + direction_row_change[d], nx = x + direction_col_change[d];
-        if (inside_level(ny, nx) && !cell_known(ny, nx)) return true;
+        int ny = y + row_step[d], nx = x + col_step[d];
+        if (inside(ny, nx) && !cell_known(ny, nx)) return true;
     }
     return false;
 }
@@ -119,8 +124,8 @@ int walls_around(int y, int x) {
     int walls = 0;
     for (int d = 1; d <= 9; ++d) {
         if (d == 5) continue;
-        int ny = y + direction_row_change[d], nx = x + direction_col_change[d];
-        if (!inside_level(ny, nx) || view_of(ny, nx) == cell_view::wall) ++walls;
+        int ny = y + row_step[d], nx = x + col_step[d];
+        if (!inside(ny, nx) || view_of(ny, nx) == cell_view::wall) ++walls;
     }
     return walls;
 }
@@ -128,7 +133,10 @@ int walls_around(int y, int x) {
 } // namespace
 
 void forget_level() {
-    std::memset(seen, 0, sizeof seen);
+    for (auto& row : remembered)
+        for (map_shows& cell : row) cell = map_shows::nothing;
+    for (auto& row : hardness)
+        for (wall_hardness& cell : row) cell = wall_hardness::unknown;
     std::memset(stuck, 0, sizeof stuck);
     std::memset(tries, 0, sizeof tries);
     std::memset(searched, 0, sizeof searched);
@@ -142,46 +150,61 @@ void forget_level() {
 
 void reset_level_memory() { forget_level(); }
 
+void look_at_the_map() {
+    rows = map_height();
+    cols = map_width();
+    static map_shows now[MOST_MAP_CELLS];
+    whole_map_shown(now);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+            if (now[cell_index(y, x)] != map_shows::nothing) remembered[y][x] = now[cell_index(y, x)];
+}
+
 void note_surroundings() {
-    if (!inside_level(dungeon.player_row, dungeon.player_col)) return;
-    seen[dungeon.player_row][dungeon.player_col] = 1;
-    for (int y = dungeon.player_row - 1; y <= dungeon.player_row + 1; ++y)
-        for (int x = dungeon.player_col - 1; x <= dungeon.player_col + 1; ++x)
-            if (inside_level(y, x) && (dungeon.map[y][x].cell_flags & CELL_SEEN_BITS)) seen[y][x] = 1;
+    rows = map_height();
+    cols = map_width();
+    const self_known me = self();
+    if (!inside(me.row, me.col)) return;
+    remembered[me.row][me.col] = map_at(me.row, me.col);
+    if (remembered[me.row][me.col] == map_shows::nothing) remembered[me.row][me.col] = map_shows::floor;
+    for (int y = me.row - 1; y <= me.row + 1; ++y)
+        for (int x = me.col - 1; x <= me.col + 1; ++x) {
+            if (!inside(y, x)) continue;
+            const map_shows now = map_at(y, x);
+            if (now != map_shows::nothing) remembered[y][x] = now;
+        }
 }
 
 bool cell_known(int y, int x) {
-    if (!inside_level(y, x)) return false;
-    if (dungeon.level == 0) return true; // the town is known at a glance, by day or night
-    return seen[y][x] || felt[y][x] || (dungeon.map[y][x].cell_flags & CELL_SEEN_BITS) != 0;
+    return inside(y, x) && (remembered[y][x] != map_shows::nothing || felt[y][x]);
 }
 
 cell_view view_of(int y, int x) {
-    if (!cell_known(y, x)) return cell_view::unknown;
-    if (felt[y][x] && !seen[y][x] && (dungeon.map[y][x].cell_flags & CELL_SEEN_BITS) == 0) return cell_view::wall;
-    const map_cell& cell = dungeon.map[y][x];
-    switch (tval_on(cell)) {
-    case TV_CLOSED_DOOR: return stuck[y][x] || tries[y][x] >= DOOR_TRIES_LIMIT ? cell_view::stuck_door : cell_view::closed_door;
-    case TV_SECRET_DOOR: return cell_view::wall;
-    case TV_RUBBLE: return cell_view::rubble;
-    case TV_VIS_TRAP: return cell_view::trap;
-    case TV_DOWN_STAIR: return cell_view::down_stairs;
-    case TV_UP_STAIR: return cell_view::up_stairs;
-    case TV_STORE_DOOR: return cell_view::shop_entrance;
-    default: break;
+    if (!inside(y, x)) return cell_view::unknown;
+    switch (remembered[y][x]) {
+    case map_shows::nothing: return felt[y][x] ? cell_view::wall : cell_view::unknown;
+    case map_shows::closed_door:
+        return stuck[y][x] || tries[y][x] >= DOOR_TRIES_LIMIT ? cell_view::stuck_door : cell_view::closed_door;
+    case map_shows::wall: return cell_view::wall;
+    case map_shows::rubble: return cell_view::rubble;
+    case map_shows::trap: return cell_view::trap;
+    case map_shows::down_stairs: return cell_view::down_stairs;
+    case map_shows::up_stairs: return cell_view::up_stairs;
+    case map_shows::shop_entrance: return cell_view::shop_entrance;
+    default: return cell_view::floor;
     }
-    return is_passable_floor(cell.floor_type) ? cell_view::floor : cell_view::wall;
 }
 
 void mark_felt_wall(int y, int x) {
-    if (inside_level(y, x)) felt[y][x] = 1;
+    if (inside(y, x)) felt[y][x] = 1;
 }
 
 void note_position(int32_t turn) {
     if (turn == last_turn_noted) return;
     last_turn_noted = turn;
     for (int i = POSITIONS_KEPT - 1; i > 0; --i) positions[i] = positions[i - 1];
-    positions[0] = cell_index(dungeon.player_row, dungeon.player_col);
+    const self_known me = self();
+    positions[0] = cell_index(me.row, me.col);
     // A B A B A B A B: the next step would be to B again
     bool back_and_forth = positions[0] != positions[1];
     for (int i = 2; back_and_forth && i < POSITIONS_KEPT; ++i) back_and_forth = positions[i] == positions[i % 2];
@@ -192,37 +215,48 @@ void note_position(int32_t turn) {
 
 void forget_searches() { std::memset(searched, 0, sizeof searched); }
 
-void mark_felt_obstacle(int y, int x) {
-    if (inside_level(y, x)) seen[y][x] = 1;
+void mark_felt_obstacle(int y, int x, bool door) {
+    if (inside(y, x)) remembered[y][x] = door ? map_shows::closed_door : map_shows::rubble;
+}
+
+void mark_wall_hardness(int y, int x, wall_hardness what) {
+    if (inside(y, x)) hardness[y][x] = what;
+}
+
+void mark_bashed(int y, int x, bool rock) {
+    if (!inside(y, x)) return;
+    remembered[y][x] = rock ? map_shows::wall : map_shows::floor;
+    stuck[y][x] = tries[y][x] = 0;
 }
 
 void mark_door_stuck(int y, int x) {
-    if (inside_level(y, x)) stuck[y][x] = 1;
+    if (inside(y, x)) stuck[y][x] = 1;
 }
 
-int door_tries(int y, int x) { return inside_level(y, x) ? tries[y][x] : 0; }
+int door_tries(int y, int x) { return inside(y, x) ? tries[y][x] : 0; }
 
 void count_door_try(int y, int x) {
-    if (inside_level(y, x) && tries[y][x] < 255) ++tries[y][x];
+    if (inside(y, x) && tries[y][x] < 255) ++tries[y][x];
 }
 
 void note_searched(int y, int x, int searches) {
     // a search looks at the eight cells round the player
     for (int ny = y - 1; ny <= y + 1; ++ny)
         for (int nx = x - 1; nx <= x + 1; ++nx) {
-            if (!inside_level(ny, nx)) continue;
+            if (!inside(ny, nx)) continue;
             const int total = searched[ny][nx] + searches;
             searched[ny][nx] = static_cast<uint8_t>(total > 255 ? 255 : total);
         }
 }
 
-int times_searched(int y, int x) { return inside_level(y, x) ? searched[y][x] : 0; }
+int times_searched(int y, int x) { return inside(y, x) ? searched[y][x] : 0; }
 
 void plan_paths(const path_rules& rules) {
     for (int i = 0; i < CELLS; ++i) cost_to[i] = NO_PATH;
     for (int& head : bucket_head) head = -1;
     start_cell = -1;
-    if (!inside_level(dungeon.player_row, dungeon.player_col)) return;
+    const self_known me = self();
+    if (!inside(me.row, me.col)) return;
     int used = 0;
     int pending = 0;
     auto push = [&](int cell, int cost) {
@@ -231,9 +265,9 @@ void plan_paths(const path_rules& rules) {
         bucket_head[cost % BUCKETS] = used++;
         ++pending;
     };
-    for (int y = 0; y < dungeon.level_height; ++y)
-        for (int x = 0; x < dungeon.level_width; ++x) entry_costs[cell_index(y, x)] = static_cast<int16_t>(entry_cost(y, x, rules));
-    start_cell = cell_index(dungeon.player_row, dungeon.player_col);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) entry_costs[cell_index(y, x)] = static_cast<int16_t>(entry_cost(y, x, rules));
+    start_cell = cell_index(me.row, me.col);
     cost_to[start_cell] = 0;
     came_by[start_cell] = 0;
     push(start_cell, 0);
@@ -244,11 +278,11 @@ void plan_paths(const path_rules& rules) {
             head = e.next;
             --pending;
             if (cost_to[e.cell] != current) continue; // bettered since it was queued
-            const int y = e.cell / MAX_LEVEL_WIDTH, x = e.cell % MAX_LEVEL_WIDTH;
+            const int y = e.cell / MOST_MAP_WIDTH, x = e.cell % MOST_MAP_WIDTH;
             for (int d = 1; d <= 9; ++d) {
                 if (d == 5) continue;
-                const int ny = y + direction_row_change[d], nx = x + direction_col_change[d];
-                if (!inside_level(ny, nx)) continue;
+                const int ny = y + row_step[d], nx = x + col_step[d];
+                if (!inside(ny, nx)) continue;
                 const int next = cell_index(ny, nx);
                 const int step = entry_costs[next];
                 if (step < 0) continue;
@@ -261,47 +295,47 @@ void plan_paths(const path_rules& rules) {
     }
 }
 
-int path_cost(int y, int x) { return inside_level(y, x) ? cost_to[cell_index(y, x)] : NO_PATH; }
+int path_cost(int y, int x) { return inside(y, x) ? cost_to[cell_index(y, x)] : NO_PATH; }
 
 int first_step(int y, int x) {
-    if (!inside_level(y, x) || cost_to[cell_index(y, x)] == NO_PATH) return 0;
+    if (!inside(y, x) || cost_to[cell_index(y, x)] == NO_PATH) return 0;
     int cell = cell_index(y, x);
     int direction = 0;
     while (cell != start_cell) {
         direction = came_by[cell];
-        cell -= direction_row_change[direction] * MAX_LEVEL_WIDTH + direction_col_change[direction];
+        cell -= row_step[direction] * MOST_MAP_WIDTH + col_step[direction];
     }
     return direction;
 }
 
 int path_length(int y, int x) {
-    if (!inside_level(y, x) || cost_to[cell_index(y, x)] == NO_PATH) return 0;
+    if (!inside(y, x) || cost_to[cell_index(y, x)] == NO_PATH) return 0;
     int length = 0;
     for (int c = cell_index(y, x); c != start_cell;
-         c -= direction_row_change[came_by[c]] * MAX_LEVEL_WIDTH + direction_col_change[came_by[c]])
+         c -= row_step[came_by[c]] * MOST_MAP_WIDTH + col_step[came_by[c]])
         ++length;
     return length;
 }
 
 int path_start(int y, int x, int* rows, int* cols, int most) {
-    if (!inside_level(y, x) || cost_to[cell_index(y, x)] == NO_PATH) return 0;
-    auto back = [](int c) { return c - (direction_row_change[came_by[c]] * MAX_LEVEL_WIDTH + direction_col_change[came_by[c]]); };
+    if (!inside(y, x) || cost_to[cell_index(y, x)] == NO_PATH) return 0;
+    auto back = [](int c) { return c - (row_step[came_by[c]] * MOST_MAP_WIDTH + col_step[came_by[c]]); };
     int length = 0;
     for (int c = cell_index(y, x); c != start_cell; c = back(c)) ++length;
     // walking back from the end, the i-th cell of the path is met at i = length - 1 down to 0
     int i = length - 1;
     for (int c = cell_index(y, x); c != start_cell; c = back(c), --i) {
         if (i >= most) continue;
-        rows[i] = c / MAX_LEVEL_WIDTH;
-        cols[i] = c % MAX_LEVEL_WIDTH;
+        rows[i] = c / MOST_MAP_WIDTH;
+        cols[i] = c % MOST_MAP_WIDTH;
     }
     return length < most ? length : most;
 }
 
 bool nearest_frontier(int& fy, int& fx) {
     int best = NO_PATH;
-    for (int y = 0; y < dungeon.level_height; ++y)
-        for (int x = 0; x < dungeon.level_width; ++x) {
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
             const int cost = cost_to[cell_index(y, x)];
             if (cost >= best || !walkable(view_of(y, x)) || !borders_unknown(y, x)) continue;
             best = cost;
@@ -312,13 +346,13 @@ bool nearest_frontier(int& fy, int& fx) {
 }
 
 bool is_frontier(int y, int x) {
-    return inside_level(y, x) && cost_to[cell_index(y, x)] != NO_PATH && walkable(view_of(y, x)) && borders_unknown(y, x);
+    return inside(y, x) && cost_to[cell_index(y, x)] != NO_PATH && walkable(view_of(y, x)) && borders_unknown(y, x);
 }
 
 // A wall that may hide a secret door: seen, at the edge of what is known, and searched from
 // beside it fewer times than would find nearly any door.
 bool suspect_wall(int y, int x) {
-    return inside_interior(y, x) && view_of(y, x) == cell_view::wall && searched[y][x] < SEARCHES_FOR_A_WALL &&
+    return inside_map_interior(y, x) && view_of(y, x) == cell_view::wall && searched[y][x] < SEARCHES_FOR_A_WALL &&
            borders_unknown(y, x);
 }
 
@@ -326,23 +360,23 @@ bool suspect_wall(int y, int x) {
 // worth it. Each suspect wall beside the place counts, and a dead end (secret doors end
 // corridors) counts most.
 int search_promise(int y, int x) {
-    if (y < 1 || x < 1 || y >= dungeon.level_height - 1 || x >= dungeon.level_width - 1) return 0;
+    if (y < 1 || x < 1 || y >= rows - 1 || x >= cols - 1) return 0;
     if (cost_to[cell_index(y, x)] == NO_PATH || view_of(y, x) != cell_view::floor) return 0;
     int suspects = 0;
     for (int d = 1; d <= 9; ++d)
-        if (d != 5 && suspect_wall(y + direction_row_change[d], x + direction_col_change[d])) ++suspects;
+        if (d != 5 && suspect_wall(y + row_step[d], x + col_step[d])) ++suspects;
     if (suspects < 2) return 0;
     const bool dead_end = walls_around(y, x) >= 7;
-    const bool in_room = (dungeon.map[y][x].cell_flags & CELL_ROOM) != 0;
+    const bool in_room = room_cell(y, x);
     return (dead_end ? 200 : 0) + suspects * (in_room ? 30 : 20);
 }
 
-bool is_search_spot(int y, int x) { return inside_level(y, x) && search_promise(y, x) > 0; }
+bool is_search_spot(int y, int x) { return inside(y, x) && search_promise(y, x) > 0; }
 
 bool best_search_spot(int& sy, int& sx) {
     int best = NO_PATH;
-    for (int y = 1; y < dungeon.level_height - 1; ++y)
-        for (int x = 1; x < dungeon.level_width - 1; ++x) {
+    for (int y = 1; y < rows - 1; ++y)
+        for (int x = 1; x < cols - 1; ++x) {
             const int promise = search_promise(y, x);
             if (promise <= 0) continue;
             const int score = cost_to[cell_index(y, x)] - promise;
@@ -356,12 +390,12 @@ bool best_search_spot(int& sy, int& sx) {
 
 bool dig_target(int& ty, int& tx) {
     int best = NO_PATH;
-    for (int y = 1; y < dungeon.level_height - 1; ++y)
-        for (int x = 1; x < dungeon.level_width - 1; ++x) {
+    for (int y = 1; y < rows - 1; ++y)
+        for (int x = 1; x < cols - 1; ++x) {
             if (view_of(y, x) != cell_view::stuck_door) continue;
             for (int d = 1; d <= 9; ++d) {
-                const int by = y + direction_row_change[d], bx = x + direction_col_change[d];
-                if (d == 5 || !inside_interior(by, bx) || cell_known(by, bx)) continue;
+                const int by = y + row_step[d], bx = x + col_step[d];
+                if (d == 5 || !inside_map_interior(by, bx) || cell_known(by, bx)) continue;
                 if (cost_to[cell_index(by, bx)] >= best) continue;
                 best = cost_to[cell_index(by, bx)];
                 ty = by;
@@ -369,8 +403,8 @@ bool dig_target(int& ty, int& tx) {
             }
         }
     if (best != NO_PATH) return true;
-    for (int y = 3; y < dungeon.level_height - 3; ++y)
-        for (int x = 3; x < dungeon.level_width - 3; ++x) {
+    for (int y = 3; y < rows - 3; ++y)
+        for (int x = 3; x < cols - 3; ++x) {
             if (cost_to[cell_index(y, x)] >= best || cell_known(y, x)) continue;
             bool deep = true;
             for (int ny = y - 2; deep && ny <= y + 2; ++ny)
@@ -385,8 +419,8 @@ bool dig_target(int& ty, int& tx) {
 
 bool nearest_unknown(int& uy, int& ux) {
     int best = NO_PATH;
-    for (int y = 1; y < dungeon.level_height - 1; ++y)
-        for (int x = 1; x < dungeon.level_width - 1; ++x) {
+    for (int y = 1; y < rows - 1; ++y)
+        for (int x = 1; x < cols - 1; ++x) {
             const int cost = cost_to[cell_index(y, x)];
             if (cost >= best || cell_known(y, x)) continue;
             best = cost;
@@ -398,8 +432,8 @@ bool nearest_unknown(int& uy, int& ux) {
 
 bool nearest_of_view(cell_view wanted, int& wy, int& wx) {
     int best = NO_PATH;
-    for (int y = 0; y < dungeon.level_height; ++y)
-        for (int x = 0; x < dungeon.level_width; ++x) {
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
             const int cost = cost_to[cell_index(y, x)];
             if (cost >= best || view_of(y, x) != wanted) continue;
             best = cost;
@@ -407,23 +441,4 @@ bool nearest_of_view(cell_view wanted, int& wy, int& wx) {
             wx = x;
         }
     return best != NO_PATH;
-}
-
-bool staircase_within_walking_reach(std::FILE* trace) {
-    static int cells[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
-    const int count = cells_walkable_from(dungeon.player_row, dungeon.player_col, cells);
-    bool found = false;
-    for (int i = 1; i < count; ++i) {
-        const int y = cells[i] / MAX_LEVEL_WIDTH, x = cells[i] % MAX_LEVEL_WIDTH;
-        const uint8_t tval = item_tval_at(y, x);
-        if (tval == TV_UP_STAIR || tval == TV_DOWN_STAIR) {
-            found = true;
-            if (trace != nullptr) std::fprintf(trace, "a staircase within walking reach at %d,%d\n", y, x);
-        }
-        const cell_view view = view_of(y, x);
-        if (trace != nullptr && (view == cell_view::wall || !cell_known(y, x)))
-            std::fprintf(trace, "  missed: %d,%d floor %d tval %d view %d known %d\n", y, x,
-                         dungeon.map[y][x].floor_type, tval, static_cast<int>(view), cell_known(y, x));
-    }
-    return found;
 }

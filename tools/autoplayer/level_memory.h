@@ -1,10 +1,10 @@
 #pragma once
 // What the automatic player knows of the level it stands on, and the ways across it: the
-// cells it has seen (the carried light shows only the eight around it, and the dark
-// corridor floor it showed is not drawn again, so the player keeps its own memory of it),
-// the doors it could not open, where it has searched, and the paths from where it stands.
+// cells the screen has shown it (the carried light shows only the eight around it, and the
+// dark corridor floor it showed is not drawn again, so the player keeps its own memory of it),
+// the rock it felt in the dark or dug into, the doors it could not open, where it has
+// searched, and the paths from where it stands.
 #include <cstdint>
-#include <cstdio>
 
 // What a cell is to the player, judged only by what it has been shown.
 enum class cell_view : uint8_t {
@@ -20,13 +20,10 @@ enum class cell_view : uint8_t {
     shop_entrance,
 };
 
-// Whether a staircase can be walked to from the player's cell, through doors, secret doors
-// and rubble, as the level really is. With a trace, the cells on the way the player takes
-// for wall or has not seen are written to it.
-bool staircase_within_walking_reach(std::FILE* trace);
-
 // A new level: nothing known.
 void forget_level();
+// What the whole map shows now is remembered; called before each command is chosen.
+void look_at_the_map();
 // The cells lit around the player now are remembered; called after every game turn, so
 // that the corridors passed while running or resting are remembered too.
 void note_surroundings();
@@ -36,7 +33,12 @@ cell_view view_of(int y, int x);
 // The player walked into the unseen cell in the dark and did not get in: rock.
 void mark_felt_wall(int y, int x);
 // The player walked into it in the dark and was told it is a door or rubble: known for what it is.
-void mark_felt_obstacle(int y, int x);
+void mark_felt_obstacle(int y, int x, bool door);
+// What digging into the rock told of it.
+enum class wall_hardness : uint8_t { unknown, vein, granite, permanent };
+void mark_wall_hardness(int y, int x, wall_hardness what);
+// Bashing the cell told what it is after all: rock, or nothing at all (floor).
+void mark_bashed(int y, int x, bool rock);
 // The door on the cell would not open: from now on it counts as wall.
 void mark_door_stuck(int y, int x);
 // Tries at opening the door on the cell; after too many it is given up as stuck.
@@ -50,7 +52,7 @@ int times_searched(int y, int x);
 
 // What a path may cross, and at what price in turns.
 struct path_rules {
-    bool town = false;           // every cell of the town is known; entrances are not crossed
+    bool town = false;           // the unseen is open ground; entrances are not crossed
     int entrance_y = -1, entrance_x = -1; // except this one, the shop being walked to
     int monster_cost = 12;       // crossing a monster means fighting it
     const bool* shunned = nullptr; // cells (y * MAX_LEVEL_WIDTH + x) not to be entered

@@ -1,22 +1,16 @@
 #include "play_commands.h"
 
+#include <cstdlib>
 #include <string>
 
-#include "actions/tunnelling.h"
 #include "autoplay_notes.h"
-#include "dungeon/dungeon_map.h"
-#include "dungeon/item_record.h"
-#include "dungeon/player_record.h"
-#include "dungeon/turn_state.h"
-#include "items/inventory.h"
-#include "items/item_pool.h"
+#include "circles.h"
 #include "judgement.h"
 #include "key_plan.h"
 #include "level_memory.h"
-#include "monsters/monster_memory.h"
-#include "monsters/monster_pool.h"
+#include "monster_watch.h"
 #include "shopping.h"
-#include "stores/store_stock.h"
+#include "what_the_player_knows.h"
 
 namespace {
 
@@ -44,8 +38,11 @@ constexpr int LONGEST_WALK_TO_A_SHOP = 150;
 // Searches at a spot where a secret door may be.
 constexpr const char* SEARCH_COUNT = "15";
 
+
 // what the command just chosen is for, for the trace
 const char* reason = "";
+// the character as it stands while the command is chosen
+self_known me;
 // the round of the shops has begun on this visit to the town
 bool town_started;
 // the shop being walked to, and since when
@@ -55,7 +52,6 @@ int32_t shop_walk_began = 0;
 int32_t arrival_turn;
 // a monster too strong to fight was seen awake here
 bool level_dangerous;
-int breeders_killed_on_arrival;
 // blows from monsters the player cannot see, on this level
 int unseen_attacks;
 int hp_at_last_command;
@@ -84,46 +80,49 @@ int groped_y = -1, groped_x = -1;
 // the equipment slot the last wear was meant for, and the items found cursed in their slots
 // (the kind, plus one), which no other will replace
 int wear_target_slot = -1;
-int cursed_in_slot[INVENTORY_SIZE];
+int cursed_in_slot[INVENTORY_SLOTS];
 int32_t food_loss_turn = -1;
+// the rock the last command dug into, and the door it bashed
+int tunnel_y = -1, tunnel_x = -1;
+int bash_y = -1, bash_x = -1;
+
+// times the player found itself going round in circles on this level, and where
+int circles_here = 0;
+bool circled[MOST_MAP_CELLS];
 
 int move_key(int direction) { return "?bjnh.lyku"[direction]; }
 int run_key(int direction) { return "?BJNH.LYKU"[direction]; }
 
-int step_row(int direction) { return dungeon.player_row + direction_row_change[direction]; }
-int step_col(int direction) { return dungeon.player_col + direction_col_change[direction]; }
+int step_row(int direction) { return me.row + row_step[direction]; }
+int step_col(int direction) { return me.col + col_step[direction]; }
 
 int direction_to(int y, int x) {
-    const int dy = y < dungeon.player_row ? -1 : y > dungeon.player_row ? 1 : 0;
-    const int dx = x < dungeon.player_col ? -1 : x > dungeon.player_col ? 1 : 0;
+    const int dy = y < me.row ? -1 : y > me.row ? 1 : 0;
+    const int dx = x < me.col ? -1 : x > me.col ? 1 : 0;
     for (int d = 1; d <= 9; ++d)
-        if (direction_row_change[d] == dy && direction_col_change[d] == dx) return d;
+        if (row_step[d] == dy && col_step[d] == dx) return d;
     return 5;
 }
 
-int visible_monster_at(int y, int x) {
-    if (!inside_level(y, x)) return 0;
-    const int slot = dungeon.map[y][x].creature_slot;
-    return slot >= FIRST_MONSTER_INDEX && monster_pool.records[slot].visible ? slot : 0;
+int grid_distance(int y1, int x1, int y2, int x2) {
+    const int dy = std::abs(y1 - y2), dx = std::abs(x1 - x2);
+    return dy > dx ? dy : dx;
 }
 
 bool any_monster_visible() {
-    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
-        if (monster_pool.records[i].visible) return true;
-    return false;
+    int ignored;
+    return sightings_in_view(&ignored, 1) > 0;
 }
+
 
 // Wanted, with room for it in the pack and without overloading it.
-bool worth_picking_up(const item_record& item) {
-    return wanted_item(item) && pack_has_room_for(item) && pickup_keeps_speed(item);
+bool worth_picking_up(int y, int x) {
+    const item_known item = item_shown_at(y, x);
+    return wanted_item(item) && floor_item_fits(y, x);
 }
 
-int breeders_killed() {
-    int kills = 0;
-    for (int k = 0; k < MONSTER_KIND_COUNT; ++k)
-        if (monster_kinds[k].move_flags & MOVE_MULTIPLIES) kills += monster_memory[k].kill_count;
-    return kills;
-}
+bool blind() { return me.blind_turns > 0; }
+bool lit() { return carried(WORN_LIGHT).p1 > 0 && !blind(); }
 
 int counted(const char* count, int command) {
     for (const char* c = count + 1; *c != 0; ++c) plan_key(*c, "Repeat count:");
@@ -132,11 +131,11 @@ int counted(const char* count, int command) {
 }
 
 bool slot_held_by_curse(int slot) {
-    return slot >= 0 && cursed_in_slot[slot] != 0 && cursed_in_slot[slot] == pack.slots[slot].kind_index + 1;
+    return slot >= 0 && cursed_in_slot[slot] != 0 && cursed_in_slot[slot] == carried(slot).kind + 1;
 }
 
 int wear_key(int slot) {
-    wear_target_slot = wear_slot_of(pack.slots[slot]);
+    wear_target_slot = wear_slot_of(carried(slot));
     plan_key('a' + slot, "Wear/Wield which one?");
     return 'w';
 }
@@ -154,10 +153,10 @@ int search_key() { return counted(SEARCH_COUNT, 's'); }
 // that it does not overshoot where the player is going.
 int step_key(int direction, int run_steps) {
     const int y = step_row(direction), x = step_col(direction);
-    const map_cell& cell = dungeon.map[y][x];
+    const bool monster_there = sighting_at(y, x) >= 0;
     switch (view_of(y, x)) {
     case cell_view::closed_door:
-        if (visible_monster_at(y, x)) break;
+        if (monster_there) break;
         count_door_try(y, x);
         door_y = y;
         door_x = x;
@@ -165,26 +164,33 @@ int step_key(int direction, int run_steps) {
         return 'o';
     case cell_view::stuck_door: {
         // what will not open is bashed, nine times over unless it gives way sooner
-        if (visible_monster_at(y, x)) break;
+        if (monster_there) break;
+        bash_y = y;
+        bash_x = x;
         const int key = counted("9", 'f');
         plan_key(move_key(direction), "Which direction?");
         return key;
     }
     case cell_view::rubble:
     case cell_view::wall:
-        if (visible_monster_at(y, x)) break;
-        if (!is_digger(pack.slots[SLOT_WEAPON]) && !slot_held_by_curse(SLOT_WEAPON))
-            for (int slot = 0; slot < pack.count; ++slot)
-                if (is_digger(pack.slots[slot])) return wear_key(slot);
+        if (monster_there) break;
+        if (!is_digger(carried(WORN_WEAPON)) && !slot_held_by_curse(WORN_WEAPON))
+            for (int slot = 0; slot < pack_slots_used(); ++slot)
+                if (is_digger(carried(slot))) return wear_key(slot);
+        tunnel_y = y;
+        tunnel_x = x;
         plan_key('^', "Repeat count:");
         plan_key(move_key(direction), "Control-");
         return '9';
     default: break;
     }
-    if (visible_monster_at(y, x)) return move_key(direction);
-    if (cell.item_slot != 0) {
-        const item_record& item = item_pool.records[cell.item_slot];
-        if (item.tval < TV_GOLD && !worth_picking_up(item)) {
+    if (monster_there) {
+        note_attack(y, x);
+        return move_key(direction);
+    }
+    {
+        const item_known item = item_shown_at(y, x);
+        if (item.tval != TV_NOTHING && item.tval < TV_GOLD && !worth_picking_up(y, x)) {
             plan_key(move_key(direction), "Which direction?");
             return '-';
         }
@@ -197,14 +203,14 @@ int step_key(int direction, int run_steps) {
 int go_towards(int y, int x, bool may_run) {
     const int direction = first_step(y, x);
     if (direction == 0) return 0;
-    bool run = may_run && dungeon.level != 0 && !any_monster_visible();
+    bool run = may_run && me.depth != 0 && !any_monster_visible();
     if (run) {
         int ys[3], xs[3];
         run = path_start(y, x, ys, xs, 3) == 3;
-        int from_y = dungeon.player_row, from_x = dungeon.player_col;
+        int from_y = me.row, from_x = me.col;
         for (int i = 0; run && i < 3; ++i) {
-            run = view_of(ys[i], xs[i]) == cell_view::floor && dungeon.map[ys[i]][xs[i]].item_slot == 0 &&
-                  ys[i] - from_y == direction_row_change[direction] && xs[i] - from_x == direction_col_change[direction];
+            run = view_of(ys[i], xs[i]) == cell_view::floor && item_shown_at(ys[i], xs[i]).tval == TV_NOTHING &&
+                  ys[i] - from_y == row_step[direction] && xs[i] - from_x == col_step[direction];
             from_y = ys[i];
             from_x = xs[i];
         }
@@ -216,37 +222,36 @@ int go_towards(int y, int x, bool may_run) {
 
 int best_food_slot(bool any_food) {
     int best = -1;
-    for (int slot = 0; slot < pack.count; ++slot) {
-        const item_record& item = pack.slots[slot];
+    for (int slot = 0; slot < pack_slots_used(); ++slot) {
+        const item_known item = carried(slot);
         if (item.tval != TV_FOOD || (!any_food && !safe_food(item))) continue;
         // the smallest meal that ends the hunger, so that the big ones last
-        if (best < 0 || item.p1 < pack.slots[best].p1) best = slot;
+        if (best < 0 || item.p1 < carried(best).p1) best = slot;
     }
     return best;
 }
 
 int eat_key() {
-    const bool hungry = (player.status_flags & STATUS_HUNGRY) != 0 || player.satiation < 2000;
+    const bool hungry = me.hungry || me.satiation < 2000;
     if (!hungry) return 0;
     int slot = best_food_slot(false);
-    if (slot < 0 && (player.status_flags & STATUS_WEAK)) slot = best_food_slot(true);
+    if (slot < 0 && me.weak) slot = best_food_slot(true);
     if (slot < 0) return 0;
     plan_key('a' + slot, "Eat what?");
     return 'E';
 }
 
 int light_key() {
-    const item_record& light = pack.slots[SLOT_LIGHT];
+    const item_known light = carried(WORN_LIGHT);
     if (is_lantern(light) && light.p1 < 3000 && flasks_in_pack() > 0) return 'F';
     // a lantern with oil to burn is better than any torch
-    for (int slot = 0; slot < pack.count; ++slot)
-        if (is_lantern(pack.slots[slot]) && !is_lantern(light) && (pack.slots[slot].p1 > 0 || flasks_in_pack() > 0))
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (is_lantern(carried(slot)) && !is_lantern(light) && (carried(slot).p1 > 0 || flasks_in_pack() > 0))
             return wear_key(slot);
     if (light.tval != TV_NOTHING && light.p1 >= 100) return 0;
     int best = -1;
-    for (int slot = 0; slot < pack.count; ++slot)
-        if (pack.slots[slot].tval == TV_LIGHT && pack.slots[slot].p1 > light.p1 &&
-            (best < 0 || pack.slots[slot].p1 > pack.slots[best].p1))
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (carried(slot).tval == TV_LIGHT && carried(slot).p1 > light.p1 && (best < 0 || carried(slot).p1 > carried(best).p1))
             best = slot;
     return best >= 0 ? wear_key(best) : 0;
 }
@@ -259,26 +264,25 @@ bool rubble_beside() {
 
 int wear_upgrade_key() {
     // the digger stays in hand while there is rubble to clear
-    if (is_digger(pack.slots[SLOT_WEAPON]) && rubble_beside()) return 0;
-    for (int slot = 0; slot < pack.count; ++slot)
-        if (better_than_worn(pack.slots[slot]) && !slot_held_by_curse(wear_slot_of(pack.slots[slot])))
-            return wear_key(slot);
+    if (is_digger(carried(WORN_WEAPON)) && rubble_beside()) return 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (better_than_worn(carried(slot)) && !slot_held_by_curse(wear_slot_of(carried(slot)))) return wear_key(slot);
     return 0;
 }
 
 // What the pack does not need: burnt-out torches and wearables no better than those worn.
-bool junk(const item_record& item) {
+bool junk(const item_known& item) {
     if (is_torch(item)) return item.p1 == 0;
     if (is_digger(item)) return false;
     const int slot = wear_slot_of(item);
-    return slot >= 0 && slot != SLOT_LIGHT && !better_than_worn(item);
+    return slot >= 0 && slot != WORN_LIGHT && !better_than_worn(item);
 }
 
 int drop_junk_key() {
-    const map_cell& here = dungeon.map[dungeon.player_row][dungeon.player_col];
-    if (here.item_slot != 0) return 0;
-    for (int slot = 0; slot < pack.count; ++slot) {
-        if (!junk(pack.slots[slot])) continue;
+    // what lies underfoot would be swapped for what is dropped
+    if (map_at(me.row, me.col) != map_shows::floor || item_shown_at(me.row, me.col).tval != TV_NOTHING) return 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot) {
+        if (!junk(carried(slot))) continue;
         plan_key('a' + slot, "Drop which one?");
         return 'd';
     }
@@ -295,11 +299,11 @@ int upkeep_key() {
 
 // --- the dungeon ---------------------------------------------------------------------------
 
-bool may_go_deeper() { return dungeon.level + 1 <= 2 * player.level + autoplay_settings_in_use().dive_margin; }
+bool may_go_deeper() { return me.depth + 1 <= 2 * me.level + autoplay_settings_in_use().dive_margin; }
 
 // Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
 int light_left() {
-    const item_record& light = pack.slots[SLOT_LIGHT];
+    const item_known light = carried(WORN_LIGHT);
     int turns = light.tval == TV_LIGHT ? light.p1 : 0;
     turns += spare_torches() * 4000;
     if (has_lantern()) turns += flasks_in_pack() * 6000;
@@ -309,59 +313,64 @@ int light_left() {
 // Food or light is running low, and the town is near enough and the purse full enough to go
 // back for more.
 bool supplies_wanted() {
-    if (dungeon.level > SUPPLY_RUN_DEPTH || player.gold < 30) return false;
-    return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * dungeon.level ||
-           light_left() < LIGHT_TO_GO_BACK_FOR + LIGHT_FOR_EACH_LEVEL_UP * dungeon.level;
+    if (me.depth > SUPPLY_RUN_DEPTH || me.gold < 30) return false;
+    return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * me.depth ||
+           light_left() < LIGHT_TO_GO_BACK_FOR + LIGHT_FOR_EACH_LEVEL_UP * me.depth;
 }
 
 // The staircase to take when leaving: down while the character may go deeper and needs
 // nothing from the town, up otherwise, and either one when the other is not to be had and
 // any way out will do.
 int leave_level_key(bool any_way) {
-    const uint8_t here = item_tval_at(dungeon.player_row, dungeon.player_col);
+    const map_shows here = map_at(me.row, me.col);
     const bool down_first = may_go_deeper() && !fetching_supplies;
-    if (here == TV_DOWN_STAIR && (down_first || any_way)) return '>';
-    if (here == TV_UP_STAIR && (!down_first || any_way)) return '<';
+    // on the way up for light, down is no way out unless the level is dangerous
+    const bool down_too = any_way && (!fetching_supplies || level_dangerous);
+    if (here == map_shows::down_stairs && (down_first || down_too)) return '>';
+    if (here == map_shows::up_stairs && (!down_first || any_way)) return '<';
     const cell_view first = down_first ? cell_view::down_stairs : cell_view::up_stairs;
     const cell_view second = down_first ? cell_view::up_stairs : cell_view::down_stairs;
     int y, x;
     if (nearest_of_view(first, y, x)) return go_towards(y, x, true);
     // the other way: up is always fine; down only when there is no other way out
-    if (nearest_of_view(second, y, x) && (any_way || down_first)) return go_towards(y, x, true);
+    if (nearest_of_view(second, y, x) && (down_first || down_too)) return go_towards(y, x, true);
     return 0;
 }
 
-// Adjacent monsters the player can see, and what fighting them all out would cost.
+// Adjacent monsters the player can see (their sightings), and what fighting them all out
+// would cost.
 int adjacent_monsters(int* found, double& cost) {
     int count = 0;
     cost = 0;
     for (int d = 1; d <= 9; ++d) {
         if (d == 5) continue;
-        const int i = visible_monster_at(step_row(d), step_col(d));
-        if (i == 0) continue;
-        found[count++] = i;
-        cost += cost_of_fight(i);
+        const int s = sighting_at(step_row(d), step_col(d));
+        if (s < 0) continue;
+        found[count++] = s;
+        cost += cost_of_fight(s);
     }
     return count;
 }
 
+bool never_moves(int s) { return kind_never_moves(sighting_of(s).kind); }
+bool breeds(int s) { return kind_breeds(sighting_of(s).kind); }
+
 // Away from a fight going badly: up or down the staircase underfoot, to one a few steps away,
 // or a step back from monsters too slow to follow.
-bool never_moves(int i) { return (monster_kinds[monster_pool.records[i].kind].move_flags & MOVE_NEVER_MOVES) != 0; }
-
 int flight_key(const int* adjacent, int count, double fight_cost) {
-    const uint8_t here = item_tval_at(dungeon.player_row, dungeon.player_col);
-    if (here == TV_DOWN_STAIR) return '>';
-    if (here == TV_UP_STAIR) return '<';
+    const map_shows here = map_at(me.row, me.col);
+    if (here == map_shows::down_stairs) return '>';
+    if (here == map_shows::up_stairs) return '<';
     double hurt_per_step = 0;
     // a step back is worth it from what cannot follow, and from anything while too afraid to
     // fight back
     bool all_slower = true;
     for (int n = 0; n < count; ++n) {
-        hurt_per_step += damage_taken_per_turn(adjacent[n]);
-        if (monster_pool.records[adjacent[n]].speed > 0 && !never_moves(adjacent[n])) all_slower = false;
+        const int kind = sighting_of(adjacent[n]).kind;
+        hurt_per_step += damage_taken_per_turn(kind);
+        if (kind_moves_a_turn(kind) > 0 && !kind_never_moves(kind)) all_slower = false;
     }
-    if (player.fear_turns > 0) all_slower = true;
+    if (me.fear_turns > 0) all_slower = true;
     path_rules rules;
     rules.monster_cost = 60;
     plan_paths(rules);
@@ -378,12 +387,12 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
         const int ny = step_row(d), nx = step_col(d);
         const cell_view v = view_of(ny, nx);
         if ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::up_stairs) ||
-            dungeon.map[ny][nx].creature_slot != 0)
+            monster_shown_at(ny, nx) >= 0)
             continue;
         int nearest = 1000;
         for (int n = 0; n < count; ++n) {
-            const monster_record& m = monster_pool.records[adjacent[n]];
-            const int distance = grid_distance(ny, nx, m.row, m.col);
+            const sighting& m = sighting_of(adjacent[n]);
+            const int distance = grid_distance(ny, nx, m.y, m.x);
             if (distance < nearest) nearest = distance;
         }
         if (nearest > best_distance) {
@@ -394,77 +403,87 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
     return best_distance > 1 ? move_key(best) : 0;
 }
 
+// The neighbour the player reckons nearest to death.
 int fight_key(const int* adjacent, int count) {
     int target = adjacent[0];
     for (int n = 1; n < count; ++n)
-        if (monster_pool.records[adjacent[n]].hp < monster_pool.records[target].hp) target = adjacent[n];
-    return move_key(direction_to(monster_pool.records[target].row, monster_pool.records[target].col));
+        if (hit_points_left(adjacent[n]) < hit_points_left(target)) target = adjacent[n];
+    const sighting& m = sighting_of(target);
+    note_attack(m.y, m.x);
+    return move_key(direction_to(m.y, m.x));
 }
 
 bool needs_rest() {
-    if ((player.status_flags & STATUS_WEAK) && food_in_pack() == 0) return false; // resting would starve it
+    if (me.weak && food_in_pack() == 0) return false; // resting would starve it
     // something unseen is at the player: resting would only be cut short by its blows
-    if (hurt_by_the_unseen_turn >= 0 && turn_state.game_turn - hurt_by_the_unseen_turn < 10) return false;
-    if (player.current_hit_points < player.max_hit_points * 8 / 10) return true;
-    return player.confusion_turns > 0 || player.blind_turns > 0 || player.fear_turns > 0 || player.poison_turns > 0;
+    if (hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 10) return false;
+    if (me.hp < me.max_hp * 8 / 10) return true;
+    return me.confusion_turns > 0 || me.blind_turns > 0 || me.fear_turns > 0 || me.poison_turns > 0;
 }
 
 // The cells next to monsters too strong to fight, kept away from.
-bool shunned[MAX_LEVEL_HEIGHT * MAX_LEVEL_WIDTH];
+bool shunned[MOST_MAP_CELLS];
 
-// Marks the cells round the dangerous monsters in sight; whether there are any, and whether
-// one of them is awake.
 // Marks the cells round the dangerous monsters in sight, and those beside a monster that never
 // moves and would take long to kill (walking past, it strikes); whether any were marked, and
-// whether a dangerous one is awake.
+// whether a dangerous one was seen awake.
 bool mark_dangerous_monsters(bool& awake) {
     bool any = false;
     awake = false;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
-        const monster_record& m = monster_pool.records[i];
-        if (!m.visible) continue;
-        const bool dangerous = too_dangerous(i);
-        const bool in_the_way = never_moves(i) && cost_of_fight(i) > player.current_hit_points / 4;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    for (int n = 0; n < count; ++n) {
+        const int s = in_view[n];
+        const sighting& m = sighting_of(s);
+        const bool dangerous = too_dangerous(m.kind);
+        const bool in_the_way = stands_still(s) && cost_of_fight(s) > me.hp / 4;
         if (!dangerous && !in_the_way) continue;
         if (!any) {
-            for (bool& cell : shunned) cell = false;
+            for (int c = 0; c < MOST_MAP_CELLS; ++c) shunned[c] = circled[c];
             any = true;
         }
-        if (dangerous && m.sleep == 0 && !never_moves(i)) awake = true;
-        const int reach = dangerous && !never_moves(i) ? 2 : 1;
-        for (int y = m.row - reach; y <= m.row + reach; ++y)
-            for (int x = m.col - reach; x <= m.col + reach; ++x)
-                if (inside_level(y, x)) shunned[y * MAX_LEVEL_WIDTH + x] = true;
+        if (dangerous && m.awake && !never_moves(s)) awake = true;
+        const int reach = dangerous && !never_moves(s) ? 2 : 1;
+        for (int y = m.y - reach; y <= m.y + reach; ++y)
+            for (int x = m.x - reach; x <= m.x + reach; ++x)
+                if (inside_map(y, x)) shunned[y * MOST_MAP_WIDTH + x] = true;
+    }
+    if (!any && circles_here > 0) {
+        for (int c = 0; c < MOST_MAP_CELLS; ++c) shunned[c] = circled[c];
+        any = true;
     }
     return any;
 }
 
-bool breeds(int i) { return (monster_kinds[monster_pool.records[i].kind].move_flags & MOVE_MULTIPLIES) != 0; }
-
 // Breeders fill the level faster than they can be killed: time to go.
 bool breeders_swarming() {
-    if (breeders_killed() - breeders_killed_on_arrival >= BREEDERS_BEFORE_LEAVING) return true;
+    if (breeders_killed_here() >= BREEDERS_BEFORE_LEAVING) return true;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
     int seen = 0;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
-        if (monster_pool.records[i].visible && breeds(i)) ++seen;
+    for (int n = 0; n < count; ++n) seen += breeds(in_view[n]);
     return seen >= 4;
 }
 
 int hunt_key(bool swarming) {
-    int best = 0, best_cost = HUNT_RANGE + 1;
-    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
-        const monster_record& m = monster_pool.records[i];
-        if (!m.visible || too_dangerous(i) || (swarming && breeds(i))) continue;
+    if (circles_here > 0) return 0;
+    int best = -1, best_cost = HUNT_RANGE + 1;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    for (int n = 0; n < count; ++n) {
+        const int s = in_view[n];
+        const sighting& m = sighting_of(s);
+        if (too_dangerous(m.kind) || (swarming && breeds(s))) continue;
         // what never moves is left alone unless it is quickly done with
-        if (never_moves(i) && cost_of_fight(i) > player.current_hit_points / 4) continue;
-        const int cost = path_cost(m.row, m.col);
+        if (never_moves(s) && cost_of_fight(s) > me.hp / 4) continue;
+        const int cost = path_cost(m.y, m.x);
         if (cost < best_cost) {
             best_cost = cost;
-            best = i;
+            best = s;
         }
     }
-    if (best == 0) {
-        if (hunted_y < 0 || (hunted_y == dungeon.player_row && hunted_x == dungeon.player_col)) {
+    if (best < 0) {
+        if (hunted_y < 0 || (hunted_y == me.row && hunted_x == me.col)) {
             hunted_y = hunted_x = -1;
             return 0;
         }
@@ -472,27 +491,23 @@ int hunt_key(bool swarming) {
         if (key == 0) hunted_y = hunted_x = -1;
         return key;
     }
-    hunted_y = monster_pool.records[best].row;
-    hunted_x = monster_pool.records[best].col;
+    hunted_y = sighting_of(best).y;
+    hunted_x = sighting_of(best).x;
     return go_towards(hunted_y, hunted_x, false);
 }
 
 int fetch_key() {
     int best_y = -1, best_x = -1, best_cost = ITEM_RANGE + 1;
-    for (int y = 0; y < dungeon.level_height; ++y)
-        for (int x = 0; x < dungeon.level_width; ++x) {
-            const map_cell& cell = dungeon.map[y][x];
-            if (cell.item_slot == 0 || !cell_known(y, x)) continue;
-            const item_record& item = item_pool.records[cell.item_slot];
-            if (item.tval > TV_GOLD || (item.tval < TV_GOLD && !worth_picking_up(item))) continue;
-            if (y == dungeon.player_row && x == dungeon.player_col) continue;
-            const int cost = path_cost(y, x);
-            if (cost < best_cost) {
-                best_cost = cost;
-                best_y = y;
-                best_x = x;
-            }
-        }
+    static int cells[MOST_MAP_CELLS];
+    const int count = cells_with_items_shown(cells, MOST_MAP_CELLS);
+    for (int n = 0; n < count; ++n) {
+        const int y = cells[n] / MOST_MAP_WIDTH, x = cells[n] % MOST_MAP_WIDTH;
+        if ((y == me.row && x == me.col) || path_cost(y, x) >= best_cost) continue;
+        if (item_shown_at(y, x).tval < TV_GOLD && !worth_picking_up(y, x)) continue;
+        best_cost = path_cost(y, x);
+        best_y = y;
+        best_x = x;
+    }
     return best_y < 0 ? 0 : go_towards(best_y, best_x, true);
 }
 
@@ -500,7 +515,7 @@ int fetch_key() {
 // decides again (a disturbance may have cut them short).
 void count_searches() {
     if (searching_since < 0) return;
-    if (dungeon.player_row == search_y && dungeon.player_col == search_x) note_searched(search_y, search_x, turn_state.game_turn - searching_since);
+    if (me.row == search_y && me.col == search_x) note_searched(search_y, search_x, me.turn - searching_since);
     searching_since = -1;
 }
 
@@ -509,8 +524,8 @@ int search_spot_key() {
         search_y = search_x = -1;
         return 0;
     }
-    if (search_y == dungeon.player_row && search_x == dungeon.player_col) {
-        searching_since = turn_state.game_turn;
+    if (search_y == me.row && search_x == me.col) {
+        searching_since = me.turn;
         return search_key();
     }
     return go_towards(search_y, search_x, true);
@@ -541,10 +556,10 @@ int grope_key() {
 
 // The digging power of the best digger carried, or of the weapon in hand.
 int digger_power() {
-    int power = digging_power();
-    for (int slot = 0; slot < pack.count; ++slot)
-        if (is_digger(pack.slots[slot])) {
-            const int with = player.effective_stats[STAT_STR] + 25 + 50 * pack.slots[slot].p1;
+    int power = digging_power_now();
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (is_digger(carried(slot))) {
+            const int with = me.strength + 25 + 50 * carried(slot).p1;
             if (with > power) power = with;
         }
     return power;
@@ -552,7 +567,7 @@ int digger_power() {
 
 // Through the rock, past a door that would not open or into the unknown.
 int dig_key() {
-    if (pack.slots[SLOT_LIGHT].p1 <= 0 || player_blind()) return 0;
+    if (!lit()) return 0;
     // a weapon digs through the veins, hardly ever through granite; a digger through both
     const int power = digger_power();
     if (power <= VEIN_HARDNESS) return 0;
@@ -572,16 +587,30 @@ int dig_key() {
 void read_last_answer(const std::string& message_row) {
     if (door_y >= 0 && message_row.find("It appears to be stuck.") != std::string::npos) mark_door_stuck(door_y, door_x);
     door_y = door_x = -1;
-    // the step into the dark did not get there, and nothing was there to fight: the door or
-    // rubble the message names, or rock when nothing is said
-    if (groped_y >= 0 && (dungeon.player_row != groped_y || dungeon.player_col != groped_x) && !cell_known(groped_y, groped_x) &&
-        dungeon.map[groped_y][groped_x].creature_slot == 0) {
+    // the step into the dark did not get there: the door or rubble the message names, or rock
+    // when nothing is said (a monster unseen there would have been struck, and said so)
+    if (groped_y >= 0 && (me.row != groped_y || me.col != groped_x) && !cell_known(groped_y, groped_x)) {
         if (message_row.find("blocking your way") != std::string::npos)
-            mark_felt_obstacle(groped_y, groped_x);
+            mark_felt_obstacle(groped_y, groped_x, message_row.find("door") != std::string::npos);
         else if (message_row.find_first_not_of(' ') == std::string::npos)
             mark_felt_wall(groped_y, groped_x); // rock says nothing; anything else was not the rock
     }
     groped_y = groped_x = -1;
+    // the tunnel's message names the rock
+    if (tunnel_y >= 0) {
+        if (message_row.find("granite") != std::string::npos) mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::granite);
+        else if (message_row.find("magma") != std::string::npos || message_row.find("quartz") != std::string::npos)
+            mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::vein);
+        else if (message_row.find("permanent rock") != std::string::npos)
+            mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::permanent);
+    }
+    tunnel_y = tunnel_x = -1;
+    // what was taken for a door in the dark may be none
+    if (bash_y >= 0) {
+        if (message_row.find("nothing interesting happens") != std::string::npos) mark_bashed(bash_y, bash_x, true);
+        else if (message_row.find("You bash at empty space") != std::string::npos) mark_bashed(bash_y, bash_x, false);
+    }
+    bash_y = bash_x = -1;
 }
 
 // A monster next to the player: a meal between blows when it is no threat, flight when the
@@ -591,10 +620,17 @@ int monster_beside_key(bool swarming) {
     double fight_cost = 0;
     const int count = adjacent_monsters(adjacent, fight_cost);
     if (count == 0) return 0;
+    // out of a circle, what stands still beside the player is let be
+    if (circles_here > 0) {
+        bool all_still = true;
+        for (int n = 0; n < count; ++n) all_still = all_still && stands_still(adjacent[n]);
+        if (all_still) return 0;
+    }
     if (swarming) {
         // breeders all round: through them to the stairs rather than fighting them all
         bool all_breed = true;
-        for (int n = 0; n < count; ++n) all_breed = all_breed && breeds(adjacent[n]) && !too_dangerous(adjacent[n]);
+        for (int n = 0; n < count; ++n)
+            all_breed = all_breed && breeds(adjacent[n]) && !too_dangerous(sighting_of(adjacent[n]).kind);
         if (all_breed) {
             path_rules rules;
             rules.monster_cost = 3;
@@ -603,15 +639,20 @@ int monster_beside_key(bool swarming) {
             if (int key = leave_level_key(true)) return key;
         }
     }
-    if ((player.status_flags & STATUS_WEAK) || fight_cost < player.current_hit_points / 4) {
+    if (me.weak || fight_cost < me.hp / 4) {
         reason = "eat in a fight";
         if (int key = eat_key()) return key;
     }
-    const int hp = player.current_hit_points;
-    const bool going_badly = hp < player.max_hit_points / 2 && hp - fight_cost < player.max_hit_points * 3 / 10;
-    // in the town a fight is not picked with anyone who could win it
-    const bool not_worth_it = dungeon.level == 0 && fight_cost > hp / 3;
-    if (going_badly || not_worth_it || player.fear_turns > 0) {
+    const int hp = me.hp;
+    const bool going_badly = hp < me.max_hp / 2 && hp - fight_cost < me.max_hp * 3 / 10;
+    // in the town a fight is not picked with anyone who could win it, nor with those the
+    // player knows only by the look of them: it walks on, and they follow rather than strike
+    if (me.depth == 0) {
+        bool all_measured = true;
+        for (int n = 0; n < count; ++n) all_measured = all_measured && kind_measured(sighting_of(adjacent[n]).kind);
+        if (!all_measured || fight_cost > hp / 3) return 0;
+    }
+    if (going_badly || me.fear_turns > 0) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
     }
@@ -623,25 +664,25 @@ int monster_beside_key(bool swarming) {
 // is blind). It is struck back where a monster was last seen beside the player; hurt so
 // twice on a level, and the level is left.
 int unseen_attacker_key(const std::string& message_row) {
-    const int hp = player.current_hit_points;
-    const bool hurt = hp < hp_at_last_command && turn_state.game_turn != turn_of_last_command;
+    const int hp = me.hp;
+    const bool hurt = hp < hp_at_last_command && me.turn != turn_of_last_command;
     hp_at_last_command = hp;
-    turn_of_last_command = turn_state.game_turn;
+    turn_of_last_command = me.turn;
     int adjacent[8];
     double cost = 0;
     if (adjacent_monsters(adjacent, cost) > 0) {
-        const monster_record& m = monster_pool.records[adjacent[0]];
-        last_beside_direction = direction_to(m.row, m.col);
-        last_beside_turn = turn_state.game_turn;
+        const sighting& m = sighting_of(adjacent[0]);
+        last_beside_direction = direction_to(m.y, m.x);
+        last_beside_turn = me.turn;
         return 0;
     }
     // a meal gone to something unseen: it will take the rest, so the level is left at once
     if (message_row.find("It got at your rations") != std::string::npos) level_dangerous = true;
-    const bool blows = message_row.find("It ") != std::string::npos || player_blind();
-    if (!hurt || !blows || (player.status_flags & STATUS_WEAK) || player.poison_turns > 0) return 0;
-    hurt_by_the_unseen_turn = turn_state.game_turn;
+    const bool blows = message_row.find("It ") != std::string::npos || blind();
+    if (!hurt || !blows || me.weak || me.poison_turns > 0) return 0;
+    hurt_by_the_unseen_turn = me.turn;
     if (++unseen_attacks >= 2) level_dangerous = true;
-    if (last_beside_turn >= 0 && turn_state.game_turn - last_beside_turn < 20) {
+    if (last_beside_turn >= 0 && me.turn - last_beside_turn < 20) {
         const cell_view v = view_of(step_row(last_beside_direction), step_col(last_beside_direction));
         if (v != cell_view::wall && v != cell_view::stuck_door) {
             reason = "strike the unseen";
@@ -654,12 +695,9 @@ int unseen_attacker_key(const std::string& message_row) {
 // --- the town ------------------------------------------------------------------------------
 
 bool find_entrance(int s, int& y, int& x) {
-    for (int ty = 0; ty < dungeon.level_height; ++ty)
-        for (int tx = 0; tx < dungeon.level_width; ++tx) {
-            const map_cell& cell = dungeon.map[ty][tx];
-            if (cell.item_slot == 0) continue;
-            const item_record& item = item_pool.records[cell.item_slot];
-            if (item.tval == TV_STORE_DOOR && item.subval == STORE_ENTRANCE_FIRST_SUBVAL + s) {
+    for (int ty = 0; ty < map_height(); ++ty)
+        for (int tx = 0; tx < map_width(); ++tx) {
+            if (shop_entrance_at(ty, tx) == s) {
                 y = ty;
                 x = tx;
                 return true;
@@ -669,10 +707,12 @@ bool find_entrance(int s, int& y, int& x) {
 }
 
 int stairs_down_key() {
-    if (item_tval_at(dungeon.player_row, dungeon.player_col) == TV_DOWN_STAIR) return '>';
+    if (map_at(me.row, me.col) == map_shows::down_stairs) return '>';
     int y, x;
-    if (!nearest_of_view(cell_view::down_stairs, y, x)) return 0;
-    return go_towards(y, x, true);
+    if (nearest_of_view(cell_view::down_stairs, y, x)) return go_towards(y, x, true);
+    // by night the open ground lies dark: the staircase is looked for
+    if (!nearest_unknown(y, x)) return 0;
+    return go_towards(y, x, false);
 }
 
 int town_key() {
@@ -680,23 +720,41 @@ int town_key() {
     if (!town_started) {
         town_started = true;
         fetching_supplies = false;
-        if (player.deepest_level == 0) autoplay_notes_to_write().starting_gold = player.gold;
+        if (me.deepest == 0) autoplay_notes_to_write().starting_gold = me.gold;
         start_shopping();
     }
     if (int key = monster_beside_key(false)) return key;
     reason = "town";
     if (int key = upkeep_key()) return key;
     bool awake_danger = false;
-    const bool danger_in_sight = mark_dangerous_monsters(awake_danger);
-    for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
+    bool danger_in_sight = mark_dangerous_monsters(awake_danger);
+    // the town's people who are up and about, and not known to be harmless, are given a wide
+    // berth; hurt while they follow it, the player goes down rather than on to the shops
+    bool followed = false;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    for (int n = 0; n < count; ++n) {
+        const sighting& m = sighting_of(in_view[n]);
+        if (!m.awake || kind_measured(m.kind)) continue;
+        followed = true;
+        if (!danger_in_sight) {
+            for (bool& cell : shunned) cell = false;
+            danger_in_sight = true;
+        }
+        for (int y = m.y - 1; y <= m.y + 1; ++y)
+            for (int x = m.x - 1; x <= m.x + 1; ++x)
+                if (inside_map(y, x)) shunned[y * MOST_MAP_WIDTH + x] = true;
+    }
+    const bool driven_off = followed && me.hp < me.max_hp;
+    for (int s = driven_off ? -1 : next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) {
         if (s != shop_walked_to) {
             shop_walked_to = s;
-            shop_walk_began = turn_state.game_turn;
+            shop_walk_began = me.turn;
         }
         int y, x;
         // a walk that takes this long has been going round people in the dark: the shop is let be
-        if (!find_entrance(s, y, x) || (dungeon.player_row == y && dungeon.player_col == x) ||
-            turn_state.game_turn - shop_walk_began > LONGEST_WALK_TO_A_SHOP) {
+        if (!find_entrance(s, y, x) || (me.row == y && me.col == x) ||
+            me.turn - shop_walk_began > LONGEST_WALK_TO_A_SHOP) {
             // no such shop, or back on its doorstep: it was locked, or the visit is over
             end_shop_visit(s);
             continue;
@@ -720,9 +778,40 @@ int town_key() {
     return search_key();
 }
 
+// --- going round in circles ---------------------------------------------------------------
+
+int items_carried() {
+    int items = 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot) items += carried(slot).number;
+    return items;
+}
+
+// Whether the player has been going round in circles: it notes where the circle was.
+bool going_round_in_circles() {
+    const circle_progress now{me.max_experience, me.gold, me.deepest, items_carried()};
+    if (!circle_closed(me.row * MOST_MAP_WIDTH + me.col, now)) return false;
+    int cells[CIRCLE_CELLS];
+    const int count = circle_cells(cells);
+    for (int c = 0; c < count; ++c) circled[cells[c]] = true;
+    return true;
+}
+
+// Out of the circle: every aim dropped, the circle's cells shunned, no more hunting here, and
+// the level left by any staircase; a second time, the rock is dug through if no stairs are
+// known.
+void break_the_circle() {
+    ++circles_here;
+    ++autoplay_notes_to_write().loops_broken;
+    frontier_y = frontier_x = search_y = search_x = -1;
+    hunted_y = hunted_x = -1;
+    level_dangerous = true;
+    forget_searches();
+}
+
 int dungeon_key(const std::string& message_row) {
     read_last_answer(message_row);
     count_searches();
+    if (going_round_in_circles()) break_the_circle();
     if (int key = unseen_attacker_key(message_row)) return key;
     const bool swarming = breeders_swarming();
     if (int key = monster_beside_key(swarming)) return key;
@@ -737,8 +826,11 @@ int dungeon_key(const std::string& message_row) {
     rules.shunned = danger_in_sight ? shunned : nullptr;
     plan_paths(rules);
     reason = "leave: danger";
-    if (awake_danger || swarming)
+    if (awake_danger || swarming || circles_here > 0)
         if (int key = leave_level_key(true)) return key;
+    reason = "dig out of the circle";
+    if (circles_here > 1)
+        if (int key = dig_key()) return key;
     reason = "rest";
     if (!any_monster_visible() && needs_rest()) return rest_key();
     reason = "hunt";
@@ -748,8 +840,8 @@ int dungeon_key(const std::string& message_row) {
 
     int y, x;
     const bool explored = !nearest_frontier(y, x);
-    const bool lit = pack.slots[SLOT_LIGHT].p1 > 0 && !player_blind();
-    const bool long_here = turn_state.game_turn - arrival_turn > TURNS_ON_A_LEVEL;
+    const bool lit = ::lit();
+    const bool long_here = me.turn - arrival_turn > TURNS_ON_A_LEVEL;
     reason = fetching_supplies ? "leave: for supplies" : "leave: done";
     // on the way up for supplies a long stay is no reason to go down again
     const bool any_way = !lit || level_dangerous || (long_here && !fetching_supplies);
@@ -775,22 +867,30 @@ int dungeon_key(const std::string& message_row) {
     // a secret door was missed: the walls are searched all over again
     reason = "sealed";
     autoplay_notes_to_write().sealed = true;
-    autoplay_notes_to_write().truly_sealed = !staircase_within_walking_reach(nullptr);
     forget_searches();
     return search_key();
 }
 
 } // namespace
 
-int town_command() { return town_key(); }
-int dungeon_command(const std::string& message_row) { return dungeon_key(message_row); }
+int town_command() {
+    me = self();
+    return town_key();
+}
+
+int dungeon_command(const std::string& message_row) {
+    me = self();
+    return dungeon_key(message_row);
+}
 
 void commands_enter_level() {
-    arrival_turn = turn_state.game_turn;
+    me = self();
+    arrival_turn = me.turn;
     autoplay_notes_to_write().sealed = false; // a way was found after all
-    autoplay_notes_to_write().truly_sealed = false;
     level_dangerous = false;
-    breeders_killed_on_arrival = breeders_killed();
+    start_circle_watch();
+    circles_here = 0;
+    for (bool& cell : circled) cell = false;
     unseen_attacks = 0;
     last_beside_turn = -1;
     hurt_by_the_unseen_turn = -1;
@@ -801,7 +901,7 @@ void commands_enter_level() {
     digging = false;
     dug_on_this_level = false;
     groped_y = groped_x = -1;
-    if (dungeon.level == 0) town_started = false; // a new round of the shops
+    if (me.depth == 0) town_started = false; // a new round of the shops
     shop_walked_to = -1;
 }
 
@@ -815,16 +915,7 @@ int kind_of_the_blow_before(const std::string& message_row, size_t at) {
     while (end > 0 && message_row[end - 1] == ' ') --end;
     const size_t gap = end == 0 ? std::string::npos : message_row.rfind("  ", end - 1);
     const size_t blow = gap == std::string::npos ? 0 : gap + 2;
-    int kind = -1;
-    size_t longest = 0;
-    for (int k = 0; k < MONSTER_KIND_COUNT; ++k) {
-        const std::string named = std::string("The ") + monster_kinds[k].name + " ";
-        if (named.size() > longest && message_row.compare(blow, named.size(), named) == 0) {
-            longest = named.size();
-            kind = k;
-        }
-    }
-    return kind;
+    return message_row.compare(blow, 4, "The ") == 0 ? kind_named_at(message_row, blow + 4) : -1;
 }
 
 } // namespace
@@ -833,8 +924,9 @@ void commands_read_message(const std::string& message_row) {
     autoplay_notes& notes = autoplay_notes_to_write();
     // a meal lost to a monster is told once, on the turn it happens
     const size_t meal = message_row.find("It got at your rations");
-    if (meal != std::string::npos && turn_state.game_turn != food_loss_turn) {
-        food_loss_turn = turn_state.game_turn;
+    const int32_t turn = self().turn;
+    if (meal != std::string::npos && turn != food_loss_turn) {
+        food_loss_turn = turn;
         ++notes.food_eaten_by_monsters;
         const int eater = kind_of_the_blow_before(message_row, meal);
         if (eater >= 0) ++notes.meals_eaten_by[eater];
@@ -844,7 +936,7 @@ void commands_read_message(const std::string& message_row) {
     if (sick != std::string::npos) notes.poisoner = kind_of_the_blow_before(message_row, sick);
     if (message_row.find("You feel better.") != std::string::npos) notes.poisoner = -1;
     if (wear_target_slot < 0 || message_row.find("appears to be cursed") == std::string::npos) return;
-    cursed_in_slot[wear_target_slot] = pack.slots[wear_target_slot].kind_index + 1;
+    cursed_in_slot[wear_target_slot] = carried(wear_target_slot).kind + 1;
     wear_target_slot = -1;
 }
 
@@ -857,7 +949,6 @@ void reset_commands() {
     town_started = false;
     arrival_turn = 0;
     level_dangerous = false;
-    breeders_killed_on_arrival = 0;
     unseen_attacks = 0;
     hp_at_last_command = 0;
     turn_of_last_command = -1;
@@ -874,4 +965,9 @@ void reset_commands() {
     wear_target_slot = -1;
     for (int& kind : cursed_in_slot) kind = 0;
     food_loss_turn = -1;
+    tunnel_y = tunnel_x = -1;
+    bash_y = bash_x = -1;
+    start_circle_watch();
+    circles_here = 0;
+    for (bool& cell : circled) cell = false;
 }

@@ -4,19 +4,14 @@
 #include <cstring>
 
 #include "autoplay_notes.h"
-#include "console/keyboard.h"
-#include "dungeon/player_record.h"
-#include "items/inventory.h"
 #include "judgement.h"
 #include "key_plan.h"
-#include "player/player_stats.h"
-#include "stores/store_screen.h"
-#include "stores/store_stock.h"
+#include "what_the_player_knows.h"
 
 namespace {
 
 // The round of the shops, in order.
-constexpr int ROUND[] = {STORE_GENERAL, STORE_WEAPONSMITH, STORE_ARMORY, STORE_GENERAL};
+constexpr int ROUND[] = {SHOP_GENERAL, SHOP_WEAPONSMITH, SHOP_ARMOURY, SHOP_GENERAL};
 constexpr int ROUND_LENGTH = 4;
 int round_position = ROUND_LENGTH;
 
@@ -33,6 +28,7 @@ int page = 0;
 int target = -1;          // stock position being bought
 int32_t gold_before = 0;  // before the purchase of the target
 uint8_t target_tval = 0;
+int target_kind = 0;      // the kind bought, should the purchase come to nothing
 int attempts = 0;         // purchases begun this visit
 // kinds whose purchase came to nothing this visit
 constexpr int MOST_GIVEN_UP = 16;
@@ -42,67 +38,61 @@ int given_up_count = 0;
 int haggle_round = 0;
 int32_t last_offer = 0;
 
-int32_t asking_price(const store_entry& entry) {
-    if (entry.price > 0) return entry.price;
-    int64_t asking = -int64_t{entry.price} * charisma_price_factor(player.effective_stats[STAT_CHR]) / 100;
-    return asking < 1 ? 1 : clamp_gold(asking);
-}
-
 // The price a purchase is likely to end at: haggling takes off a good part of the asking price.
-int32_t likely_price(const store_entry& entry) {
-    const int32_t asking = asking_price(entry);
-    return entry.price > 0 ? asking : asking * 3 / 4;
+int32_t likely_price(int s, int entry) {
+    const int32_t asking = shop_asking_price(s, entry);
+    return shop_price_is_fixed(s, entry) ? asking : asking * 3 / 4;
 }
 
-bool affordable(const store_entry& entry, int32_t budget) { return likely_price(entry) <= budget; }
+bool affordable(int s, int entry, int32_t budget) { return likely_price(s, entry) <= budget; }
 
-bool was_given_up(const item_record& item) {
+bool was_given_up(const item_known& item) {
     for (int i = 0; i < given_up_count; ++i)
-        if (given_up[i] == item.kind_index) return true;
+        if (given_up[i] == item.kind) return true;
     return false;
 }
 
 // The first affordable entry the test accepts, cheapest first.
 template <class Test>
 int cheapest(int s, int32_t budget, Test wanted) {
-    const store_record& store = stores[s];
     int best = -1;
-    for (int p = 0; p < store.stock_count; ++p) {
-        if (was_given_up(store.stock[p].item) || !wanted(store.stock[p].item) || !affordable(store.stock[p], budget)) continue;
-        if (best < 0 || likely_price(store.stock[p]) < likely_price(store.stock[best])) best = p;
+    for (int p = 0; p < shop_stock_count(s); ++p) {
+        const item_known item = shop_item(s, p);
+        if (was_given_up(item) || !wanted(item) || !affordable(s, p, budget)) continue;
+        if (best < 0 || likely_price(s, p) < likely_price(s, best)) best = p;
     }
     return best;
 }
 
 int general_store_choice(int s) {
-    const int32_t gold = player.gold;
+    const int32_t gold = self().gold;
     const bool second_visit = round_position >= ROUND_LENGTH - 1;
     if (food_in_pack() < FOOD_WANTED) {
-        int p = cheapest(s, gold, [](const item_record& i) { return safe_food(i) && i.p1 >= 5000; });
-        if (p < 0) p = cheapest(s, gold, [](const item_record& i) { return safe_food(i); });
+        int p = cheapest(s, gold, [](const item_known& i) { return safe_food(i) && i.p1 >= 5000; });
+        if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return safe_food(i); });
         if (p >= 0) return p;
     }
     if (!has_lantern() && spare_torches() < SPARE_TORCHES_WANTED) {
-        int p = cheapest(s, gold, [](const item_record& i) { return is_torch(i); });
+        int p = cheapest(s, gold, [](const item_known& i) { return is_torch(i); });
         if (p >= 0) return p;
     }
     // a digger clears rubble, and digs round a door that will not open
     if (!has_digger()) {
-        int p = cheapest(s, second_visit ? gold : gold / 3, [](const item_record& i) { return is_digger(i); });
+        int p = cheapest(s, second_visit ? gold : gold / 3, [](const item_known& i) { return is_digger(i); });
         if (p >= 0) return p;
     }
     if (!second_visit) return -1;
     // a lantern burns longer and is refilled from flasks; worth it only with gold to spare
     if (!has_lantern() && gold >= 120) {
-        int p = cheapest(s, gold - 30, [](const item_record& i) { return is_lantern(i); });
+        int p = cheapest(s, gold - 30, [](const item_known& i) { return is_lantern(i); });
         if (p >= 0) return p;
     }
     if (has_lantern() && flasks_in_pack() < FLASKS_WANTED) {
-        int p = cheapest(s, gold, [](const item_record& i) { return i.tval == TV_FLASK; });
+        int p = cheapest(s, gold, [](const item_known& i) { return i.tval == TV_FLASK; });
         if (p >= 0) return p;
     }
     if (food_in_pack() < FOOD_WITH_GOLD_TO_SPARE && gold >= 30) {
-        int p = cheapest(s, gold, [](const item_record& i) { return safe_food(i) && i.p1 >= 5000; });
+        int p = cheapest(s, gold, [](const item_known& i) { return safe_food(i) && i.p1 >= 5000; });
         if (p >= 0) return p;
     }
     return -1;
@@ -111,20 +101,20 @@ int general_store_choice(int s) {
 // The best upgrade for the budget: the most gained, weapons by their damage, armour by the
 // armour class gained for each gold piece.
 int equipment_choice(int s, bool weapons) {
-    const store_record& store = stores[s];
     // the weapon may take most of the gold, armour is bought with what is left
-    const int32_t budget = weapons ? player.gold * 7 / 10 : player.gold;
+    const int32_t gold = self().gold;
+    const int32_t budget = weapons ? gold * 7 / 10 : gold;
     int best = -1;
     double best_score = 0;
-    for (int p = 0; p < store.stock_count; ++p) {
-        const item_record& item = store.stock[p].item;
+    for (int p = 0; p < shop_stock_count(s); ++p) {
+        const item_known item = shop_item(s, p);
         const int slot = wear_slot_of(item);
-        if (was_given_up(item) || slot < 0 || slot == SLOT_LIGHT || (slot == SLOT_WEAPON) != weapons) continue;
-        if (!affordable(store.stock[p], budget) || !better_than_worn(item)) continue;
+        if (was_given_up(item) || slot < 0 || slot == WORN_LIGHT || (slot == WORN_WEAPON) != weapons) continue;
+        if (!affordable(s, p, budget) || !better_than_worn(item)) continue;
         // what was bought already waits in the pack to be worn
         const double gain = worth_in_slot(item) - best_worth_carried(slot);
         if (gain <= (weapons ? 0.2 : 0.0)) continue;
-        const double score = weapons ? gain : gain / (likely_price(store.stock[p]) + 10);
+        const double score = weapons ? gain : gain / (likely_price(s, p) + 10);
         if (score > best_score) {
             best_score = score;
             best = p;
@@ -134,18 +124,18 @@ int equipment_choice(int s, bool weapons) {
 }
 
 int choose_purchase(int s) {
-    if (pack.count >= MAX_PACK_SLOTS - 1) return -1;
+    if (pack_slots_used() >= PACK_SLOTS - 1) return -1;
     switch (s) {
-    case STORE_GENERAL: return general_store_choice(s);
-    case STORE_WEAPONSMITH: return equipment_choice(s, true);
-    case STORE_ARMORY: return equipment_choice(s, false);
+    case SHOP_GENERAL: return general_store_choice(s);
+    case SHOP_WEAPONSMITH: return equipment_choice(s, true);
+    case SHOP_ARMOURY: return equipment_choice(s, false);
     default: return -1;
     }
 }
 
 void note_purchase(uint8_t tval, int32_t paid) {
     autoplay_notes& notes = autoplay_notes_to_write();
-    if (player.deepest_level != 0) return;
+    if (self().deepest != 0) return;
     notes.spent_before_first_descent += paid;
     if (tval == TV_FOOD) notes.bought_food = true;
     if (tval == TV_LIGHT) notes.bought_light = true;
@@ -163,7 +153,7 @@ int32_t number_after_colon(const std::string& row) {
 // asking price itself once the shop names its final offer or little is left between them.
 int haggle_key(const std::string& row_1) {
     const int32_t asking = number_after_colon(row_1);
-    if (asking < 1) return KEY_CODE_ESCAPE;
+    if (asking < 1) return ESCAPE_KEY;
     const bool final_offer = row_1.find("Final") != std::string::npos;
     int32_t offer;
     if (haggle_round == 0) {
@@ -173,10 +163,11 @@ int haggle_key(const std::string& row_1) {
     } else {
         offer = last_offer + (asking - last_offer + 2) / 3;
     }
-    if (offer > player.gold) {
+    const int32_t gold = self().gold;
+    if (offer > gold) {
         // the shop will not come down to what is in hand
-        if (final_offer || haggle_round >= 8 || last_offer >= player.gold) return KEY_CODE_ESCAPE;
-        offer = player.gold;
+        if (final_offer || haggle_round >= 8 || last_offer >= gold) return ESCAPE_KEY;
+        offer = gold;
     }
     if (offer < last_offer) offer = last_offer; // going back is an insult
     if (offer < 1) offer = 1;
@@ -211,8 +202,8 @@ void end_shop_visit(int s) {
 }
 
 int shop_on_screen(const std::string& row_3) {
-    for (int s = 0; s < STORE_COUNT; ++s) {
-        const char* name = owner_of(s).name;
+    for (int s = 0; s < SHOP_COUNT; ++s) {
+        const char* name = shop_owner_name(s);
         if (row_3.find(std::string(name).substr(0, 20)) != std::string::npos) return s;
     }
     return -1;
@@ -222,33 +213,35 @@ int shop_screen_key(int s, const std::string& row_0, const std::string& row_1) {
     if (visiting != s) begin_visit(s);
     if (row_0.find("What do you offer?") != std::string::npos) return haggle_key(row_1);
     if (row_0.find("Which item are you interested in?") != std::string::npos) {
-        if (target < 0) return KEY_CODE_ESCAPE;
-        return 'a' + target % STOCK_PAGE_SIZE;
+        if (target < 0) return ESCAPE_KEY;
+        return 'a' + target % SHOP_PAGE_SIZE;
     }
     // back at the shop's commands: how the last purchase went
+    const int32_t gold = self().gold;
     if (target >= 0) {
-        if (player.gold < gold_before) {
-            note_purchase(target_tval, gold_before - player.gold);
+        if (gold < gold_before) {
+            note_purchase(target_tval, gold_before - gold);
         } else if (given_up_count < MOST_GIVEN_UP) {
-            given_up[given_up_count++] = stores[s].stock[target].item.kind_index;
+            given_up[given_up_count++] = static_cast<uint16_t>(target_kind);
         }
         target = -1;
     }
     // the shop shows its first page again when the page shown has emptied
-    if (page >= stores[s].stock_count) page = 0;
+    if (page >= shop_stock_count(s)) page = 0;
     const int choice = attempts < 16 ? choose_purchase(s) : -1;
     if (choice < 0) {
         end_shop_visit(s);
-        return KEY_CODE_ESCAPE;
+        return ESCAPE_KEY;
     }
-    const int choice_page = choice / STOCK_PAGE_SIZE * STOCK_PAGE_SIZE;
+    const int choice_page = choice / SHOP_PAGE_SIZE * SHOP_PAGE_SIZE;
     if (choice_page != page) {
         page = choice_page;
         return 'b';
     }
     target = choice;
-    target_tval = stores[s].stock[choice].item.tval;
-    gold_before = player.gold;
+    target_tval = shop_item(s, choice).tval;
+    target_kind = shop_item(s, choice).kind;
+    gold_before = gold;
     ++attempts;
     haggle_round = 0;
     last_offer = 0;

@@ -1,6 +1,9 @@
 // Monsters on the move: a full pool of 123 awake monsters around the player on a generated
 // level (target: at most 10 us a game turn). Left to themselves they soon crowd round the
 // player; the second benchmark starts them afresh every ten turns, while they still close in.
+// The player is kept alive and every "-more-" is answered, so the game never waits for a key
+// and never ends; the moves made and the blows struck are counted beside the time, and a
+// benchmark that saw none of either reports an error instead of a figure.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,6 +12,8 @@
 #include "console/screen_output.h"
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
+#include "dungeon/item_record.h"
+#include "dungeon/monster_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
@@ -16,8 +21,10 @@
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "levels/level_generator.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/character_state.h"
 
@@ -31,11 +38,18 @@ int kind_named(const char* name) {
     return 0;
 }
 
+constexpr int KIND_COUNT_ON_LEVEL = 5;
+int kinds_on_level[KIND_COUNT_ON_LEVEL];
+
+// A "-more-" or any other question is answered at once.
+int answer_with_space() { return ' '; }
+
 // A level full of awake monsters from `nearest` to 20 cells from the player: hunters that
 // come for the player and bats that flit about.
 void set_up_crowded_level(int nearest) {
     platform_use_backend(platform_backend::headless);
     reset_game_state();
+    headless_key_source = answer_with_space;
     screen_setup();
     rng_set_seed(4711);
     character.exists = 1;
@@ -53,8 +67,8 @@ void set_up_crowded_level(int nearest) {
     for (int y = 0; y < dungeon.level_height; ++y)
         for (int x = 0; x < dungeon.level_width; ++x)
             if (dungeon.map[y][x].creature_slot >= FIRST_MONSTER_INDEX) dungeon.map[y][x].creature_slot = 0;
-    const int kinds[] = {kind_named("Kobold"), kind_named("Huge Brown Bat"), kind_named("Orc"),
-                         kind_named("Giant Brown Bat"), kind_named("Jackal")};
+    const char* names[KIND_COUNT_ON_LEVEL] = {"Kobold", "Huge Brown Bat", "Orc", "Giant Brown Bat", "Jackal"};
+    for (int k = 0; k < KIND_COUNT_ON_LEVEL; ++k) kinds_on_level[k] = kind_named(names[k]);
     int n = 0;
     for (int radius = nearest; radius <= 20 && monster_pool.free_index < MONSTER_POOL_SIZE; ++radius)
         for (int y = dungeon.player_row - radius; y <= dungeon.player_row + radius; ++y)
@@ -63,18 +77,58 @@ void set_up_crowded_level(int nearest) {
                 if (grid_distance(dungeon.player_row, dungeon.player_col, y, x) != radius) continue;
                 const map_cell& cell = dungeon.map[y][x];
                 if (cell.floor_type > MAX_PASSABLE_FLOOR || cell.creature_slot != 0) continue;
-                put_monster(y, x, kinds[n++ % 5], false);
+                put_monster(y, x, kinds_on_level[n++ % KIND_COUNT_ON_LEVEL], false);
             }
     update_all_monsters();
 }
 
+// What the monsters did in the turns measured: the steps they took and the blows they struck.
+struct monster_activity {
+    int64_t moves = 0;
+    int64_t blows = 0;
+    uint8_t rows[MONSTER_POOL_SIZE];
+    uint8_t cols[MONSTER_POOL_SIZE];
+
+    void note_places() {
+        for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
+            rows[i] = monster_pool.records[i].row;
+            cols[i] = monster_pool.records[i].col;
+        }
+    }
+    // After a game turn: the monsters that stand elsewhere, and the blows the player saw
+    // (the kinds' memory of them is emptied again, so that it never reaches its limit).
+    void count_turn() {
+        for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i)
+            if (monster_pool.records[i].row != rows[i] || monster_pool.records[i].col != cols[i]) ++moves;
+        note_places();
+        for (int kind : kinds_on_level)
+            for (uint8_t& count : monster_memory[kind].blow_counts) {
+                blows += count;
+                count = 0;
+            }
+    }
+    void report(benchmark::State& state, int64_t turns) const {
+        state.counters["moves"] = benchmark::Counter(static_cast<double>(moves) / static_cast<double>(turns));
+        state.counters["blows"] = benchmark::Counter(static_cast<double>(blows) / static_cast<double>(turns));
+        if (moves == 0 || blows == 0) state.SkipWithError("the monsters made no move or struck no blow: half of what is measured is missing");
+    }
+};
+
+// One game turn of the monsters; the player is kept alive through their blows.
+void monsters_take_a_turn(monster_activity& activity) {
+    turn_state.game_turn += 1;
+    process_monsters(true);
+    player.current_hit_points = player.max_hit_points;
+    activity.count_turn();
+}
+
 void BM_FullPoolOfAwakeMonstersMoving(benchmark::State& state) {
     set_up_crowded_level(1);
-    for (auto _ : state) {
-        turn_state.game_turn += 1;
-        process_monsters(true);
-    }
+    monster_activity activity;
+    activity.note_places();
+    for (auto _ : state) monsters_take_a_turn(activity);
     state.counters["monsters"] = monster_pool.free_index - FIRST_MONSTER_INDEX;
+    activity.report(state, state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FullPoolOfAwakeMonstersMoving)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true)->Repetitions(5);
@@ -89,16 +143,16 @@ void BM_FullPoolOfAwakeMonstersClosingIn(benchmark::State& state) {
     std::memcpy(saved_map, dungeon.map, sizeof dungeon.map);
     std::memcpy(saved_pool, monster_pool.records, sizeof monster_pool.records);
     constexpr int TURNS = 10;
+    monster_activity activity;
     for (auto _ : state) {
         std::memcpy(dungeon.map, saved_map, sizeof dungeon.map);
         std::memcpy(monster_pool.records, saved_pool, sizeof monster_pool.records);
         monster_pool.free_index = saved_free;
-        for (int turn = 0; turn < TURNS; ++turn) {
-            turn_state.game_turn += 1;
-            process_monsters(true);
-        }
+        activity.note_places();
+        for (int turn = 0; turn < TURNS; ++turn) monsters_take_a_turn(activity);
     }
     state.counters["monsters"] = saved_free - FIRST_MONSTER_INDEX;
+    activity.report(state, state.iterations() * TURNS);
     // items are game turns, the restoring counted in their time
     state.SetItemsProcessed(state.iterations() * TURNS);
 }

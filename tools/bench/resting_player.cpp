@@ -51,7 +51,9 @@ void set_up_resting_player() {
 void keep_resting() {
     player.satiation = 9000;
     pack.slots[SLOT_LIGHT].p1 = 4000;
-    player.rest_turns = 1000;
+    // the rest counts down on the status line as a real rest does; it is wound up again long
+    // before it would end
+    if (player.rest_turns < 100) player.rest_turns = 30000;
     player.status_flags |= STATUS_RESTING;
     if (monster_pool.free_index > FIRST_MONSTER_INDEX) clear_monsters();
 }
