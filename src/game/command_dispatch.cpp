@@ -12,6 +12,7 @@
 #include "actions/movement.h"
 #include "actions/running.h"
 #include "actions/searching.h"
+#include "actions/spell_casting.h"
 #include "actions/stairs.h"
 #include "actions/throwing.h"
 #include "actions/tunnelling.h"
@@ -38,6 +39,7 @@
 #include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/inventory_commands.h"
+#include "player/spell_learning.h"
 #include "player/status_display.h"
 
 int last_command_key = ' ';
@@ -150,6 +152,10 @@ void eat_command(int) { eat_food(); }
 void look_key_command(int) { look_command(); }
 void bash_key_command(int) { bash_command(); }
 void throw_key_command(int) { throw_command(); }
+void cast_command(int) { cast_spell(); }
+void pray_key_command(int) { pray_command(); }
+void browse_command(int) { browse_book(); }
+void study_command(int) { study(); }
 
 void up_stairs_command(int) { go_up_stairs(); }
 void down_stairs_command(int) { go_down_stairs(); }
@@ -272,10 +278,10 @@ const command_row command_table[] = {
     {'E',              eat_command,                 0, false, false, false}, // eat
     {'q',              nullptr,                     0, false, false, false}, // quaff
     {'r',              nullptr,                     0, false, false, false}, // read
-    {'m',              nullptr,                     0, false, false, false}, // cast
-    {'p',              nullptr,                     0, false, false, false}, // pray
-    {'P',              nullptr,                     0, true,  false, false}, // peruse a book
-    {'G',              nullptr,                     0, false, false, false}, // gain a spell
+    {'m',              cast_command,                0, false, false, false}, // cast
+    {'p',              pray_key_command,            0, false, false, false}, // pray
+    {'P',              browse_command,              0, true,  false, false}, // peruse a book
+    {'G',              study_command,               0, false, false, false}, // gain a spell
     {'z',              nullptr,                     0, false, false, false}, // aim a wand
     {'Z',              nullptr,                     0, false, false, false}, // use a staff
     {'F',              fill_lamp_command,           0, false, false, false}, // fill a lamp
