@@ -14,6 +14,7 @@
 #include "actions/running.h"
 #include "actions/scrolls.h"
 #include "actions/searching.h"
+#include "actions/spell_casting.h"
 #include "actions/stairs.h"
 #include "actions/throwing.h"
 #include "actions/tunnelling.h"
@@ -41,6 +42,7 @@
 #include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/inventory_commands.h"
+#include "player/spell_learning.h"
 #include "player/status_display.h"
 
 int last_command_key = ' ';
@@ -157,6 +159,10 @@ void use_command(int) { use_staff(); }
 void look_key_command(int) { look_command(); }
 void bash_key_command(int) { bash_command(); }
 void throw_key_command(int) { throw_command(); }
+void cast_command(int) { cast_spell(); }
+void pray_key_command(int) { pray_command(); }
+void browse_command(int) { browse_book(); }
+void study_command(int) { study(); }
 
 void up_stairs_command(int) { go_up_stairs(); }
 void down_stairs_command(int) { go_down_stairs(); }
@@ -279,10 +285,10 @@ const command_row command_table[] = {
     {'E',              eat_command,                 0, false, false, false}, // eat
     {'q',              quaff_command,               0, false, false, false}, // quaff
     {'r',              read_scroll_key_command,     0, false, false, false}, // read
-    {'m',              nullptr,                     0, false, false, false}, // cast
-    {'p',              nullptr,                     0, false, false, false}, // pray
-    {'P',              nullptr,                     0, true,  false, false}, // peruse a book
-    {'G',              nullptr,                     0, false, false, false}, // gain a spell
+    {'m',              cast_command,                0, false, false, false}, // cast
+    {'p',              pray_key_command,            0, false, false, false}, // pray
+    {'P',              browse_command,              0, true,  false, false}, // peruse a book
+    {'G',              study_command,               0, false, false, false}, // gain a spell
     {'z',              aim_command,                 0, false, false, false}, // aim a wand
     {'Z',              use_command,                 0, false, false, false}, // use a staff
     {'F',              fill_lamp_command,           0, false, false, false}, // fill a lamp

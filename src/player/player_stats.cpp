@@ -9,7 +9,9 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
+#include "player/character_state.h"
 #include "player/experience.h"
+#include "player/spell_learning.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
 
@@ -97,8 +99,9 @@ void update_effective_stat(int stat) {
         break;
     case STAT_INT:
     case STAT_WIS:
-        // LATER(spell learning): the governing stat of a caster (INT with magic, WIS with
-        // prayers) decides its spells and mana: count_learnable_spells, compute_mana
+        // the governing stat of a caster decides its spells and mana; a character still being
+        // made is given its first spells by the start-up once it is finished
+        if (stat == governing_stat() && character.exists) recount_spells_and_mana();
         break;
     case STAT_CON:
         compute_hit_points();

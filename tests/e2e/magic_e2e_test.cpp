@@ -125,6 +125,7 @@ TEST(Magic, NewMageAimsAWandOfMagicMissileAtAMonsterInTheDungeon) {
         ASSERT_TRUE(s.start_shell());
         ASSERT_TRUE(create_new_character(s, 'a', 'f', "Mage", "Aimer", "-w" + std::to_string(seed))) << s.capture();
         s.press("Escape");
+        settled_top_line(s); // a new caster is told it may learn spells
         ASSERT_TRUE(s.wait_for("Town level")) << s.capture();
         ASSERT_TRUE(enter_shop(s, '6')) << s.capture();
         const long gold = gold_remaining(s.capture());
