@@ -60,6 +60,12 @@ int saving_throw_skill() {
            player.level * class_skill_gains[class_index].saving_throw / 3;
 }
 
+int magic_device_skill() {
+    const int class_index = player.class_index < CLASS_COUNT ? player.class_index : 0;
+    return player.saving_throw + player.level * class_skill_gains[class_index].device / 3 +
+           stat_bonus_scale(player.effective_stats[STAT_INT]);
+}
+
 uint8_t apply_stat_modifier(int stat, int steps) {
     int value = player.current_stats[stat];
     for (int i = 0; i < steps; i++) {
