@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -219,6 +218,13 @@ std::vector<std::string> file_lines(const std::string& name) {
     return lines;
 }
 
+// "%d %s": the level of the item's kind, a blank and its description.
+bool is_item_line(const std::string& line) {
+    const size_t digits = line.find_first_not_of("0123456789");
+    return digits > 0 && digits != std::string::npos && line[digits] == ' ' && digits + 1 < line.size() &&
+           line[digits + 1] != ' ';
+}
+
 std::string sampling_keys(const std::string& level, const std::string& count, const std::string& file) {
     return std::string(1, control_key('O')) + level + "\r" + count + "\r" + "n" + file;
 }
@@ -236,8 +242,7 @@ TEST_F(WizardItems, SamplingWritesTheHeaderAndALineAnItem) {
     EXPECT_EQ(lines[2], "*** For Level 5");
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "");
-    const std::regex item_line(R"(\d+ \S.*)");
-    for (size_t i = 5; i < lines.size(); ++i) EXPECT_TRUE(std::regex_match(lines[i], item_line)) << lines[i];
+    for (size_t i = 5; i < lines.size(); ++i) EXPECT_TRUE(is_item_line(lines[i])) << lines[i];
     EXPECT_EQ(item_pool.count, pool_before) << "the slot is given back; nothing lies on the map";
     EXPECT_EQ(command_state.no_time_taken, 1);
 }
