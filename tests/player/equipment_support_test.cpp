@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "console/command_state.h"
@@ -18,17 +19,27 @@
 
 namespace {
 
-// A ring of Strength (+2), soft leather [+3], a main gauche (+3,+3), then a stack of arrows
-// wielded in its place and a dwarven pick too heavy for the character in theirs.
-item_record equipment(int n) {
-    const int kinds[] = {KIND_RING_OF_STRENGTH, KIND_SOFT_LEATHER, KIND_MAIN_GAUCHE, KIND_ARROW, KIND_DWARVEN_PICK};
-    item_record item = new_item_of(kinds[n], kinds[n] == KIND_ARROW ? 5 : 1);
-    if (kinds[n] == KIND_RING_OF_STRENGTH) item.p1 = 2;
-    if (kinds[n] == KIND_SOFT_LEATHER) item.to_ac = 3;
-    if (kinds[n] == KIND_MAIN_GAUCHE) item.to_hit = item.to_dam = 3;
+// What is put on, in this order, on a character of strength 8.
+struct worn_case {
+    int kind, number;
+    int16_t p1, to_hit, to_dam, to_ac;
+};
+const worn_case equipment[] = {
+    {KIND_RING_OF_STRENGTH, 1, 2, 0, 0, 0}, // strength 10 with it
+    {KIND_SOFT_LEATHER, 1, 0, 0, 0, 3},
+    {KIND_MAIN_GAUCHE, 1, 0, 3, 3, 0},
+    {KIND_ARROW, 5, 0, 0, 0, 0},       // wielded whole; the main gauche goes into the pack
+    {KIND_DWARVEN_PICK, 1, 0, 0, 0, 0}, // too heavy to wield well; the arrows go into the pack
+};
+
+item_record made(const worn_case& c) {
+    item_record item = new_item_of(c.kind, c.number);
+    item.p1 = c.p1;
+    item.to_hit = c.to_hit;
+    item.to_dam = c.to_dam;
+    item.to_ac = c.to_ac;
     return item;
 }
-constexpr int EQUIPMENT_COUNT = 5;
 
 void set_up_character() {
     for (int stat = 0; stat < STAT_COUNT; ++stat)
@@ -57,9 +68,9 @@ struct EquipmentSupport : game_test {};
 
 TEST_F(EquipmentSupport, WearsAsTheWearCommandDoes) {
     set_up_character();
-    std::string by_command[EQUIPMENT_COUNT];
-    for (int n = 0; n < EQUIPMENT_COUNT; ++n) {
-        const int slot = carry_item(equipment(n));
+    std::string by_command[std::size(equipment)];
+    for (size_t n = 0; n < std::size(equipment); ++n) {
+        const int slot = carry_item(made(equipment[n]));
         ASSERT_GE(slot, 0);
         type_key('a' + slot);
         type_keys("      "); // for every -more-
@@ -74,8 +85,8 @@ TEST_F(EquipmentSupport, WearsAsTheWearCommandDoes) {
 
     SetUp();
     set_up_character();
-    for (int n = 0; n < EQUIPMENT_COUNT; ++n) {
-        wear_new_item(equipment(n));
+    for (size_t n = 0; n < std::size(equipment); ++n) {
+        wear_new_item(made(equipment[n]));
         EXPECT_EQ(worn_state(), by_command[n]) << "after item " << n;
         EXPECT_EQ(pack_problem(), "") << "after item " << n;
     }
