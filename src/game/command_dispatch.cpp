@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "actions/bashing.h"
+#include "actions/devices.h"
 #include "actions/disarming.h"
 #include "actions/doors.h"
 #include "actions/lamp.h"
@@ -11,7 +12,9 @@
 #include "actions/looking.h"
 #include "actions/movement.h"
 #include "actions/running.h"
+#include "actions/scrolls.h"
 #include "actions/searching.h"
+#include "actions/spell_casting.h"
 #include "actions/stairs.h"
 #include "actions/throwing.h"
 #include "actions/tunnelling.h"
@@ -34,10 +37,12 @@
 #include "persist/save_file.h"
 #include "persist/score_file.h"
 #include "magic/food.h"
+#include "magic/potions.h"
 #include "player/activity.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/inventory_commands.h"
+#include "player/spell_learning.h"
 #include "player/status_display.h"
 
 int last_command_key = ' ';
@@ -147,9 +152,17 @@ void disarm_key_command(int) { disarm_command(); }
 void spike_command(int) { spike_door(); }
 void fill_lamp_command(int) { refill_lantern(); }
 void eat_command(int) { eat_food(); }
+void quaff_command(int) { quaff_potion(); }
+void read_scroll_key_command(int) { read_scroll_command(); }
+void aim_command(int) { aim_wand(); }
+void use_command(int) { use_staff(); }
 void look_key_command(int) { look_command(); }
 void bash_key_command(int) { bash_command(); }
 void throw_key_command(int) { throw_command(); }
+void cast_command(int) { cast_spell(); }
+void pray_key_command(int) { pray_command(); }
+void browse_command(int) { browse_book(); }
+void study_command(int) { study(); }
 
 void up_stairs_command(int) { go_up_stairs(); }
 void down_stairs_command(int) { go_down_stairs(); }
@@ -270,14 +283,14 @@ const command_row command_table[] = {
     {'t',              throw_key_command,           0, false, false, false}, // fire or throw
     {'x',              look_key_command,            0, true,  false, false}, // look
     {'E',              eat_command,                 0, false, false, false}, // eat
-    {'q',              nullptr,                     0, false, false, false}, // quaff
-    {'r',              nullptr,                     0, false, false, false}, // read
-    {'m',              nullptr,                     0, false, false, false}, // cast
-    {'p',              nullptr,                     0, false, false, false}, // pray
-    {'P',              nullptr,                     0, true,  false, false}, // peruse a book
-    {'G',              nullptr,                     0, false, false, false}, // gain a spell
-    {'z',              nullptr,                     0, false, false, false}, // aim a wand
-    {'Z',              nullptr,                     0, false, false, false}, // use a staff
+    {'q',              quaff_command,               0, false, false, false}, // quaff
+    {'r',              read_scroll_key_command,     0, false, false, false}, // read
+    {'m',              cast_command,                0, false, false, false}, // cast
+    {'p',              pray_key_command,            0, false, false, false}, // pray
+    {'P',              browse_command,              0, true,  false, false}, // peruse a book
+    {'G',              study_command,               0, false, false, false}, // gain a spell
+    {'z',              aim_command,                 0, false, false, false}, // aim a wand
+    {'Z',              use_command,                 0, false, false, false}, // use a staff
     {'F',              fill_lamp_command,           0, false, false, false}, // fill a lamp
     {'i',              inventory_key_command,     'i', false, false, false}, // inventory
     {'e',              inventory_key_command,     'e', false, false, false}, // equipment

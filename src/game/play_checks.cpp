@@ -22,6 +22,18 @@ bool kind_can_be_healed(const monster_kind& k) {
     return (k.move_flags & MOVE_PASSES_WALLS) && (k.symbol == 'E' || k.symbol == 'X');
 }
 
+// A wand of heal monster, or of wonder (which may turn into one), in the pack or on the
+// level: the player may have healed any monster past its dice with it.
+bool healing_wand_about() {
+    constexpr uint32_t HEALS_MONSTERS = (1u << 6) | (1u << 23);
+    auto heals = [](const item_record& item) { return item.tval == TV_WAND && (item.flags & HEALS_MONSTERS); };
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (heals(pack.slots[slot])) return true;
+    for (int i = 1; i < item_pool.count; ++i)
+        if (heals(item_pool.records[i])) return true;
+    return false;
+}
+
 } // namespace
 
 std::string item_pool_problem() {
@@ -42,13 +54,14 @@ std::string monster_pool_problem() {
     if (monster_pool.free_index < FIRST_MONSTER_INDEX || monster_pool.free_index > MONSTER_POOL_SIZE)
         return "free index " + std::to_string(monster_pool.free_index);
     if (monster_pool.multiplied_count < 0) return "negative breeding count";
+    const bool healing_wand = healing_wand_about();
     for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
         const monster_record& m = monster_pool.records[i];
         const std::string which = "monster " + std::to_string(i);
         if (m.hp < 0) return which + " is dead but still in the pool";
         if (m.kind >= MONSTER_KIND_COUNT) return which + " has kind " + std::to_string(m.kind);
         const monster_kind& k = monster_kinds[m.kind];
-        if (m.hp > k.hit_dice.count * k.hit_dice.sides && !kind_can_be_healed(k))
+        if (m.hp > k.hit_dice.count * k.hit_dice.sides && !kind_can_be_healed(k) && !healing_wand)
             return which + " has more hit points than its dice give";
         if (m.sleep < 0) return which + " sleeps a negative time";
         if (!inside_interior(m.row, m.col)) return which + " stands on the edge of the map";

@@ -12,7 +12,8 @@ std::string item_pool_problem();
 
 // The monster pool and the creature slots of the map: the live records are packed from index
 // 2 with none left marked dead, each stands on a cell that points back at it and that it may
-// stand on, with hit points its kind's dice never exceed unless something heals it; every
+// stand on, with hit points its kind's dice never exceed unless something heals it (its own
+// kind's ways, or a wand of heal monster or of wonder in the pack or on the level); every
 // cell's monster is a live record; the records past the last are blank.
 std::string monster_pool_problem();
 

@@ -39,6 +39,7 @@
 #include "player/character_screen.h"
 #include "player/character_state.h"
 #include "player/player_hooks.h"
+#include "player/spell_learning.h"
 #include "player/status_display.h"
 #include "stores/store_stock.h"
 
@@ -192,14 +193,26 @@ void check_score_file() {
 // --- a new character, the first level and the outer loop -------------------------------
 namespace {
 
-// A new character with its kit and its first food.
+// A new caster is told that it may learn its first spells, and its mana is counted (none until
+// it has learnt one); a priest is told before the screen is cleared, a mage after.
+void give_first_spells() {
+    const int stat = governing_stat();
+    if (stat < 0) return;
+    if (player_realm() == REALM_PRAYER) count_learnable_spells(stat);
+    print_message(nullptr);
+    clear_screen_all();
+    if (player_realm() == REALM_MAGIC) count_learnable_spells(stat);
+    compute_mana(stat);
+}
+
+// A new character with its kit, its first food and its first spells.
 void create_new_character() {
     run_character_creation();
     character.birth_time = static_cast<int32_t>(platform_time_seconds());
     give_starting_kit();
     player.satiation = 7500;
     player.digestion_rate = 2;
-    // LATER(spell learning): the first spells or prayers and the mana of the casting classes
+    give_first_spells();
     character.exists = 1;
     startup_state.new_level_needed = 1;
 }

@@ -1,14 +1,11 @@
 #include "magic/food.h"
 
-#include "console/command_state.h"
 #include "console/message_line.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
-#include "items/identification.h"
 #include "items/inventory.h"
-#include "items/item_names.h"
-#include "items/item_prompt.h"
+#include "magic/item_use.h"
 #include "magic/player_effects.h"
 #include "player/player_harm.h"
 #include "player/player_stats.h"
@@ -36,110 +33,78 @@ void feed_player(int amount) {
 
 namespace {
 
-// A stat restored says so, and that is noticed; a stat that was whole changes nothing.
-bool restore_noticed(int stat, const char* text, bool noticed) {
-    if (!restore_stat(stat)) return noticed;
-    print_message(text);
+// A timed condition the food brings on, with what the player feels of it (nullptr: nothing).
+bool brought_on(int16_t& counter, int turns, const char* text) {
+    add_turns(counter, turns);
+    if (text != nullptr) print_message(text);
     return true;
 }
 
-// Effect `bit` of a food of the given level. Returns whether the player has noticed what
-// the food does so far: "notices" effects set it, "reports" effects replace it with
-// whether they did anything.
-bool food_effect(int bit, int level, bool noticed) {
-    switch (bit) {
-    case 0:
-        add_turns(player.poison_turns, rng_uniform(10) + level);
-        return true;
-    case 1:
-        add_turns(player.blind_turns, rng_uniform(250) + 10 * level + 100);
-        draw_map();
-        print_message("A veil of darkness surrounds you.");
-        return true;
-    case 2:
-        add_turns(player.fear_turns, rng_uniform(10) + level);
-        print_message("You feel terrified!");
-        return true;
-    case 3:
-        add_turns(player.confusion_turns, rng_uniform(10) + level);
-        print_message("You feel drugged.");
-        return true;
-    case 4:
-        add_turns(player.hallucination_turns, rng_uniform(200) + 25 * level + 200);
-        print_message("You feel drugged.");
-        return true;
-    case 5: return cure_poisoned();
-    case 6: return cure_blind();
-    case 7:
-        if (player.fear_turns <= 1) return noticed;
-        player.fear_turns = 1;
-        return true;
-    case 8: return cure_confused();
-    case 9:
-        lose_strength();
-        return true;
-    case 10:
-        lose_constitution();
-        return true;
-    case 15: return restore_noticed(STAT_STR, "You feel your strength returning.", noticed);
-    case 16: return restore_noticed(STAT_CON, "You feel your health returning.", noticed);
-    case 17: return restore_noticed(STAT_INT, "Your head spins a moment.", noticed);
-    case 18: return restore_noticed(STAT_WIS, "You feel your wisdom returning.", noticed);
-    case 19: return restore_noticed(STAT_DEX, "You feel more dextrous.", noticed);
-    case 20: return restore_noticed(STAT_CHR, "Your skin stops itching.", noticed);
-    case 21: return heal_player(rng_uniform(6));
-    case 22: return heal_player(rng_uniform(12));
-    case 23: return heal_player(rng_uniform(18));
-    case 25: return heal_player(rng_dice(3, 12));
-    case 26:
-        damage_player(rng_uniform(18), "poisonous food.");
-        return true;
-    default:
-        print_message("Internal error in eat()");
-        return noticed;
-    }
+bool veil_of_darkness(item_use& use) {
+    add_turns(player.blind_turns, rng_uniform(250) + 10 * use.item.level + 100);
+    draw_map();
+    print_message("A veil of darkness surrounds you.");
+    return true;
 }
 
-// What eating one of the pack slot taught the player about its kind.
-void learn_from_eating(int& slot, bool noticed) {
-    const item_record& food = pack.slots[slot];
-    if (kind_is_known(food)) return;
-    if (!noticed) {
-        mark_tried(food);
-        return;
-    }
-    gain_experience((food.level + player.level / 2) / player.level);
-    show_experience();
-    learn_item_kind(slot);
+bool poisoned_by_food(item_use& use) { return brought_on(player.poison_turns, rng_uniform(10) + use.item.level, nullptr); }
+
+bool terrified(item_use& use) { return brought_on(player.fear_turns, rng_uniform(10) + use.item.level, "You feel terrified!"); }
+
+bool confused_by_food(item_use& use) {
+    return brought_on(player.confusion_turns, rng_uniform(10) + use.item.level, "You feel drugged.");
 }
+
+bool hallucinating(item_use& use) {
+    return brought_on(player.hallucination_turns, rng_uniform(200) + 25 * use.item.level + 200, "You feel drugged.");
+}
+
+bool fear_eased(item_use&) {
+    if (player.fear_turns <= 1) return false;
+    player.fear_turns = 1;
+    return true;
+}
+
+// Effect n of a food is bit n of its flag word; L is the food's level.
+// number  what it does                                                                                 learning
+constexpr effect_row food_effect_table[] = {
+    {0,  poisoned_by_food,                                                                              EFFECT_NOTICES},
+    {1,  veil_of_darkness,                                                                              EFFECT_NOTICES},
+    {2,  terrified,                                                                                     EFFECT_NOTICES},
+    {3,  confused_by_food,                                                                              EFFECT_NOTICES},
+    {4,  hallucinating,                                                                                 EFFECT_NOTICES},
+    {5,  [](item_use&) { return cure_poisoned(); },                                                     EFFECT_REPORTS},
+    {6,  [](item_use&) { return cure_blind(); },                                                        EFFECT_REPORTS},
+    {7,  fear_eased,                                                                                    EFFECT_NOTICES},
+    {8,  [](item_use&) { return cure_confused(); },                                                     EFFECT_REPORTS},
+    {9,  [](item_use&) { lose_strength(); return true; },                                               EFFECT_NOTICES},
+    {10, [](item_use&) { lose_constitution(); return true; },                                           EFFECT_NOTICES},
+    {15, [](item_use&) { return restore_with_message(STAT_STR, "You feel your strength returning."); }, EFFECT_NOTICES},
+    {16, [](item_use&) { return restore_with_message(STAT_CON, "You feel your health returning."); },   EFFECT_NOTICES},
+    {17, [](item_use&) { return restore_with_message(STAT_INT, "Your head spins a moment."); },         EFFECT_NOTICES},
+    {18, [](item_use&) { return restore_with_message(STAT_WIS, "You feel your wisdom returning."); },   EFFECT_NOTICES},
+    {19, [](item_use&) { return restore_with_message(STAT_DEX, "You feel more dextrous."); },           EFFECT_NOTICES},
+    {20, [](item_use&) { return restore_with_message(STAT_CHR, "Your skin stops itching."); },          EFFECT_NOTICES},
+    {21, [](item_use&) { return heal_player(rng_uniform(6)); },                                         EFFECT_REPORTS},
+    {22, [](item_use&) { return heal_player(rng_uniform(12)); },                                        EFFECT_REPORTS},
+    {23, [](item_use&) { return heal_player(rng_uniform(18)); },                                        EFFECT_REPORTS},
+    {25, [](item_use&) { return heal_player(rng_dice(3, 12)); },                                        EFFECT_REPORTS},
+    {26, [](item_use&) { damage_player(rng_uniform(18), "poisonous food."); return true; },             EFFECT_NOTICES},
+};
 
 } // namespace
 
+std::span<const effect_row> food_effects() { return food_effect_table; }
+
 void eat_food() {
-    command_state.no_time_taken = 1;
-    if (pack.count == 0) {
-        print_message("But you are not carrying anything.");
-        return;
-    }
-    int first = 0, last = 0;
-    if (!find_inventory_range(TV_FOOD, -1, first, last)) {
-        print_message("You are not carrying any food.");
-        return;
-    }
     int slot = 0;
-    if (!choose_pack_item("Eat what?", nullptr, slot, first, last, nullptr)) return;
-    command_state.no_time_taken = 0;
-
-    bool noticed = false;
-    uint32_t effects = pack.slots[slot].flags;
-    int level = pack.slots[slot].level;
-    for (int bit = take_lowest_bit(effects); bit >= 0; bit = take_lowest_bit(effects))
-        noticed = food_effect(bit, level, noticed);
-    learn_from_eating(slot, noticed);
-
-    feed_player(pack.slots[slot].p1);
+    if (!choose_item_to_use(TV_FOOD, -1, "But you are not carrying anything.", "You are not carrying any food.", "Eat what?", slot))
+        return;
+    item_use use = begin_use(slot, 0);
+    run_effects(food_effect_table, "Internal error in eat()", use);
+    if (!learn_from_use(use)) return;
+    feed_player(pack.slots[use.slot].p1);
     player.status_flags &= ~(STATUS_HUNGRY | STATUS_WEAK);
     show_hunger();
-    report_remaining(slot);
-    remove_one_from_pack(slot);
+    use_up(use);
 }

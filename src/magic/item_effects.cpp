@@ -42,25 +42,25 @@ bool identify_item() {
     return true;
 }
 
-bool recharge_item(int strength) {
+recharge_result recharge_item(int strength) {
     int first = 0, last = 0;
     if (!find_inventory_range(TV_STAFF, TV_WAND, first, last)) {
         print_message("You have nothing to recharge.");
-        return false;
+        return RECHARGE_NOTHING_TO_RECHARGE;
     }
     int slot = 0;
-    if (!choose_pack_item("Recharge which item?", nullptr, slot, first, last, nullptr)) return false;
+    if (!choose_pack_item("Recharge which item?", nullptr, slot, first, last, nullptr)) return RECHARGE_BACKED_OUT;
     item_record& device = pack.slots[slot];
     const int chance = strength - device.p1 - device.level + 50;
     if (chance < SURE_FAILURE_CHANCE || rng_uniform(chance / 10) == 1) {
         print_message("There is a bright flash of light.");
         remove_one_from_pack(slot);
-        return true;
+        return RECHARGE_DONE;
     }
     const int charges = device.p1 + rng_uniform(strength / (device.level + 2) + 1) + 2;
     device.p1 = static_cast<int16_t>(charges > INT16_MAX ? INT16_MAX : charges);
     device.known_bits &= static_cast<uint8_t>(~(KNOWN_FULL | KNOWN_EMPTY));
-    return true;
+    return RECHARGE_DONE;
 }
 
 bool enchant_item(int16_t& plus, int limit) {

@@ -8,11 +8,16 @@
 // worn one). False, with no time taken, when nothing was chosen.
 bool identify_item();
 
-// "Recharge which item?" over the wands and staffs of the pack ("You have nothing to
-// recharge." without one): the more charges and the deeper the device the likelier it is
-// destroyed ("There is a bright flash of light."), else it gains 3 to strength / (level + 2) + 3
-// charges and its charges are no longer known. True when a device was chosen.
-bool recharge_item(int strength);
+// What became of a recharge: a device was chosen (and charged or destroyed), the pack held
+// none to choose ("You have nothing to recharge."), or the question was backed out of, which
+// takes no time. A scroll is kept unless a device was chosen; a spell's mana comes back only
+// when the player backed out.
+enum recharge_result : uint8_t { RECHARGE_DONE = 0, RECHARGE_NOTHING_TO_RECHARGE = 1, RECHARGE_BACKED_OUT = 2 };
+
+// "Recharge which item?" over the wands and staffs of the pack: the more charges and the
+// deeper the device the likelier it is destroyed ("There is a bright flash of light."), else
+// it gains 3 to strength / (level + 2) + 3 charges and its charges are no longer known.
+recharge_result recharge_item(int strength);
 
 // One try at raising a bonus (to-hit, to-damage, armour) by 1 towards the limit: the higher
 // it stands, the likelier the try fails, and at the limit it always fails but for 1 in 100.

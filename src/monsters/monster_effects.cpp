@@ -66,3 +66,15 @@ bool rouse_all_monsters() {
     if (sped_up) print_message("You hear a sudden stirring in the distance!");
     return sped_up;
 }
+
+bool summon_monsters_near_player(int most, bool undead) {
+    bool any = false;
+    int done = 0;
+    do {
+        int y = dungeon.player_row;
+        int x = dungeon.player_col;
+        if (undead ? summon_undead_near(y, x) : summon_near(y, x, false)) any = true;
+        ++done;
+    } while (done < rng_uniform(most));
+    return any;
+}

@@ -99,7 +99,7 @@ const char* ability_rating(character_ability ability) {
         return ability_word(player.disarm_skill + level * g.disarm / 3 +
                                 2 * disarm_adjustment(player.effective_stats[STAT_DEX]) + int_bonus,
                             8);
-    case ABILITY_MAGIC_DEVICE: return ability_word(player.saving_throw + level * g.device / 3 + int_bonus, 6);
+    case ABILITY_MAGIC_DEVICE: return ability_word(magic_device_skill(), 6);
     case ABILITY_PERCEPTION: {
         int perception = 40 - player.search_frequency;
         return ability_word(perception < 0 ? 0 : perception, 3);

@@ -5,6 +5,7 @@
 #include "console/message_line.h"
 #include "dungeon/player_record.h"
 #include "player/player_stats.h"
+#include "player/spell_learning.h"
 #include "player/status_display.h"
 
 void check_experience() {
@@ -28,8 +29,7 @@ void gain_level() {
     }
     show_level();
     show_title();
-    // LATER(spell learning): count_learnable_spells and compute_mana with the governing stat
-    // (INT for magic users, WIS for priests)
+    recount_spells_and_mana();
 }
 
 void compute_hit_points() {
@@ -57,7 +57,7 @@ void lose_experience(int amount) {
     if (level == player.level) return;
     player.level = static_cast<uint16_t>(level);
     compute_hit_points();
-    // LATER(spell learning): count_learnable_spells and compute_mana with the governing stat
+    recount_spells_and_mana();
     show_level();
     show_title();
 }

@@ -9,7 +9,9 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
+#include "player/character_state.h"
 #include "player/experience.h"
+#include "player/spell_learning.h"
 #include "player/timed_conditions.h"
 #include "player/status_display.h"
 
@@ -58,6 +60,12 @@ int saving_throw_skill() {
            player.level * class_skill_gains[class_index].saving_throw / 3;
 }
 
+int magic_device_skill() {
+    const int class_index = player.class_index < CLASS_COUNT ? player.class_index : 0;
+    return player.saving_throw + player.level * class_skill_gains[class_index].device / 3 +
+           stat_bonus_scale(player.effective_stats[STAT_INT]);
+}
+
 uint8_t apply_stat_modifier(int stat, int steps) {
     int value = player.current_stats[stat];
     for (int i = 0; i < steps; i++) {
@@ -91,8 +99,9 @@ void update_effective_stat(int stat) {
         break;
     case STAT_INT:
     case STAT_WIS:
-        // LATER(spell learning): the governing stat of a caster (INT with magic, WIS with
-        // prayers) decides its spells and mana: count_learnable_spells, compute_mana
+        // the governing stat of a caster decides its spells and mana; a character still being
+        // made is given its first spells by the start-up once it is finished
+        if (stat == governing_stat() && character.exists) recount_spells_and_mana();
         break;
     case STAT_CON:
         compute_hit_points();

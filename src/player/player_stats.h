@@ -20,6 +20,9 @@ int charisma_price_factor(uint8_t chr);    // percent applied to shop prices
 // The saving-throw skill: the character's own, wisdom's bonus and a third of the class's gain
 // for every level. A saving throw succeeds on a 1..100 draw at most this.
 int saving_throw_skill();
+// The magic-device skill: the character's saving throw, a third of the class's device gain
+// for every level and intelligence's bonus.
+int magic_device_skill();
 
 // The stat in use: the current value moved by `steps` equipment steps.
 uint8_t apply_stat_modifier(int stat, int steps);

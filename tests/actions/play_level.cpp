@@ -123,9 +123,9 @@ int message_count(const std::string& text) {
 
 bool message_seen(const std::string& text) { return message_count(text) > 0; }
 
-int item_kind_named(const char* name) {
+int item_kind_named(const char* name, int tval) {
     for (int i = 0; i < ITEM_KIND_COUNT; ++i)
-        if (std::strcmp(item_kinds[i].name, name) == 0) return i;
+        if (std::strcmp(item_kinds[i].name, name) == 0 && (tval < 0 || item_kinds[i].tval == tval)) return i;
     ADD_FAILURE() << "no item kind " << name;
     return KIND_NOTHING;
 }

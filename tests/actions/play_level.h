@@ -40,8 +40,9 @@ void start_over();
 // Enters the drawn level as the turn loop does.
 void enter_drawn_level(std::initializer_list<const char*> rows, int top = 10, int left = 10);
 
-// The row of item_kinds with exactly that name ("& Long Bow"); a missing name fails the test.
-int item_kind_named(const char* name);
+// The row of item_kinds with exactly that name ("& Long Bow"), the first of the category when
+// one is given ("Light", TV_STAFF); a missing name fails the test.
+int item_kind_named(const char* name, int tval = -1);
 
 // Whether any message of the history holds the text.
 bool message_seen(const std::string& text);

@@ -18,6 +18,7 @@
 #include "dungeon/turn_state.h"
 #include "equipment_support.h"
 #include "game/turn_loop.h"
+#include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
@@ -177,6 +178,64 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
     play_drawn_level();
     EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_EQ(turn_state.game_turn, 1) << "it left at once";
+}
+
+TEST_F(AutoplayPlayer, TriesUnknownPotionsScrollsAndStaffsWhenNoMonsterIsInSight) {
+    carry(KIND_CURE_LIGHT_WOUNDS, 1);
+    carry(KIND_SCROLL_OF_LIGHT, 1);
+    item_record staff{};
+    copy_item_kind(staff, KIND_STAFF_OF_LIGHT);
+    staff.p1 = 2;
+    carry_item(staff);
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    int magic_left = 0;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (pack.slots[slot].tval != TV_FOOD && pack.slots[slot].tval != TV_STAFF) magic_left += pack.slots[slot].number;
+    EXPECT_EQ(magic_left, 0) << "the potion and the scroll were used up";
+    ASSERT_EQ(pack.slots[pack.count - 1].tval, TV_STAFF);
+    EXPECT_LT(pack.slots[pack.count - 1].p1, 2) << "the staff was used";
+}
+
+TEST_F(AutoplayPlayer, QuaffsAKnownHealingPotionWhenAFightGoesBadly) {
+    item_record potion{};
+    copy_item_kind(potion, KIND_SHOP_CURE_LIGHT_WOUNDS);
+    mark_store_bought(potion);
+    carry_item(potion);
+    player.max_hit_points = 60;
+    player.current_hit_points = 10;
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    ASSERT_TRUE(put_monster(11, 12, kind_named("Kobold"), false));
+    play_drawn_level(5);
+    for (int slot = 0; slot < pack.count; ++slot) EXPECT_NE(pack.slots[slot].tval, TV_POTION1) << "the potion was quaffed";
+}
+
+TEST_F(AutoplayPlayer, AimsAWandAtTheMonsterBesideIt) {
+    item_record wand{};
+    copy_item_kind(wand, KIND_WAND_OF_MAGIC_MISSILE);
+    wand.p1 = 5;
+    carry_item(wand);
+    player.saving_throw = 1000; // every device works
+    player.max_hit_points = player.current_hit_points = 60;
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    ASSERT_TRUE(put_monster(11, 12, kind_named("Kobold"), false));
+    monster_pool.records[FIRST_MONSTER_INDEX].hp = 200;
+    play_drawn_level(5);
+    ASSERT_EQ(pack.slots[1].tval, TV_WAND);
+    EXPECT_LT(pack.slots[1].p1, 5) << "the wand was aimed";
+    EXPECT_LT(monster_pool.records[FIRST_MONSTER_INDEX].hp, 200);
 }
 
 } // namespace

@@ -28,10 +28,6 @@ std::string attack_text_in(const std::string& text) {
     return "";
 }
 
-int steps_between(screen_position a, screen_position b) {
-    return std::max(std::abs(a.row - b.row), std::abs(a.col - b.col));
-}
-
 // The top line, any "-more-" of it answered; every line shown on the way is kept in `seen`.
 std::string settled_top_line(tmux_session& s, std::string& seen) {
     for (int tries = 0; tries < 20; tries++) {

@@ -51,7 +51,10 @@ TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
     EXPECT_NE(sheet.find("Class       : Mage"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("Gold       :"), std::string::npos) << sheet;
     s.press("Escape");
+    ASSERT_TRUE(s.wait_for("You can learn some new spells now.")) << s.capture();
+    s.type(" ");
     ASSERT_TRUE(s.wait_for("Town level"));
+    EXPECT_NE(s.capture().find("Study"), std::string::npos) << "the first spell is there to be learnt";
 
     // the status area at the left of the map
     std::string town = s.capture();

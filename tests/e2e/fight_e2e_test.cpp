@@ -13,36 +13,6 @@
 
 namespace {
 
-// Walls, doors, rubble and the unknown block a walk in the dungeon; the town's walls and the
-// shop entrances (which would open their shops) block one over the square.
-const std::string DUNGEON_BLOCKS = "# +:%";
-const std::string TOWN_BLOCKS = "#123456";
-
-int steps_between(screen_position a, screen_position b) {
-    return std::max(std::abs(a.row - b.row), std::abs(a.col - b.col));
-}
-
-// The top line, after any "-more-" of it has been answered.
-std::string settled_top_line(tmux_session& s) {
-    for (int tries = 0; tries < 20; tries++) {
-        std::string top = screen_lines(s.capture())[0];
-        if (top.find("-more-") == std::string::npos) return top;
-        s.press("Space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    }
-    return screen_lines(s.capture())[0];
-}
-
-// A monster the player can walk up to over the floor the screen shows; not found if none.
-screen_position reachable_monster(const std::string& screen) {
-    screen_position at = find_on_map(screen, '@');
-    for (screen_position m : letters_on_map(screen)) {
-        if (symbol_at(screen, m) == 's') continue; // perhaps a skeleton lying there
-        if (!plan_path(screen, at, m, DUNGEON_BLOCKS).empty()) return m;
-    }
-    return {};
-}
-
 // A Warrior of the seed, dagger in hand, on the first level of the dungeon.
 bool arrive_armed_at_fifty_feet(tmux_session& s, unsigned seed) {
     if (!s.start_shell()) return false;

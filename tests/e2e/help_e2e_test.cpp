@@ -34,11 +34,14 @@ TEST(Help, CommandHelpOfTheRogueLikeKeysPagesThrough) {
 
     s.type("?");
     ASSERT_TRUE(s.wait_for("vorda: the commands of the rogue-like key set")) << s.capture();
-    EXPECT_NE(s.capture().find("page 1 of 4"), std::string::npos) << s.capture();
+    EXPECT_NE(s.capture().find("page 1 of 5"), std::string::npos) << s.capture();
     EXPECT_NE(s.capture().find("[Press any key to continue.]"), std::string::npos);
-    for (const char* page : {"page 2 of 4", "page 3 of 4", "page 4 of 4"}) {
+    for (const char* page : {"page 2 of 5", "page 3 of 5", "page 4 of 5", "page 5 of 5"}) {
         s.type(" ");
         ASSERT_TRUE(s.wait_for(page)) << s.capture();
+        if (std::string(page) == "page 4 of 5") {
+            EXPECT_NE(s.capture().find("m        cast a spell from a magic book"), std::string::npos) << s.capture();
+        }
     }
     EXPECT_NE(s.capture().find("^X       save the game and leave"), std::string::npos) << s.capture();
     s.type(" ");
@@ -47,9 +50,9 @@ TEST(Help, CommandHelpOfTheRogueLikeKeysPagesThrough) {
 
     // escape on the first page ends it at once
     s.type("?");
-    ASSERT_TRUE(s.wait_for("page 1 of 4"));
+    ASSERT_TRUE(s.wait_for("page 1 of 5"));
     s.press("Escape");
-    ASSERT_TRUE(s.wait_for_gone("page 1 of 4"));
+    ASSERT_TRUE(s.wait_for_gone("page 1 of 5"));
 
     s.type("v");
     ASSERT_TRUE(s.wait_for("vorda 5.5.2")) << s.capture();

@@ -41,6 +41,8 @@ TEST(KeyLog, TerminalGameReplaysToTheSameScreen) {
     s.type_line("export VORDA_KEYLOG=" + shell_quote(log));
     ASSERT_TRUE(create_new_character(s, 'c', 'f', "Mage", "Keylog"));
     s.type(" ");
+    ASSERT_TRUE(s.wait_for("You can learn some new spells now."));
+    s.type(" ");
     ASSERT_TRUE(s.wait_for("Town level"));
     // the steps, then the pack list once they are taken (a monster coming into view during a
     // step would discard keys typed ahead of it)

@@ -1,6 +1,8 @@
 #include "screen_map.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 std::vector<std::string> screen_lines(const std::string& screen) {
@@ -130,4 +132,27 @@ bool walk_to(tmux_session& s, screen_position target, const std::string& blockin
         target.col += next.col - (at.col + dx);
     }
     return false;
+}
+
+int steps_between(screen_position a, screen_position b) {
+    return std::max(std::abs(a.row - b.row), std::abs(a.col - b.col));
+}
+
+std::string settled_top_line(tmux_session& s) {
+    for (int tries = 0; tries < 20; tries++) {
+        std::string top = screen_lines(s.capture())[0];
+        if (top.find("-more-") == std::string::npos) return top;
+        s.press("Space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    return screen_lines(s.capture())[0];
+}
+
+screen_position reachable_monster(const std::string& screen) {
+    screen_position at = find_on_map(screen, '@');
+    for (screen_position m : letters_on_map(screen)) {
+        if (symbol_at(screen, m) == 's') continue; // perhaps a skeleton lying there
+        if (!plan_path(screen, at, m, DUNGEON_BLOCKS).empty()) return m;
+    }
+    return {};
 }

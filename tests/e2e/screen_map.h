@@ -14,6 +14,14 @@ struct screen_position {
 
 std::vector<std::string> screen_lines(const std::string& screen);
 
+// Walls, doors, rubble and the unknown block a walk in the dungeon; the town's walls and the
+// shop entrances (which would open their shops) block one over the square.
+inline const std::string DUNGEON_BLOCKS = "# +:%";
+inline const std::string TOWN_BLOCKS = "#123456";
+
+// How many king's moves apart two places are.
+int steps_between(screen_position a, screen_position b);
+
 // Where the symbol first stands on the map panel (rows 1-22, columns 13-78).
 screen_position find_on_map(const std::string& screen, char symbol);
 // The symbol shown at a place of the screen (a blank past the end of its line).
@@ -37,3 +45,9 @@ std::vector<char> plan_path(const std::string& screen, screen_position from, scr
 // shop entrance opens the shop, which shows no '@').
 bool walk_to(tmux_session& s, screen_position target, const std::string& blocking, int short_by = 0,
              std::vector<char>* rest_of_way = nullptr);
+
+// The top line, after any "-more-" of it has been answered.
+std::string settled_top_line(tmux_session& s);
+
+// A monster the player can walk up to over the floor the screen shows; not found if none.
+screen_position reachable_monster(const std::string& screen);

@@ -2,80 +2,21 @@
 // it back, and leaves for the town again.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tmux_session.h"
 #include "screen_map.h"
+#include "shopping.h"
+#include "tmux_session.h"
 
 namespace {
-
-std::string row_of(const std::string& screen, int row) {
-    std::vector<std::string> lines = screen_lines(screen);
-    return row < static_cast<int>(lines.size()) ? lines[row] : "";
-}
-
-// The number after the text on the row, -1 when the text is not there.
-long number_after(const std::string& line, const std::string& text) {
-    size_t at = line.find(text);
-    return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + text.size(), nullptr, 10);
-}
-
-long gold_remaining(const std::string& screen) { return number_after(row_of(screen, 18), "Gold Remaining : "); }
-
-// Waits for the screen to differ from `before` (the game has answered the last key).
-std::string wait_for_change(const tmux_session& s, const std::string& before) {
-    for (int tries = 0; tries < 200; ++tries) {
-        std::string now = s.capture();
-        if (now != before) return now;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return before;
-}
-
-struct stock_line {
-    char letter = 0;
-    long price = -1;
-};
 
 // The dearest entry of the page the player can pay for.
 stock_line dearest_affordable(const std::string& screen, long gold) {
     stock_line best;
-    for (int row = 5; row <= 16; ++row) {
-        std::string line = row_of(screen, row);
-        if (line.size() < 60 || line[1] != ')') continue;
-        long price = std::strtol(line.c_str() + 59, nullptr, 10);
-        if (price <= gold && price > best.price) best = {line[0], price};
-    }
+    for (const stock_line& entry : stock_page(screen))
+        if (entry.price <= gold && entry.price > best.price) best = entry;
     return best;
-}
-
-// Answers the shop until the bargain is struck: each question with `first` once, then with
-// the shop's own price from row 1; every "-more-" is passed. Returns the last amount given,
-// or -1 when the shop's question did not come. The screen at the end goes to `screen`.
-long bargain(tmux_session& s, const std::string& question, long first, const std::string& done, std::string& screen) {
-    long given = -1;
-    screen = s.capture();
-    for (int round = 0; round < 40; ++round) {
-        std::string top = row_of(screen, 0);
-        if (top.find(done) != std::string::npos) return given;
-        if (top.find("-more-") != std::string::npos) {
-            s.type(" ");
-        } else if (top.find(question) != std::string::npos) {
-            long shop_price = number_after(row_of(screen, 1), " :  ");
-            if (shop_price < 1) return -1;
-            given = given < 0 && first > 0 ? first : shop_price;
-            s.type(std::to_string(given));
-            s.press("Enter");
-        } else {
-            return -1;
-        }
-        screen = wait_for_change(s, screen);
-    }
-    return -1;
 }
 
 TEST(Shopping, NewCharacterBargainsBuysSellsAndLeaves) {

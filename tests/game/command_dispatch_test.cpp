@@ -210,6 +210,32 @@ TEST_F(command_test, KeysWithoutACommandPointToTheHelp) {
     }
 }
 
+TEST_F(command_test, TheBookKeysReachTheirCommandsInBothKeySets) {
+    // a Warrior: every one of them answers with its own refusal, and none takes time
+    struct book_key_case {
+        int rogue_like;
+        int key;
+        const char* message;
+    };
+    const book_key_case cases[] = {
+        {1, 'm', "You can't cast spells!"},
+        {1, 'p', "Pray hard enough and your prayers may be answered."},
+        {1, 'P', "You are not carrying any books."},
+        {0, 'b', "You are not carrying any books."},
+        {1, 'G', "You can't learn any new prayers!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        player_options.rogue_key_set = c.rogue_like;
+        screen_output_state.message_pending = 0;
+        message_line_state.message_history[message_line_state.last_message][0] = 0;
+        command_state.no_time_taken = 0;
+        dispatch_command(c.rogue_like ? c.key : translate_original_key(c.key));
+        EXPECT_TRUE(message_seen(c.message));
+        EXPECT_EQ(command_state.no_time_taken, 1);
+    }
+}
+
 TEST_F(command_test, MoveKeysWalkAndTheMinusKeyAsksWhere) {
     dispatch_command('l');
     EXPECT_EQ(dungeon.player_col, 14);

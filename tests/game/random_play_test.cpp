@@ -207,13 +207,15 @@ TEST_F(RandomPlay, RandomKeysNeverBreakTheGame) {
 }
 
 // Keys for a character among doors, traps, rubble, items and monsters: mostly steps and runs, then
-// the door, disarm, spike and tunnel commands with a direction, searching, eating, filling
-// the lamp, dropping and picking up, looking, counts, and now and then anything at all.
+// the door, disarm, spike, tunnel and aim commands with a direction, searching, eating,
+// quaffing, reading, using a staff, filling the lamp, dropping and picking up, looking, counts,
+// and now and then anything at all.
 void type_dungeon_keys(std::mt19937& keys, int count) {
     const std::string steps = "hjklyubn";
     const std::string runs = "HJKLYUBN";
-    const std::string aimed = "ocDS\x02\x0a\x0e\x08\x0c\x19\x0b\x15"; // then a direction
+    const std::string aimed = "ocDSz\x02\x0a\x0e\x08\x0c\x19\x0b\x15"; // then a direction
     const std::string others = "sEFd-.#<>\x1b 5ax";
+    const std::string uses = "EqrzZd"; // then a pack letter and, for a wand, a direction
     std::uniform_int_distribution<int> kind(0, 99);
     auto one_of = [&](const std::string& from) {
         return static_cast<unsigned char>(from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(keys)]);
@@ -228,26 +230,39 @@ void type_dungeon_keys(std::mt19937& keys, int count) {
             headless_push_key(one_of(aimed));
             headless_push_key(one_of(steps));
             headless_push_key(' '); // past the -more- of what it said
-        } else if (k < 95) {
+        } else if (k < 90) {
             headless_push_key(one_of(others));
+            headless_push_key(' ');
+        } else if (k < 96) {
+            headless_push_key(one_of(uses));
+            headless_push_key('a' + std::uniform_int_distribution<int>(0, 21)(keys));
+            headless_push_key(one_of(steps));
             headless_push_key(' ');
         } else {
             int key = std::uniform_int_distribution<int>(1, 255)(keys);
-            if (key == 3 || key == 'Q' || key == 0x18 || key == '^') key = ' '; // no quitting or saving here
+            // no quitting or saving here (^ and a letter types ^X), nor the shell, whose bare
+            // prompt eats keys up to a "!"
+            if (key == 3 || key == 'Q' || key == 0x18 || key == '^' || key == '!' || key == '$') key = ' ';
             headless_push_key(key);
         }
     }
 }
 
-void carry(int kind, int number) {
+int carry(int kind, int number) {
     item_record item;
     copy_item_kind(item, kind);
     item.number = static_cast<uint8_t>(number);
-    carry_item(item);
+    return carry_item(item);
 }
 
-// A sturdy character with food, spikes, oil, a pick and a lantern on a new level of the
-// depth; half the games see every monster near (wizard mode), and fight more.
+// Charges for a wand or staff in the pack slot, which carry_item leaves at 0.
+void charge(int slot, int charges) {
+    if (slot >= 0) pack.slots[slot].p1 = static_cast<int16_t>(charges);
+}
+
+// A sturdy character with food, spikes, oil, potions, scrolls, wands, staffs, a pick and a
+// lantern on a new level of the depth; half the games see every monster near (wizard mode),
+// and fight more.
 void enter_dungeon_game(unsigned seed, int depth) {
     reset_game_state();
     screen_setup();
@@ -264,6 +279,21 @@ void enter_dungeon_game(unsigned seed, int depth) {
     carry(KIND_IRON_SPIKE, 8);
     carry(KIND_SHOP_FLASK_OF_OIL, 3);
     carry(KIND_MAIN_GAUCHE, 1);
+    // magic that moves, summons, learns kinds and merges their stacks
+    carry(KIND_CURE_LIGHT_WOUNDS, 3);
+    carry(KIND_SHOP_CURE_LIGHT_WOUNDS, 2);
+    carry(KIND_LOSE_EXPERIENCE, 2);
+    carry(KIND_SCROLL_OF_LIGHT, 3);
+    carry(item_kind_named("Phase Door", TV_SCROLL1), 2);
+    carry(item_kind_named("Teleport Level", TV_SCROLL1), 1);
+    carry(item_kind_named("Curse Armor", TV_SCROLL2), 1);
+    carry(item_kind_named("Summon Undead", TV_SCROLL2), 1);
+    carry(item_kind_named("Identify", TV_SCROLL1), 2);
+    carry(item_kind_named("Recharging", TV_SCROLL1), 2);
+    charge(carry(KIND_WAND_OF_MAGIC_MISSILE, 1), 5);
+    charge(carry(item_kind_named("Wonder", TV_WAND), 1), 5);
+    charge(carry(item_kind_named("Teleportation", TV_STAFF), 1), 5);
+    charge(carry(item_kind_named("Summoning", TV_STAFF), 1), 5);
     wear_new_item(KIND_DWARVEN_PICK);
     wear_new_item(KIND_SHOP_LANTERN); // the torch goes into the pack
     dungeon.level = static_cast<int16_t>(depth);

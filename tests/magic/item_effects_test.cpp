@@ -62,8 +62,18 @@ TEST_F(item_effects_test, BackingOutOfIdentifyTakesNoTime) {
 
 TEST_F(item_effects_test, RechargingNeedsAWandOrStaff) {
     carry(KIND_RATION);
-    EXPECT_FALSE(recharge_item(60));
+    EXPECT_EQ(recharge_item(60), RECHARGE_NOTHING_TO_RECHARGE);
     EXPECT_TRUE(message_seen("You have nothing to recharge."));
+}
+
+TEST_F(item_effects_test, RechargingBackedOutOfTellsSoAndTakesNoTime) {
+    // a spell gives its mana back for this, and only for this
+    carry(KIND_STAFF_OF_LIGHT);
+    type_key(KEY_CODE_ESCAPE);
+    command_state.no_time_taken = 0;
+    EXPECT_EQ(recharge_item(60), RECHARGE_BACKED_OUT);
+    EXPECT_EQ(command_state.no_time_taken, 1);
+    EXPECT_EQ(pack.count, 1);
 }
 
 TEST_F(item_effects_test, RechargingADeepFullDeviceAlwaysDestroysIt) {
@@ -72,7 +82,7 @@ TEST_F(item_effects_test, RechargingADeepFullDeviceAlwaysDestroysIt) {
     pack.slots[slot].p1 = 20;
     pack.slots[slot].level = 40;
     type_keys(std::string(1, static_cast<char>('a' + slot)));
-    EXPECT_TRUE(recharge_item(20));
+    EXPECT_EQ(recharge_item(20), RECHARGE_DONE);
     EXPECT_TRUE(message_seen("There is a bright flash of light."));
     EXPECT_EQ(pack.count, 0);
 }
@@ -88,7 +98,7 @@ TEST_F(item_effects_test, RechargingAnEmptyShallowDeviceFailsOneTimeInSix) {
         pack.slots[slot].known_bits |= KNOWN_FULL | KNOWN_EMPTY;
         rng_set_seed(seed);
         type_keys("a");
-        EXPECT_TRUE(recharge_item(20));
+        EXPECT_EQ(recharge_item(20), RECHARGE_DONE);
         if (pack.count == 0) {
             ++destroyed;
             continue;

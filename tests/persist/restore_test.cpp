@@ -11,6 +11,7 @@
 #include "actions/play_level.h"
 #include "console/player_options.h"
 #include "console/screen_output.h"
+#include "data/class_table.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
@@ -96,6 +97,36 @@ TEST_F(Restore, LivingCharacterComesBackWithItsNotices) {
     EXPECT_TRUE(headless_text_was_shown("Restoring Character..."));
     EXPECT_FALSE(message_seen("Save file version"));
     EXPECT_EQ(signal_state, -1) << "interrupts are served again";
+}
+
+TEST_F(Restore, CasterKeepsItsSpellsAndMana) {
+    make_saved_character(2, 31);
+    player.class_index = CLASS_MAGE;
+    player.level = 3; // INT 11: three spells allowed, mana 4
+    std::memset(player.spell_learn_order, NO_SPELL, SPELL_ORDER_SIZE);
+    const uint8_t order[] = {0, 8, 2, 3}; // Lightning Bolt was forgotten with a level lost
+    std::memcpy(player.spell_learn_order, order, sizeof order);
+    player.spells_learned = 0x0D;
+    player.spells_forgotten = 1u << 8;
+    player.spells_tried = 0x09;
+    player.max_mana = 4;
+    player.current_mana = 3;
+    player.mana_fraction = 12345;
+    player.learnable_spells = 0;
+    const player_record saved = player;
+    ASSERT_TRUE(write_save_file());
+    start_afresh();
+
+    ASSERT_TRUE(run_restore().alive);
+    EXPECT_EQ(player.spells_learned, 0x0Du);
+    EXPECT_EQ(player.spells_forgotten, 1u << 8);
+    EXPECT_EQ(player.spells_tried, 0x09u);
+    EXPECT_EQ(std::memcmp(player.spell_learn_order, saved.spell_learn_order, SPELL_ORDER_SIZE), 0);
+    EXPECT_EQ(player.max_mana, 4);
+    EXPECT_EQ(player.current_mana, 3);
+    EXPECT_EQ(player.mana_fraction, 12345);
+    EXPECT_EQ(player.learnable_spells, 0);
+    EXPECT_EQ(player.class_index, CLASS_MAGE);
 }
 
 TEST_F(Restore, ALongSavePathIsCutToTheLastRowOfTheScreen) {

@@ -100,7 +100,13 @@ bool wanted_item(const item_known& item) {
     switch (item.tval) {
     case TV_GOLD:
     case TV_FOOD:
-    case TV_FLASK: return true;
+    case TV_FLASK:
+    case TV_POTION1:
+    case TV_POTION2:
+    case TV_SCROLL1:
+    case TV_SCROLL2:
+    case TV_WAND:
+    case TV_STAFF: return true;
     case TV_LIGHT: return is_torch(item) ? item.p1 > 0 : true;
     case TV_DIGGING: return !has_digger();
     default: {

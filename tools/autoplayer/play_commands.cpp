@@ -289,11 +289,80 @@ int drop_junk_key() {
     return 0;
 }
 
+// --- magic: potions, scrolls, wands and staffs ----------------------------------------------
+
+// The effects a known kind is carried for: healing potions (effects 13 to 16 of the first
+// group) and wands that hurt what they are aimed at (bolts, drain life, magic missile, balls,
+// wonder).
+constexpr uint32_t HEALING_POTION_BITS = 0x0000f000;
+constexpr uint32_t ATTACK_WAND_BITS = 0x00fc280e;
+
+bool can_read() { return me.blind_turns == 0 && me.confusion_turns == 0 && me.in_light; }
+
+bool is_potion(const item_known& item) { return item.tval == TV_POTION1 || item.tval == TV_POTION2; }
+bool is_scroll(const item_known& item) { return item.tval == TV_SCROLL1 || item.tval == TV_SCROLL2; }
+
+// An item whose kind the player has not learnt, and has not tried without learning it.
+bool untried(const item_known& item) { return !item.kind_known && !item.tried; }
+
+// A device the player has not found empty.
+bool may_have_charges(const item_known& item) { return !item.empty && !(item.bonuses_known && item.p1 == 0); }
+
+int first_slot(bool (*test)(const item_known& item)) {
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (test(carried(slot))) return slot;
+    return -1;
+}
+
+// Badly hurt: a potion of a kind known to heal.
+int heal_key() {
+    const int slot = first_slot([](const item_known& item) {
+        return item.tval == TV_POTION1 && (item.effects & HEALING_POTION_BITS) != 0;
+    });
+    if (slot < 0) return 0;
+    plan_key('a' + slot, "Quaff which potion?");
+    return 'q';
+}
+
+// A wand aimed at the monster seen beside the player: one of a kind that hurts, or one still
+// to be tried.
+int wand_key(int target) {
+    const int slot = first_slot([](const item_known& item) {
+        return item.tval == TV_WAND && may_have_charges(item) && (!item.kind_known || (item.effects & ATTACK_WAND_BITS));
+    });
+    if (slot < 0) return 0;
+    const sighting& m = sighting_of(target);
+    plan_key('a' + slot, "Aim which wand?");
+    plan_key(move_key(direction_to(m.y, m.x)), "Which direction?");
+    return 'z';
+}
+
+// With no monster in sight, what an unknown potion, scroll or staff does is found out.
+int try_magic_key() {
+    int slot = first_slot([](const item_known& item) { return is_potion(item) && untried(item); });
+    if (slot >= 0) {
+        plan_key('a' + slot, "Quaff which potion?");
+        return 'q';
+    }
+    if (can_read()) {
+        slot = first_slot([](const item_known& item) { return is_scroll(item) && untried(item); });
+        if (slot >= 0) {
+            plan_key('a' + slot, "Read which scroll?");
+            return 'r';
+        }
+    }
+    slot = first_slot([](const item_known& item) { return item.tval == TV_STAFF && untried(item) && may_have_charges(item); });
+    if (slot < 0) return 0;
+    plan_key('a' + slot, "Use which staff?");
+    return 'Z';
+}
+
 int upkeep_key() {
     if (int key = eat_key()) return key;
     if (int key = light_key()) return key;
     if (any_monster_visible()) return 0;
     if (int key = wear_upgrade_key()) return key;
+    if (int key = try_magic_key()) return key;
     return drop_junk_key();
 }
 
@@ -652,9 +721,17 @@ int monster_beside_key(bool swarming) {
         for (int n = 0; n < count; ++n) all_measured = all_measured && kind_measured(sighting_of(adjacent[n]).kind);
         if (!all_measured || fight_cost > hp / 3) return 0;
     }
+    if (going_badly) {
+        reason = "heal in a fight";
+        if (int key = heal_key()) return key;
+    }
     if (going_badly || me.fear_turns > 0) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
+    }
+    if (me.depth > 0) {
+        reason = "aim a wand";
+        if (int key = wand_key(adjacent[0])) return key;
     }
     reason = "fight";
     return fight_key(adjacent, count);

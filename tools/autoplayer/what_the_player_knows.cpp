@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "actions/melee.h"
+#include "actions/movement.h"
 #include "actions/tunnelling.h"
 #include "console/keyboard.h"
 #include "console/message_line.h"
@@ -13,6 +14,7 @@
 #include "dungeon/monster_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
+#include "items/identification.h"
 #include "items/inventory.h"
 #include "monsters/monster_memory.h"
 #include "platform/headless.h"
@@ -71,7 +73,17 @@ item_known as_known(const item_record& item) {
         k.to_ac = item.to_ac;
     }
     k.known_cursed = (item.flags & IF_CURSED) != 0 && (item.known_bits & KNOWN_DAMNED) != 0;
+    k.kind_known = kind_is_known(item);
+    k.tried = kind_was_tried(item);
+    k.empty = (item.known_bits & KNOWN_EMPTY) != 0;
     switch (item.tval) {
+    case TV_POTION1: case TV_POTION2: case TV_SCROLL1: case TV_SCROLL2: case TV_WAND: case TV_STAFF:
+        if (k.kind_known) k.effects = item.flags; // the name says what it does
+        break;
+    default: break;
+    }
+    switch (item.tval) {
+    case TV_WAND: case TV_STAFF: k.p1 = k.bonuses_known ? item.p1 : 0; break; // "(5 charges)"
     case TV_LIGHT: k.p1 = item.p1; break; // "with 2500 turns of light"
     case TV_FOOD: k.p1 = item.p1; break;  // what a meal of a known kind gives
     case TV_DIGGING: k.p1 = k.bonuses_known ? item.p1 : item_kinds[item.kind_index].p1; break;
@@ -122,6 +134,8 @@ self_known self() {
     s.fear_turns = player.fear_turns;
     s.blind_turns = player.blind_turns;
     s.confusion_turns = player.confusion_turns;
+    // before the first level the character stands nowhere
+    s.in_light = inside_level(dungeon.player_row, dungeon.player_col) && !player_in_darkness();
     s.poison_turns = player.poison_turns;
     s.melee_skill = player.melee_skill + player.level * skill_gain_per_level(SKILL_COLUMN_MELEE);
     s.to_hit = player.shown_to_hit;

@@ -63,6 +63,7 @@ struct self_known {
     int satiation = 0;
     bool hungry = false, weak = false;
     int fear_turns = 0, blind_turns = 0, confusion_turns = 0, poison_turns = 0;
+    bool in_light = false; // the character's cell is lit: there is light to read by
     int melee_skill = 0;        // the skill to hit with, the level's gain included
     int to_hit = 0, to_damage = 0; // the bonuses of what is worn, as the character screen adds them
     int armour = 0;             // armour class, as the screen shows it
@@ -91,7 +92,15 @@ struct item_known {
     bool bonuses_known = false;
     int to_hit = 0, to_dam = 0, to_ac = 0; // 0 while unknown
     bool known_cursed = false;
-    int p1 = 0;           // turns of light, nourishment of known food, a digger's bonus; 0 else
+    int p1 = 0;           // turns of light, nourishment of known food, a digger's bonus, the
+                          // charges of a device once they are known; 0 else
+    // Of a flavoured kind (potions, scrolls, wands, staffs and the like): whether its name tells
+    // the kind, and then what the kind does (its flag word of effects); whether one was used
+    // without finding out ("{tried}"); whether a device showed itself empty ("{empty}").
+    bool kind_known = false;
+    uint32_t effects = 0;
+    bool tried = false;
+    bool empty = false;
 };
 item_known carried(int slot); // pack slots 0..pack_slots_used() - 1, then the WORN_ slots
 int pack_slots_used();
