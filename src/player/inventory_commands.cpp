@@ -112,7 +112,8 @@ int choose_ring_hand() {
     }
 }
 
-// Puts the pack item on. True when it was worn (a turn passes).
+} // namespace
+
 bool wear_item(int pack_slot) {
     const item_record& chosen = pack.slots[pack_slot];
     int target = wear_slot_for(chosen.tval);
@@ -167,6 +168,8 @@ bool wear_item(int pack_slot) {
     }
     return true;
 }
+
+namespace {
 
 // Takes off or throws off the worn item; a full pack may turn taking off into throwing off.
 bool remove_worn_item(int slot, action& what) {

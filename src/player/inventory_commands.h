@@ -32,6 +32,12 @@ void show_inventory_list(int state);
 // Takes no game time.
 void inscribe_item();
 
+// Puts the pack item on, as "w" does with the item chosen: into the slot its category is worn
+// in (a ring on a free hand, or on the one the player names), whatever was there going into
+// the pack, with its bonuses, weight and messages. True when it was worn (a turn passes).
+// The inventory command recalculates the bonuses once it ends (recalculate_bonuses).
+bool wear_item(int pack_slot);
+
 // Drops a pack item (one, or the whole stack) or an equipment item onto the player's cell;
 // whatever already lay there is destroyed.
 void drop_item(int slot, bool whole_stack);

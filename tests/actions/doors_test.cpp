@@ -178,6 +178,7 @@ TEST_F(doors_test, EachSpikeMakesTheDoorHarderToForce) {
 
 TEST_F(doors_test, SpikingUsesOneSpikeOfTheFirstStack) {
     put(KIND_CLOSED_DOOR, FLOOR_BLOCKED);
+    const int worn = pack.weight; // the torch
     item_record spikes;
     copy_item_kind(spikes, KIND_IRON_SPIKE);
     spikes.number = 2;
@@ -194,7 +195,7 @@ TEST_F(doors_test, SpikingUsesOneSpikeOfTheFirstStack) {
     EXPECT_TRUE(command_east(spike_door));
     EXPECT_EQ(east().p1, -27);
     EXPECT_EQ(pack.count, 0);
-    EXPECT_EQ(pack.weight, 0);
+    EXPECT_EQ(pack.weight, worn);
 
     EXPECT_FALSE(command_east(spike_door));
     EXPECT_TRUE(message_seen("But you have no spikes."));

@@ -15,6 +15,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
@@ -56,12 +57,6 @@ struct melee_test : play_test {
                 return;
             }
         }
-    }
-
-    void wield(int kind, int number = 1) {
-        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
-        pack.slots[SLOT_WEAPON].number = static_cast<uint8_t>(number);
-        pack.equipment_count = 1;
     }
 };
 
@@ -216,7 +211,7 @@ TEST_F(melee_test, RunningStopsWhenAMonsterComesAlongside) {
 }
 
 TEST_F(melee_test, SmallFightEndsWithTheKoboldSlainAndTheExperienceGained) {
-    wield(KIND_STILETTO);
+    wear_new_item(KIND_STILETTO);
     player.melee_skill = 70;
     player.to_damage_bonus = 0;
     int i = monster_east(KOBOLD);
@@ -250,13 +245,14 @@ TEST_F(melee_test, BareHandsHitForOneAndTheKillingBlowIsTheLast) {
 }
 
 TEST_F(melee_test, MissilesInTheHandAreUsedUpOnePerHit) {
-    wield(KIND_ARROW, 3);
+    wear_new_item(KIND_ARROW, 3);
+    const int worn = pack.equipment_count;
     player.melee_skill = -2; // about half the blows land
     int i = monster_east(kind_named("White Jelly"));
     monster_pool.records[i].hp = 30000;
     for (int n = 0; n < 200 && pack.slots[SLOT_WEAPON].tval != TV_NOTHING; ++n) player_attack(dungeon.player_row, dungeon.player_col + 1);
     EXPECT_EQ(pack.slots[SLOT_WEAPON].tval, TV_NOTHING) << "the last arrow went";
-    EXPECT_EQ(pack.equipment_count, 0);
+    EXPECT_EQ(pack.equipment_count, worn - 1);
     EXPECT_EQ(message_count("You hit the White Jelly."), 3);
     EXPECT_GT(message_count("You miss the White Jelly."), 0) << "and misses kept them";
 }

@@ -15,6 +15,7 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "data/item_kinds.h"
+#include "equipment_support.h"
 
 int place_item(int y, int x, int kind, uint8_t floor) {
     int slot = new_item_slot();
@@ -90,8 +91,9 @@ void give_test_character() {
         player.current_stats[stat] = 10;
         player.effective_stats[stat] = 10;
     }
-    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_TORCH);
-    pack.slots[SLOT_LIGHT].p1 = 4000;
+    item_record torch = new_item_of(KIND_SHOP_TORCH);
+    torch.p1 = 4000;
+    wear_new_item(torch);
 }
 
 void start_over() {

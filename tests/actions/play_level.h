@@ -29,7 +29,8 @@ inline const std::initializer_list<const char*> big_lit_room = {
 // A new item of the kind on the cell, which gets the floor code; returns its pool slot.
 int place_item(int y, int x, int kind, uint8_t floor);
 
-// The character a level needs: hit points, food, a torch, the dungeon at 50 feet.
+// The character a level needs: hit points, food, a torch worn as the wear command wears it,
+// the dungeon at 50 feet.
 void give_test_character();
 
 // Every global back to its start, the screen open again and the test character made anew,

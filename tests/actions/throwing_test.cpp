@@ -16,6 +16,7 @@
 #include "dungeon/level_checks.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
@@ -47,10 +48,6 @@ struct throwing_test : play_test {
         copy_item_kind(item, kind);
         item.number = static_cast<uint8_t>(number);
         return carry_item(item);
-    }
-    void wield(int kind) {
-        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
-        pack.equipment_count = 1;
     }
 
     // Throws pack item "a" in the direction with the keys typed, the messages of earlier
@@ -115,16 +112,16 @@ TEST_F(throwing_test, HandThrowsAndLaunchersGiveTheirValues) {
         {"& Heavy Crossbow",    "& Arrow~",          30, 4, 3, 10},
         {"& Dagger (Stiletto)", "& Arrow~",          30, 4, 3, 10},  // a weapon's plus counts only when swung
     };
-    player.missile_skill = 40;
-    player.to_hit_bonus = 5;
     for (const launch_case& c : cases) {
+        start_over();
         if (c.launcher != nullptr) {
-            wield(item_kind_named(c.launcher));
-            pack.slots[SLOT_WEAPON].to_hit = 2;
-            pack.slots[SLOT_WEAPON].to_dam = 1;
-        } else {
-            copy_item_kind(pack.slots[SLOT_WEAPON], KIND_NOTHING);
+            item_record launcher = new_item_of(item_kind_named(c.launcher));
+            launcher.to_hit = 2;
+            launcher.to_dam = 1;
+            wear_new_item(launcher);
         }
+        player.missile_skill = 40;
+        player.to_hit_bonus = 5;
         item_record missile;
         copy_item_kind(missile, item_kind_named(c.missile));
         missile.damage[0] = 1;
@@ -162,7 +159,7 @@ TEST_F(throwing_test, HandRangeFallsWithWeightAndRisesWithStrength) {
         EXPECT_EQ(missile_values(thing).range, c.range) << int(c.strength) << " " << c.weight;
     }
     // a launcher carries its own ammunition as far whatever it weighs
-    wield(item_kind_named("& Light Crossbow"));
+    wear_new_item(item_kind_named("& Light Crossbow"));
     item_record bolt;
     copy_item_kind(bolt, item_kind_named("& Bolt~"));
     bolt.weight = 2000;
@@ -170,6 +167,7 @@ TEST_F(throwing_test, HandRangeFallsWithWeightAndRisesWithStrength) {
 }
 
 TEST_F(throwing_test, ThrowingOneOfAStackLowersItAndTheLastTakesTheSlot) {
+    const int worn = pack.weight; // the torch
     carry(KIND_ARROW, 3);
     const int weight = pack.weight;
     const int arrow = pack.slots[0].weight;
@@ -186,7 +184,7 @@ TEST_F(throwing_test, ThrowingOneOfAStackLowersItAndTheLastTakesTheSlot) {
     EXPECT_EQ(pack.count, 1);
     EXPECT_TRUE(throw_first());
     EXPECT_EQ(pack.count, 0) << "the last arrow took its slot";
-    EXPECT_EQ(pack.weight, 0);
+    EXPECT_EQ(pack.weight, worn);
     EXPECT_EQ(pack.slots[0].tval, TV_NOTHING);
 }
 
@@ -212,7 +210,7 @@ TEST_F(throwing_test, AMissileFliesToTheEndOfItsRangeAndLandsThereOrBreaks) {
     };
     const flight_case cases[] = {{nullptr, 10}, {"& Short Bow", 25}, {"& Long Bow", 30}, {"& Composite Bow", 35}};
     for (const flight_case& c : cases) {
-        if (c.launcher != nullptr) wield(item_kind_named(c.launcher));
+        if (c.launcher != nullptr) wear_new_item(item_kind_named(c.launcher));
         carry(KIND_ARROW, 20);
         int broken = 0;
         for (int n = 0; n < 20; ++n) {

@@ -9,6 +9,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 
@@ -21,12 +22,9 @@ struct tunnelling_test : play_test {
         enter_drawn_level({"####", "#@##", "####"}, 10, 10);
         rng_set_seed(5);
     }
+    // The kind wielded (-1: nothing).
     void wield(int kind) {
-        if (kind < 0) {
-            copy_item_kind(pack.slots[SLOT_WEAPON], KIND_NOTHING);
-            return;
-        }
-        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
+        if (kind >= 0) wear_new_item(kind);
     }
     // Digs east until through or out of tries; the number of tries it took, 0 when never.
     int dig_through(int tries) {
@@ -55,8 +53,9 @@ TEST_F(tunnelling_test, DiggingPowerComesFromTheWeapon) {
         {KIND_DWARVEN_PICK, 10, 10 + 25 + 200 + 150 - 200}, // too heavy: 15 x 10 - 200 taken off
     };
     for (const power_case& c : cases) {
-        wield(c.kind);
+        start_over();
         player.effective_stats[STAT_STR] = c.strength;
+        wield(c.kind);
         EXPECT_EQ(digging_power(), c.expected) << c.kind << " " << int(c.strength);
     }
 }

@@ -16,6 +16,7 @@
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
+#include "equipment_support.h"
 #include "game/turn_loop.h"
 #include "items/identification.h"
 #include "items/inventory.h"
@@ -58,12 +59,6 @@ struct AutoplayPlayer : play_test {
         run_turn_loop();
     }
 
-    static void wield(int kind) {
-        copy_item_kind(pack.slots[SLOT_WEAPON], kind);
-        ++pack.equipment_count;
-        pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight);
-    }
-
     static bool went_down() { return dungeon.level == 2 && turn_state.level_done && !character.dead; }
 };
 
@@ -81,7 +76,7 @@ TEST_F(AutoplayPlayer, FindsTheStairsDownTheDarkCorridorsAndTakesThem) {
 }
 
 TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
-    wield(KIND_MAIN_GAUCHE);
+    wear_new_item(KIND_MAIN_GAUCHE);
     play({
         "###########",
         "#@..+..:.>#",
@@ -116,7 +111,7 @@ TEST_F(AutoplayPlayer, BashesOpenADoorThatWillNotOpen) {
 }
 
 TEST_F(AutoplayPlayer, DigsThroughTheRockWhenNothingElseLeadsOn) {
-    wield(KIND_MAIN_GAUCHE);
+    wear_new_item(KIND_MAIN_GAUCHE);
     carry(KIND_SHOP_PICK, 1);
     draw_level({
         "#############",
@@ -156,7 +151,7 @@ TEST_F(AutoplayPlayer, EatsWhenHungryAndRestsWhenHurt) {
 }
 
 TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
-    wield(KIND_MAIN_GAUCHE);
+    wear_new_item(KIND_MAIN_GAUCHE);
     player.melee_skill = 70;
     player.max_hit_points = player.current_hit_points = 60;
     draw_level({

@@ -1,5 +1,6 @@
 #pragma once
-// Whole-level checks shared by the generator tests.
+// Whole-level checks shared by the generator tests; the item pool's own check is the game's
+// (item_pool_problem).
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
+#include "game/play_checks.h"
 
 // Cells the player can reach from (y, x), walking in eight directions over floor, corridor,
 // doors (secret ones too) and rubble.
@@ -42,22 +44,6 @@ inline int count_items_of(uint8_t tval) {
             if (slot != 0 && item_pool.records[slot].tval == tval) ++count;
         }
     return count;
-}
-
-// Every pool record in use is referenced by exactly one cell and every cell's slot is in use.
-inline std::string item_pool_problem() {
-    std::vector<int> references(MAX_ITEM_POOL, 0);
-    for (int y = 0; y < dungeon.level_height; ++y)
-        for (int x = 0; x < dungeon.level_width; ++x) {
-            uint8_t slot = dungeon.map[y][x].item_slot;
-            if (slot == 0) continue;
-            if (slot >= item_pool.count)
-                return "cell " + std::to_string(y) + "," + std::to_string(x) + " refers to a free slot";
-            ++references[slot];
-        }
-    for (int i = 1; i < item_pool.count; ++i)
-        if (references[i] != 1) return "slot " + std::to_string(i) + " referenced " + std::to_string(references[i]) + " times";
-    return "";
 }
 
 // The whole map as one block of bytes, for comparing two generations.

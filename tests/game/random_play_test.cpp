@@ -21,6 +21,7 @@
 #include "items/inventory.h"
 #include "monsters/monster_pool.h"
 #include "dungeon/turn_state.h"
+#include "equipment_support.h"
 #include "levels/level_generator.h"
 #include "player/character_state.h"
 #include "dungeon/rng.h"
@@ -293,10 +294,8 @@ void enter_dungeon_game(unsigned seed, int depth) {
     charge(carry(item_kind_named("Wonder", TV_WAND), 1), 5);
     charge(carry(item_kind_named("Teleportation", TV_STAFF), 1), 5);
     charge(carry(item_kind_named("Summoning", TV_STAFF), 1), 5);
-    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_DWARVEN_PICK);
-    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
-    pack.equipment_count = 2;
-    pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight + pack.slots[SLOT_LIGHT].weight);
+    wear_new_item(KIND_DWARVEN_PICK);
+    wear_new_item(KIND_SHOP_LANTERN); // the torch goes into the pack
     dungeon.level = static_cast<int16_t>(depth);
     character.wizard_mode = seed % 2;
     generate_level();

@@ -17,6 +17,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
 #include "monsters/monster_checks.h"
@@ -120,11 +121,12 @@ struct monster_attack_test : play_test {
         player.gold = 500;
         player.saving_throw = -100;
         carry_item_of(KIND_RATION, 3);
-        wear(SLOT_WEAPON, KIND_MAIN_GAUCHE);
-        pack.slots[SLOT_WEAPON].to_hit = pack.slots[SLOT_WEAPON].to_dam = 3;
-        wear(SLOT_BODY, KIND_SOFT_LEATHER);
-        pack.slots[SLOT_BODY].to_ac = 3;
-        recalculate_bonuses();
+        item_record weapon = new_item_of(KIND_MAIN_GAUCHE);
+        weapon.to_hit = weapon.to_dam = 3;
+        wear_new_item(weapon);
+        item_record armour = new_item_of(KIND_SOFT_LEATHER);
+        armour.to_ac = 3;
+        wear_new_item(armour);
     }
     // A wand of five charges in the pack as well.
     void give_wand() {
@@ -136,10 +138,6 @@ struct monster_attack_test : play_test {
         copy_item_kind(item, kind);
         item.number = static_cast<uint8_t>(number);
         carry_item(item);
-    }
-    void wear(int slot, int kind) {
-        copy_item_kind(pack.slots[slot], kind);
-        pack.equipment_count += 1;
     }
 
     // A monster of the kind standing next to the player (east unless told), awake and

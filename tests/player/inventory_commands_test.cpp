@@ -18,6 +18,7 @@
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
 #include "data/item_kinds.h"
+#include "equipment_support.h"
 #include "player/inventory_commands.h"
 #include "test_support.h"
 
@@ -31,10 +32,12 @@ item_record make(int kind, int number = 1) {
     return item;
 }
 
-void wear(int slot, const item_record& item) {
-    pack.slots[slot] = item;
-    ++pack.equipment_count;
-    pack.weight = static_cast<int16_t>(pack.weight + item.number * item.weight);
+// The item made the spare weapon as a player makes one: wielded, then exchanged ("x"), so
+// that the weapon wielded before it stays in the pack.
+void wear_as_spare_weapon(const item_record& item) {
+    wear_new_item(item);
+    inventory_command('x');
+    screen_output_state.message_pending = 0;
 }
 
 struct InventoryCommand : game_test {
@@ -61,8 +64,8 @@ struct InventoryCommand : game_test {
 
 TEST_F(InventoryCommand, TakeOffWithAFullPackRefusesBeforeAsking) {
     headless_record_history(true);
+    wear_new_item(make(KIND_CLOAK));
     for (int i = 0; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
-    wear(SLOT_CLOAK, make(KIND_CLOAK));
     inventory_command('t');
     EXPECT_TRUE(said("You will have to drop something first."));
     EXPECT_FALSE(headless_text_was_shown("Take off which one?"));
@@ -73,8 +76,8 @@ TEST_F(InventoryCommand, TakeOffWithAFullPackRefusesBeforeAsking) {
 TEST_F(InventoryCommand, AThirdRingAsksWhichHandAndReplacesTheChosenOne) {
     headless_record_history(true);
     carry_item(make(KIND_RING_OF_CONSTITUTION));
-    wear(SLOT_RIGHT_RING, make(KIND_RING_OF_STRENGTH));
-    wear(SLOT_LEFT_RING, make(KIND_RING_OF_DEXTERITY));
+    wear_new_item(make(KIND_RING_OF_STRENGTH)); // on the right hand, the first free
+    wear_new_item(make(KIND_RING_OF_DEXTERITY));
     type_keys("aRy    ");
     inventory_command('w');
     EXPECT_TRUE(headless_text_was_shown("Put ring on which hand (l/r/L/R)?"));
@@ -91,8 +94,8 @@ TEST_F(InventoryCommand, AThirdRingAsksWhichHandAndReplacesTheChosenOne) {
 
 TEST_F(InventoryCommand, RingHandQuestionEscapesWithoutTakingTime) {
     carry_item(make(KIND_RING_OF_CONSTITUTION));
-    wear(SLOT_RIGHT_RING, make(KIND_RING_OF_STRENGTH));
-    wear(SLOT_LEFT_RING, make(KIND_RING_OF_DEXTERITY));
+    wear_new_item(make(KIND_RING_OF_STRENGTH)); // on the right hand, the first free
+    wear_new_item(make(KIND_RING_OF_DEXTERITY));
     type_keys("ax\x1b\x1b");
     inventory_command('w');
     EXPECT_EQ(pack.slots[SLOT_RIGHT_RING].kind_index, KIND_RING_OF_STRENGTH);
@@ -102,10 +105,10 @@ TEST_F(InventoryCommand, RingHandQuestionEscapesWithoutTakingTime) {
 }
 
 TEST_F(InventoryCommand, WearingOneTorchOfAStackLeavesTheRestAndPacksTheOldOne) {
-    carry_item(make(KIND_SHOP_TORCH, 5));
     item_record old_torch = make(KIND_SHOP_TORCH);
     old_torch.p1 = 100;
-    wear(SLOT_LIGHT, old_torch);
+    wear_new_item(old_torch);
+    carry_item(make(KIND_SHOP_TORCH, 5));
     int weight = pack.weight;
     type_keys("a    ");
     inventory_command('w');
@@ -119,11 +122,11 @@ TEST_F(InventoryCommand, WearingOneTorchOfAStackLeavesTheRestAndPacksTheOldOne) 
 }
 
 TEST_F(InventoryCommand, ATorchFromAStackNeedsRoomForTheOldOne) {
-    carry_item(make(KIND_SHOP_TORCH, 5));
-    for (int i = 1; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
     item_record old_torch = make(KIND_SHOP_TORCH);
     old_torch.p1 = 100;
-    wear(SLOT_LIGHT, old_torch);
+    wear_new_item(old_torch);
+    carry_item(make(KIND_SHOP_TORCH, 5));
+    for (int i = 1; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
     int torches = -1;
     for (int i = 0; i < pack.count; ++i)
         if (pack.slots[i].tval == TV_LIGHT) torches = i;
@@ -176,7 +179,7 @@ TEST_F(InventoryCommand, NoDroppingOntoAnOccupiedCell) {
 }
 
 TEST_F(InventoryCommand, ExchangeMakesTheSpareThePrimaryUnlessThePrimaryIsCursed) {
-    wear(SLOT_SPARE_WEAPON, make(KIND_STILETTO));
+    wear_as_spare_weapon(make(KIND_STILETTO));
     inventory_command('x');
     EXPECT_EQ(pack.slots[SLOT_WEAPON].kind_index, KIND_STILETTO);
     EXPECT_EQ(pack.slots[SLOT_SPARE_WEAPON].tval, TV_NOTHING);
@@ -184,8 +187,9 @@ TEST_F(InventoryCommand, ExchangeMakesTheSpareThePrimaryUnlessThePrimaryIsCursed
     EXPECT_EQ(command_state.no_time_taken, 0);
 
     screen_output_state.message_pending = 0;
+    wear_as_spare_weapon(make(KIND_MAIN_GAUCHE)); // the stiletto goes into the pack
+    wear_new_item(make(KIND_STILETTO));
     pack.slots[SLOT_WEAPON].flags |= IF_CURSED;
-    wear(SLOT_SPARE_WEAPON, make(KIND_MAIN_GAUCHE));
     inventory_command('x');
     EXPECT_TRUE(said("The Dagger (Stiletto) you are wielding appears to be cursed."));
     EXPECT_EQ(pack.slots[SLOT_WEAPON].kind_index, KIND_STILETTO);
@@ -238,8 +242,8 @@ TEST_F(InventoryCommand, ACapitalLetterAsksFirst) {
 
 TEST_F(InventoryCommand, ItemPromptStartsOnTheEquipmentWhenThePackIsEmpty) {
     headless_record_history(true);
-    wear(SLOT_CLOAK, make(KIND_CLOAK));
-    wear(SLOT_WEAPON, make(KIND_STILETTO));
+    wear_new_item(make(KIND_CLOAK));
+    wear_new_item(make(KIND_STILETTO));
     int slot = -1;
     type_keys("b");
     EXPECT_TRUE(choose_pack_item("Which one? ", nullptr, slot, 0, INVENTORY_SIZE, nullptr));
@@ -279,7 +283,7 @@ TEST_F(InventoryCommand, InscriptionsAreAtMostTwelveAndAnEmptyAnswerClearsThem) 
 TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
     headless_record_history(true);
     carry_item(make(KIND_RATION, 2));
-    wear(SLOT_CLOAK, make(KIND_CLOAK));
+    wear_new_item(make(KIND_CLOAK));
     type_keys("e\x1b");
     inventory_command('i');
     EXPECT_TRUE(headless_text_was_shown("You are carrying 3.0 pounds. In your pack there is -"));
@@ -303,7 +307,7 @@ TEST_F(InventoryCommand, WeightsShowTheLoadAndTheCapacity) {
 
 TEST_F(InventoryCommand, AShorterListClearsWhatTheLongerOneLeft) {
     for (int kind : {KIND_RATION, KIND_CURE_LIGHT_WOUNDS, KIND_CLOAK, KIND_GLOVES, KIND_STILETTO}) carry_item(make(kind));
-    wear(SLOT_WEAPON, make(KIND_MAIN_GAUCHE));
+    wear_new_item(make(KIND_MAIN_GAUCHE));
     inventory_commands_state.list_column = 50;
     show_inventory_list(LIST_PACK);
     EXPECT_EQ(inventory_commands_state.list_bottom, 6);
@@ -423,20 +427,24 @@ TEST_F(InventoryCommand, DroppingOntoAnItemDestroysWhatLayThere) {
 TEST_F(InventoryCommand, TakingOffNamesTheSlotAndThePackLetter) {
     struct take_off_case {
         int slot;
+        int kind;
         int pack_slot;
         const char* prefix;
         const char* ending;
     };
     const take_off_case cases[] = {
-        {SLOT_WEAPON, 2, "Was wielding ", " (c)"},
-        {SLOT_SPARE_WEAPON, -1, "Was wielding ", "."},
-        {SLOT_LIGHT, 0, "Light source was ", " (a)"},
-        {SLOT_BODY, -1, "Was wearing ", "."},
+        {SLOT_WEAPON, KIND_STILETTO, 2, "Was wielding ", " (c)"},
+        {SLOT_SPARE_WEAPON, KIND_STILETTO, -1, "Was wielding ", "."},
+        {SLOT_LIGHT, KIND_SHOP_TORCH, 0, "Light source was ", " (a)"},
+        {SLOT_BODY, KIND_SOFT_LEATHER, -1, "Was wearing ", "."},
     };
     for (const auto& c : cases) {
-        pack.slots[c.slot] = make(KIND_CLOAK);
-        pack.equipment_count = 1;
-        pack.weight = 10;
+        if (c.slot == SLOT_SPARE_WEAPON)
+            wear_as_spare_weapon(make(c.kind));
+        else
+            wear_new_item(make(c.kind));
+        ASSERT_EQ(pack.slots[c.slot].kind_index, c.kind);
+        ASSERT_EQ(pack.equipment_count, 1);
         screen_output_state.message_pending = 0;
         take_off_slot(c.slot, c.pack_slot);
         std::string message = newest_message();

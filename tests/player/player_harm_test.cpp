@@ -4,6 +4,7 @@
 #include "actions/play_level.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "player/hit_roll.h"
 #include "player/player_harm.h"
@@ -19,10 +20,11 @@ struct harm_test : play_test {
         rng_set_seed(31);
     }
     int taken() const { return 1000 - player.current_hit_points; }
+    // Soft leather armour put on, with the flags; what was worn before goes into the pack.
     void wear_soft_leather(uint32_t flags = 0) {
-        copy_item_kind(pack.slots[SLOT_BODY], KIND_SOFT_LEATHER);
-        pack.slots[SLOT_BODY].flags = flags;
-        pack.equipment_count = 1;
+        item_record armour = new_item_of(KIND_SOFT_LEATHER);
+        armour.flags = flags;
+        wear_new_item(armour);
     }
 };
 

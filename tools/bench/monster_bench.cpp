@@ -1,9 +1,12 @@
-// Monsters on the move: a full pool of 123 awake monsters around the player on a generated
-// level (target: at most 10 us a game turn). Left to themselves they soon crowd round the
-// player; the second benchmark starts them afresh every ten turns, while they still close in.
-// The player is kept alive and every "-more-" is answered, so the game never waits for a key
-// and never ends; the moves made and the blows struck are counted beside the time, and a
-// benchmark that saw none of either reports an error instead of a figure.
+// Monsters on the move: a full pool of 123 awake monsters around the player (target: at most
+// 10 us a game turn). Packed round the player on a generated level they soon crowd in and
+// few can step at all, so the first benchmark stands them apart in a wide lit cave, each
+// with room to move, and scatters them again to their first cells whenever they have closed
+// in; the second starts them afresh every ten turns on the generated level, packed from three
+// cells out, while they still close in. The player is kept alive and every "-more-" is
+// answered, so the game never waits for a key and never ends; the moves made and the blows
+// struck are counted beside the time, and a benchmark that saw none of either reports an
+// error instead of a figure.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -13,6 +16,7 @@
 #include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
+#include "dungeon/map_view.h"
 #include "dungeon/monster_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
@@ -20,6 +24,7 @@
 #include "game/game_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
+#include "items/item_pool.h"
 #include "levels/level_generator.h"
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
@@ -44,9 +49,9 @@ int kinds_on_level[KIND_COUNT_ON_LEVEL];
 // A "-more-" or any other question is answered at once.
 int answer_with_space() { return ' '; }
 
-// A level full of awake monsters from `nearest` to 20 cells from the player: hunters that
-// come for the player and bats that flit about.
-void set_up_crowded_level(int nearest) {
+// A level 10 character of endless hit points with a torch that never burns out, on a fresh
+// generated level at 500 feet.
+void set_up_player_on_level() {
     platform_use_backend(platform_backend::headless);
     reset_game_state();
     headless_key_source = answer_with_space;
@@ -62,7 +67,13 @@ void set_up_crowded_level(int nearest) {
     player.stealth_skill = 2;
     copy_item_kind(pack.slots[SLOT_LIGHT], KIND_WOODEN_TORCH);
     pack.slots[SLOT_LIGHT].p1 = 30000;
-    enter_level();
+}
+
+// The level's own monsters taken away, then awake monsters of the benchmark's kinds in turn
+// on the free floor from `nearest` to 20 cells from the player, nearest first, until the pool
+// is full; with `apart`, only on every other row and column, so that none stands beside
+// another.
+void place_monsters_round_the_player(int nearest, bool apart) {
     clear_monster_pool();
     for (int y = 0; y < dungeon.level_height; ++y)
         for (int x = 0; x < dungeon.level_width; ++x)
@@ -74,12 +85,41 @@ void set_up_crowded_level(int nearest) {
         for (int y = dungeon.player_row - radius; y <= dungeon.player_row + radius; ++y)
             for (int x = dungeon.player_col - radius; x <= dungeon.player_col + radius; ++x) {
                 if (monster_pool.free_index >= MONSTER_POOL_SIZE || !inside_interior(y, x)) continue;
+                if (apart && ((y - dungeon.player_row) % 2 != 0 || (x - dungeon.player_col) % 2 != 0)) continue;
                 if (grid_distance(dungeon.player_row, dungeon.player_col, y, x) != radius) continue;
                 const map_cell& cell = dungeon.map[y][x];
                 if (cell.floor_type > MAX_PASSABLE_FLOOR || cell.creature_slot != 0) continue;
                 put_monster(y, x, kinds_on_level[n++ % KIND_COUNT_ON_LEVEL], false);
             }
     update_all_monsters();
+}
+
+// A level full of awake monsters from `nearest` to 20 cells from the player, packed on the
+// generated level: hunters that come for the player and bats that flit about.
+void set_up_crowded_level(int nearest) {
+    set_up_player_on_level();
+    enter_level();
+    place_monsters_round_the_player(nearest, false);
+}
+
+// The same monsters standing apart from 2 to 20 cells out (the nearest strike from the first
+// turn), in a lit cave of 21 rows and 61 columns dug out of the generated level (what lay
+// there taken away) round the player in the middle of the panel, where every one of them is
+// seen and has room to come on.
+void set_up_open_level() {
+    set_up_player_on_level();
+    constexpr int HALF_HEIGHT = 10;
+    constexpr int HALF_WIDTH = 30;
+    // the middle of the level is the middle of a panel
+    dungeon.player_row = static_cast<int16_t>(dungeon.level_height / 2);
+    dungeon.player_col = static_cast<int16_t>(dungeon.level_width / 2);
+    for (int y = dungeon.player_row - HALF_HEIGHT; y <= dungeon.player_row + HALF_HEIGHT; ++y)
+        for (int x = dungeon.player_col - HALF_WIDTH; x <= dungeon.player_col + HALF_WIDTH; ++x) {
+            if (dungeon.map[y][x].item_slot != 0) remove_cell_item(y, x);
+            dungeon.map[y][x] = map_cell{0, 0, FLOOR_LIT_ROOM, CELL_ROOM | CELL_LIT};
+        }
+    enter_level();
+    place_monsters_round_the_player(2, true);
 }
 
 // What the monsters did in the turns measured: the steps they took and the blows they struck.
@@ -122,13 +162,54 @@ void monsters_take_a_turn(monster_activity& activity) {
     activity.count_turn();
 }
 
+// The pool as it was set up, put back on its first cells when the monsters have closed in:
+// each monster is taken off the cell it reached (and that cell drawn again), and the records
+// as they were stand on theirs once more, to be seen there anew.
+monster_record first_places[MONSTER_POOL_SIZE];
+int16_t first_free_index;
+
+void note_first_places() {
+    std::memcpy(first_places, monster_pool.records, sizeof monster_pool.records);
+    first_free_index = monster_pool.free_index;
+}
+
+void scatter_to_first_places() {
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
+        const monster_record& m = monster_pool.records[i];
+        dungeon.map[m.row][m.col].creature_slot = 0;
+        redraw_cell(m.row, m.col);
+    }
+    std::memcpy(monster_pool.records, first_places, sizeof monster_pool.records);
+    monster_pool.free_index = first_free_index;
+    for (int i = FIRST_MONSTER_INDEX; i < monster_pool.free_index; ++i) {
+        monster_record& m = monster_pool.records[i];
+        dungeon.map[m.row][m.col].creature_slot = static_cast<uint8_t>(i);
+        m.visible = 0;
+    }
+    update_all_monsters();
+}
+
 void BM_FullPoolOfAwakeMonstersMoving(benchmark::State& state) {
-    set_up_crowded_level(1);
+    set_up_open_level();
+    note_first_places();
+    const int monsters = monster_pool.free_index - FIRST_MONSTER_INDEX;
     monster_activity activity;
     activity.note_places();
-    for (auto _ : state) monsters_take_a_turn(activity);
-    state.counters["monsters"] = monster_pool.free_index - FIRST_MONSTER_INDEX;
+    int64_t scatters = 0;
+    for (auto _ : state) {
+        const int64_t moves_before = activity.moves;
+        monsters_take_a_turn(activity);
+        // closed in: fewer than half of them found a step to take
+        if (2 * (activity.moves - moves_before) < monsters) {
+            scatter_to_first_places();
+            activity.note_places();
+            ++scatters;
+        }
+    }
+    state.counters["monsters"] = monsters;
     activity.report(state, state.iterations());
+    // items are game turns, the scattering counted in their time
+    state.counters["scatters"] = benchmark::Counter(static_cast<double>(scatters) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FullPoolOfAwakeMonstersMoving)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true)->Repetitions(5);
