@@ -18,6 +18,7 @@
 #include "dungeon/item_record.h"
 #include "dungeon/player_record.h"
 #include "dungeon/turn_state.h"
+#include "equipment_support.h"
 #include "game/command_dispatch.h"
 #include "game/wizard_mode.h"
 #include "items/inventory.h"
@@ -243,17 +244,17 @@ TEST_F(WizardCommands, CureEverythingLeavesEachConditionOneTurn) {
     player.fear_turns = 10;
     player.slow_turns = 15;
     player.hallucination_turns = 25;
-    player.current_stats[STAT_DEX] = static_cast<uint8_t>(player.max_stats[STAT_DEX] - 2);
-    item_record ring{};
-    copy_item_kind(ring, KIND_RING_OF_STRENGTH);
+    item_record ring = new_item_of(KIND_RING_OF_STRENGTH);
     ring.flags |= IF_CURSED;
-    pack.slots[SLOT_RIGHT_RING] = ring;
+    wear_new_item(ring);
+    ASSERT_NE((pack.slots[SLOT_RIGHT_RING].flags | pack.slots[SLOT_LEFT_RING].flags) & IF_CURSED, 0u);
+    player.current_stats[STAT_DEX] = static_cast<uint8_t>(player.max_stats[STAT_DEX] - 2);
     command(std::string(1, control_key('A')));
     for (int16_t turns : {player.blind_turns, player.confusion_turns, player.poison_turns, player.fear_turns,
                           player.slow_turns, player.hallucination_turns})
         EXPECT_EQ(turns, 1);
     EXPECT_EQ(player.current_stats[STAT_DEX], player.max_stats[STAT_DEX]);
-    EXPECT_EQ(pack.slots[SLOT_RIGHT_RING].flags & IF_CURSED, 0u);
+    for (int slot : {SLOT_RIGHT_RING, SLOT_LEFT_RING}) EXPECT_EQ(pack.slots[slot].flags & IF_CURSED, 0u) << slot;
     EXPECT_EQ(command_state.no_time_taken, 1);
 }
 
