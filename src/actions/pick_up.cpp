@@ -62,7 +62,8 @@ void pick_up_at(int row, int column, bool do_pickup) {
         take_gold(row, column, item);
         return;
     }
-    if (!pack_has_room_for(item)) {
+    // a stack the pack's weight could not count is as much too much as one with no slot
+    if (!pack_has_room_for(item) || !pack_can_count(item)) {
         char description[DESCRIPTION_SIZE];
         objdes(description, item, true);
         char text[DESCRIPTION_SIZE + 16];

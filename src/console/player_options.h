@@ -18,3 +18,25 @@ struct option_settings {
 };
 
 extern option_settings player_options;
+
+// An option as the options screen shows it: its label and its flag in the record.
+struct option_row {
+    const char* label;
+    bool option_settings::*flag;
+};
+
+// The eleven options in the order of the options screen.
+inline constexpr option_row option_table[] = {
+    {"Running: cut known corners", &option_settings::cut_known_corners},
+    {"Running: examine potential corners", &option_settings::examine_potential_corners},
+    {"Running: print self during run", &option_settings::print_self_during_run},
+    {"Running: stop when map sector changes", &option_settings::stop_on_sector_change},
+    {"Running: run through open doors", &option_settings::run_through_doors},
+    {"Prompt to pick up objects", &option_settings::prompt_pick_up},
+    {"Rogue like commands", &option_settings::rogue_key_set},
+    {"Show weights in inventory", &option_settings::show_weights},
+    {"Highlight and notice mineral seams", &option_settings::highlight_mineral_seams},
+    {"Beep for invalid character", &option_settings::beep_for_invalid_character},
+    {"Display rest/repeat counts", &option_settings::display_rest_repeat_counts},
+};
+inline constexpr int OPTION_COUNT = static_cast<int>(sizeof option_table / sizeof option_table[0]);

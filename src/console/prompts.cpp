@@ -84,6 +84,28 @@ bool read_text_field(char* buffer, int row, int column, int length) {
     }
 }
 
+bool ask_text(const char* prompt, int column, char* buffer, int length) {
+    show_at(prompt, 0, 0); // a message waiting there is seen first
+    if (read_text_field(buffer, 0, column, length)) return true;
+    clear_line_from(0, 0);
+    return false;
+}
+
+int32_t typed_number(const char* text) {
+    while (*text == ' ') ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') negative = *text++ == '-';
+    // counted one past the largest int32 at most, so that the negative end fits too
+    constexpr int64_t LIMIT = int64_t{INT32_MAX} + 1;
+    int64_t n = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        n = n * 10 + (*text - '0');
+        if (n > LIMIT) n = LIMIT;
+    }
+    if (negative) return static_cast<int32_t>(-n);
+    return static_cast<int32_t>(n > INT32_MAX ? INT32_MAX : n);
+}
+
 void wait_or_quit() {
     show_at("[Press any key to continue, or Q to exit.]", 23, 10);
     if (read_key() == 'Q') {

@@ -1,6 +1,7 @@
 #pragma once
 // The prompts built on the key reader and the message line: a yes or no, a command key, a
 // line of text, a pause that may end the program, and the direction prompts.
+#include <cstdint>
 
 // "question [y/n]" on row 0; true only for y or Y.
 bool ask_yes_no(const char* question);
@@ -11,6 +12,14 @@ bool ask_command_key(const char* prompt, int& key);
 // buffer must hold length + 1 bytes. True with Enter (trailing blanks removed), false with
 // escape (buffer then not to be used).
 bool read_text_field(char* buffer, int row, int column, int length);
+// Shows the prompt at the start of row 0 (a message waiting there first let through) and
+// reads at most length characters at the column of row 0 into buffer (length + 1 bytes);
+// false, with row 0 cleared, when the player escaped.
+bool ask_text(const char* prompt, int column, char* buffer, int length);
+// The decimal number at the start of a typed answer, after leading blanks and with an
+// optional sign; 0 when there is none. A number past what 32 bits hold is held at the nearest
+// end of that range, so that a bound tested afterwards sees it as too large or too small.
+int32_t typed_number(const char* text);
 // "[Press any key to continue, or Q to exit.]"; Q ends the program.
 void wait_or_quit();
 

@@ -43,6 +43,23 @@ enum : uint8_t {
     TV_STORE_DOOR = 110,
 };
 
+// Whether the code is one of the categories above.
+constexpr bool is_known_tval(int tval) {
+    switch (tval) {
+    case TV_NOTHING: case TV_JUNK: case TV_CHEST: case TV_SLING_AMMO: case TV_BOLT: case TV_ARROW:
+    case TV_SPIKE: case TV_LIGHT: case TV_LAUNCHER: case TV_HAFTED: case TV_POLEARM: case TV_SWORD:
+    case TV_DIGGING: case TV_BOOTS: case TV_GLOVES: case TV_CLOAK: case TV_HELM: case TV_SHIELD:
+    case TV_HARD_ARMOR: case TV_SOFT_ARMOR: case TV_AMULET: case TV_RING: case TV_STAFF: case TV_WAND:
+    case TV_SCROLL1: case TV_SCROLL2: case TV_POTION1: case TV_POTION2: case TV_FLASK: case TV_FOOD:
+    case TV_MAGIC_BOOK: case TV_PRAYER_BOOK: case TV_GOLD: case TV_INVIS_TRAP: case TV_VIS_TRAP:
+    case TV_RUBBLE: case TV_OPEN_DOOR: case TV_CLOSED_DOOR: case TV_UP_STAIR: case TV_DOWN_STAIR:
+    case TV_SECRET_DOOR: case TV_STORE_DOOR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Flag bits of wearable items: weapons, armour, jewellery, lights and diggers. For food,
 // potions, scrolls, wands, staffs and books the word holds effect or spell numbers instead,
 // and for chests the lock, the traps and what the chest holds.
@@ -84,6 +101,7 @@ enum : uint16_t {
     KIND_UP_STAIR = 370, KIND_DOWN_STAIR = 371, KIND_FIRST_STORE_DOOR = 372,
     KIND_FIRST_TRAP = 378, KIND_RUBBLE = 396, KIND_FINE_GRADE_MUSH = 397, KIND_RUNE_OF_PROTECTION = 398,
     KIND_FIRST_TREASURE = 399, KIND_NOTHING = 417, KIND_RUINED_CHEST = 418,
+    KIND_WIZARD_ITEM = 419, // a row with no name of its own, for the items the wizard makes
 };
 
 // A shop entrance's sub-kind is this plus the shop's number.

@@ -30,13 +30,20 @@
 #include "dungeon/player_record.h"
 #include "game/configuration.h"
 #include "game/key_translation.h"
+#include "game/options_screen.h"
 #include "game/shut_down.h"
 #include "game/turn_loop.h"
+#include "game/wizard_commands.h"
+#include "game/wizard_items.h"
+#include "game/wizard_mode.h"
 #include "persist/help_file.h"
 #include "persist/identify_symbol.h"
 #include "persist/save_file.h"
 #include "persist/score_file.h"
+#include "magic/area_effects.h"
 #include "magic/food.h"
+#include "magic/item_effects.h"
+#include "magic/monsters_in_view.h"
 #include "magic/potions.h"
 #include "player/activity.h"
 #include "player/character_screen.h"
@@ -216,7 +223,27 @@ void score_list_command(int) {
     screen_from_save_area();
 }
 
+void options_command(int) {
+    screen_to_save_area();
+    options_screen();
+    screen_from_save_area();
+}
+
+void wizard_mode_command(int) { toggle_wizard_mode(); }
+
+void cure_command(int) { cure_everything(); }
+void go_to_level_command(int) { go_to_level(); }
+void edit_character_command(int) { edit_character(); }
+void genocide_command(int) { genocide_nearby(); }
+void create_items_command(int) { create_items_nearby(); }
+void wizard_identify_command(int) { identify_item(); }
+void sample_objects_command(int) { sample_objects(); }
 void wizard_teleport_command(int) { teleport_player(100); }
+void level_light_command(int) { toggle_level_light(); }
+void map_area_command(int) { map_surroundings(); }
+void experience_command(int) { raise_experience(); }
+void summon_command(int) { summon_next_to_player(); }
+void make_item_command(int) { make_wizard_item(); }
 
 void help_command(int) { show_help_file(player_options.rogue_key_set ? ROGUE_COMMANDS_HELP_FILE : ORIGINAL_COMMANDS_HELP_FILE); }
 void version_command(int) { show_help_file(VERSION_HELP_FILE); }
@@ -306,29 +333,29 @@ const command_row command_table[] = {
     {'?',              help_command,                0, true,  false, false}, // command help
     {'v',              version_command,             0, true,  false, false}, // version
     {'V',              score_list_command,          0, true,  false, false},
-    {'=',              nullptr,                     0, true,  false, false}, // options
+    {'=',              options_command,             0, true,  false, false}, // options
     {'!',              shell_command,               0, true,  false, false},
     {'$',              shell_command,               0, true,  false, false},
     {ctrl('P'),        recall_messages_command,     0, true,  false, true},
-    {ctrl('W'),        nullptr,                     0, true,  false, false}, // wizard mode on/off
+    {ctrl('W'),        wizard_mode_command,         0, true,  false, false}, // wizard mode on/off
     {ctrl('X'),        save_command,                0, true,  false, false}, // save and exit, free when it does not
     {'Q',              quit_command,                0, true,  false, false},
     {ESCAPE,           do_nothing,                  0, true,  false, true},
     {' ',              do_nothing,                  0, true,  false, true},
-    {ctrl('A'),        nullptr,                     0, true,  true,  false},  // cure everything
-    {ctrl('D'),        nullptr,                     0, true,  true,  true},  // go to level
-    {ctrl('E'),        nullptr,                     0, true,  true,  false},  // edit the character
-    {ctrl('F'),        nullptr,                     0, true,  true,  false},  // remove nearby monsters
-    {ctrl('G'),        nullptr,                     0, true,  true,  true},  // create objects
-    {ctrl('I'),        nullptr,                     0, true,  true,  false},  // identify
-    {ctrl('O'),        nullptr,                     0, true,  true,  false},  // object sampling
+    {ctrl('A'),        cure_command,                0, true,  true,  false},  // cure everything
+    {ctrl('D'),        go_to_level_command,         0, true,  true,  true},  // go to level
+    {ctrl('E'),        edit_character_command,      0, true,  true,  false},  // edit the character
+    {ctrl('F'),        genocide_command,            0, true,  true,  false},  // remove nearby monsters
+    {ctrl('G'),        create_items_command,        0, true,  true,  true},  // create objects
+    {ctrl('I'),        wizard_identify_command,     0, true,  true,  false},  // identify
+    {ctrl('O'),        sample_objects_command,      0, true,  true,  false},  // object sampling
     {ctrl('T'),        wizard_teleport_command,     0, true,  true,  false},
     {'\\',             wizard_help_command,         0, true,  true,  false},  // wizard help
-    {'*',              nullptr,                     0, true,  true,  false},  // light or darken the level
-    {':',              nullptr,                     0, true,  true,  false},  // map the area
-    {'+',              nullptr,                     0, true,  true,  true},  // experience
-    {'&',              nullptr,                     0, true,  true,  false},  // summon
-    {'@',              nullptr,                     0, true,  true,  false},  // create an item
+    {'*',              level_light_command,         0, true,  true,  false},  // light or darken the level
+    {':',              map_area_command,            0, true,  true,  false},  // map the area
+    {'+',              experience_command,          0, true,  true,  true},  // experience
+    {'&',              summon_command,              0, true,  true,  false},  // summon
+    {'@',              make_item_command,           0, true,  true,  false},  // create an item
 };
 
 const command_row* find_command(int key) {

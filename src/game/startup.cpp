@@ -11,7 +11,6 @@
 #include "console/keyboard.h"
 #include "console/message_line.h"
 #include "console/player_options.h"
-#include "console/prompts.h"
 #include "console/screen_output.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
@@ -20,6 +19,7 @@
 #include "game/interrupts.h"
 #include "game/shut_down.h"
 #include "game/turn_loop.h"
+#include "game/wizard_mode.h"
 #include "items/item_creation.h"
 #include "items/item_names.h"
 #include "items/starting_kit.h"
@@ -100,23 +100,16 @@ bool plain_score_list_wanted(int argc, char** argv) {
     return false;
 }
 
-// Wizard mode asked for with -w.
-void confirm_wizard_mode() {
-    if (!character.wizard_requested) return;
-    if (character.score_barred == 0) {
-        print_message("Wizard mode is for debugging and experimenting.");
-        if (!ask_yes_no("The game will not be scored if you enter wizard mode. Are you sure?")) {
-            // a restored game is left as its file holds it: not buried, not saved again
-            if (character.exists) {
-                save_file_state.game_saved = 1;
-                turn_state.game_turn = -1;
-                set_death_cause(SAVED_CAUSE);
-            }
-            shut_down();
-        }
+// Wizard mode asked for with -w: a player who declines it leaves the game.
+void wizard_mode_at_start() {
+    if (!character.wizard_requested || confirm_wizard_mode()) return;
+    // a restored game is left as its file holds it: not buried, not saved again
+    if (character.exists) {
+        save_file_state.game_saved = 1;
+        turn_state.game_turn = -1;
+        set_death_cause(SAVED_CAUSE);
     }
-    character.score_barred |= 2;
-    character.wizard_mode = 1;
+    shut_down();
 }
 
 // The switches override both the configuration file and a restored option.
@@ -267,7 +260,7 @@ void start_game(int argc, char** argv) {
     build_item_allocation_table();
     init_stores();
     const bool restored = restore_saved_game();
-    confirm_wizard_mode(); // after the restore and before a new character
+    wizard_mode_at_start(); // after the restore and before a new character
     if (restored) {
         character_screen_command();
         if (player.current_hit_points < 0) character.dead = 1;

@@ -80,6 +80,10 @@ bool pack_has_room_for(const item_record& item) {
     return false;
 }
 
+bool pack_can_count(const item_record& item) {
+    return int32_t{pack.weight} + int32_t{item.number} * item.weight <= MAX_PACK_WEIGHT;
+}
+
 bool find_inventory_range(int type1, int type2, int& first, int& last) {
     first = last = -1;
     auto of_type = [&](int slot) { return pack.slots[slot].tval == type1 || pack.slots[slot].tval == type2; };

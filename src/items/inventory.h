@@ -37,6 +37,11 @@ bool items_can_stack(const item_record& held, const item_record& item);
 // pack slot, or -1 (nothing changed) when the pack has no room for it.
 int carry_item(const item_record& item);
 bool pack_has_room_for(const item_record& item);
+// The weight carried is counted in 16 bits: the most the pack and the equipment may weigh
+// together, in tenths of a pound.
+inline constexpr int32_t MAX_PACK_WEIGHT = INT16_MAX;
+// Whether the weight carried can still be counted with the item (a whole stack) added.
+bool pack_can_count(const item_record& item);
 
 // The pack is sorted by category, so the items of category type1 or type2 (-1: none) stand
 // in one run: its first and last pack slot. False, and both -1, when the pack holds none.

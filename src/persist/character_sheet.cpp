@@ -15,6 +15,7 @@
 #include "dungeon/player_record.h"
 #include "items/inventory.h"
 #include "items/item_names.h"
+#include "persist/text_file.h"
 #include "player/character_screen.h"
 #include "player/player_stats.h"
 
@@ -188,13 +189,7 @@ bool write_character_sheet(const char* file_name) {
     }
     show_at("Writing character sheet...", 0, 0);
     flush_output();
-    const std::string sheet = character_sheet_text();
-    // a full disk shows at the write, the flush or the close: the sheet is written only when
-    // all three succeed
-    bool written = std::fwrite(sheet.data(), 1, sheet.size(), file) == sheet.size();
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
+    if (!write_and_close(file, character_sheet_text())) {
         cannot_open(file_name);
         return false;
     }

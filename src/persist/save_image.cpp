@@ -286,27 +286,10 @@ void level_and_after(IO& io, const save_version& version, G& image) {
 
 // --- what the fields may hold ----------------------------------------------------------
 
-// The categories an item may have.
-bool known_tval(uint8_t tval) {
-    switch (tval) {
-    case TV_NOTHING: case TV_JUNK: case TV_CHEST: case TV_SLING_AMMO: case TV_BOLT: case TV_ARROW:
-    case TV_SPIKE: case TV_LIGHT: case TV_LAUNCHER: case TV_HAFTED: case TV_POLEARM: case TV_SWORD:
-    case TV_DIGGING: case TV_BOOTS: case TV_GLOVES: case TV_CLOAK: case TV_HELM: case TV_SHIELD:
-    case TV_HARD_ARMOR: case TV_SOFT_ARMOR: case TV_AMULET: case TV_RING: case TV_STAFF: case TV_WAND:
-    case TV_SCROLL1: case TV_SCROLL2: case TV_POTION1: case TV_POTION2: case TV_FLASK: case TV_FOOD:
-    case TV_MAGIC_BOOK: case TV_PRAYER_BOOK: case TV_GOLD: case TV_INVIS_TRAP: case TV_VIS_TRAP:
-    case TV_RUBBLE: case TV_OPEN_DOOR: case TV_CLOSED_DOOR: case TV_UP_STAIR: case TV_DOWN_STAIR:
-    case TV_SECRET_DOOR: case TV_STORE_DOOR:
-        return true;
-    default:
-        return false;
-    }
-}
-
 const char* item_problem(const item_record& item) {
     if (item.kind_index >= ITEM_KIND_COUNT) return "an item of no known kind";
     if (item.special_name >= ITEM_SUFFIX_COUNT) return "an item of no known special name";
-    if (!known_tval(item.tval)) return "an item of no known category";
+    if (!is_known_tval(item.tval)) return "an item of no known category";
     return "";
 }
 

@@ -119,6 +119,40 @@ TEST_F(Prompts, TextFieldWiderThanTheRowSparesTheNextRow) {
     EXPECT_EQ(screen_row(5), "left of the field");
 }
 
+TEST(TypedNumber, LeadingNumberHeldAtTheEndsOf32Bits) {
+    struct number_case {
+        const char* text;
+        int32_t number;
+    };
+    const number_case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"  42x", 42},
+        {"+7", 7},
+        {"-1", -1},
+        {"- 1", 0},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"4294967296", INT32_MAX},      // would wrap to 0 in 32 bits
+        {"99999999999999999999", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"-9999999999", INT32_MIN},
+    };
+    for (const auto& c : cases) EXPECT_EQ(typed_number(c.text), c.number) << c.text;
+}
+
+TEST_F(Prompts, AskTextShowsThePromptAndClearsRowZeroOnEscape) {
+    char buffer[11];
+    screen_output_state.message_pending = 0;
+    type_keys("12\r");
+    ASSERT_TRUE(ask_text("Level? ", 7, buffer, 10));
+    EXPECT_STREQ(buffer, "12");
+    EXPECT_EQ(screen_row(0), "Level? 12");
+    type_keys("9\x1b");
+    EXPECT_FALSE(ask_text("Level? ", 7, buffer, 10));
+    EXPECT_EQ(screen_row(0), "");
+}
+
 TEST_F(Prompts, WaitOrQuitEndsOnlyWithCapitalQ) {
     headless_record_history(true);
     type_keys("q");
