@@ -135,20 +135,6 @@ void teleport_player(int distance) {
     turn_state.teleport_pending = 0;
 }
 
-namespace {
-
-// A leading decimal number, as the player typed it; 0 when there is none.
-int leading_number(const char* text) {
-    while (*text == ' ') text++;
-    bool negative = false;
-    if (*text == '-' || *text == '+') negative = *text++ == '-';
-    long value = 0;
-    while (*text >= '0' && *text <= '9' && value < 1000000) value = value * 10 + (*text++ - '0');
-    return static_cast<int>(negative ? -value : value);
-}
-
-} // namespace
-
 void rest_command() {
     int count = 0;
     if (command_state.repeat_count > 0) {
@@ -163,7 +149,7 @@ void rest_command() {
             command_state.no_time_taken = 1;
             return;
         }
-        count = answer[0] == '*' ? REST_UNTIL_DONE : leading_number(answer);
+        count = answer[0] == '*' ? REST_UNTIL_DONE : typed_number(answer);
     }
     if (count == REST_UNTIL_DONE || (count >= 1 && count <= 32766)) {
         if (player.status_flags & STATUS_SEARCHING) search_mode_off();

@@ -169,6 +169,8 @@ TEST_F(movement_test, RestCommandTakesACountOrAStar) {
     const rest_case cases[] = {
         {"5\r", 5, false, nullptr},
         {"32766\r", 32766, false, nullptr},
+        {" +12x\r", 12, false, nullptr}, // blanks, a sign and what follows the digits
+        {"x5\r", 0, true, nullptr},
         {"*\r", -32767, false, nullptr},
         {"0\r", 0, true, nullptr},
         {"\r", 0, true, nullptr},
