@@ -165,7 +165,3 @@ void rest_command() {
     clear_line_from(0, 0);
     command_state.no_time_taken = 1;
 }
-
-bool player_in_darkness() {
-    return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
-}

@@ -9,6 +9,3 @@ void teleport_player(int distance);
 
 // The rest command: a count (from a repeat count or asked for) or "*" for until healed.
 void rest_command();
-
-// The player's cell is neither permanently nor temporarily lit.
-bool player_in_darkness();
