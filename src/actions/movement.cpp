@@ -14,9 +14,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
-#include "dungeon/turn_state.h"
 #include "items/item_pool.h"
-#include "magic/player_teleport.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "player/activity.h"
@@ -25,10 +23,6 @@
 namespace {
 
 constexpr int REST_UNTIL_DONE = -32767;
-
-// A teleport draws no more cells than this: any level with floor to land on has been hit
-// long before.
-constexpr int TELEPORT_DRAWS = 10000;
 
 // Moving the creature slot onto its own cell would clear it.
 void move_player_slot(int y1, int x1, int y2, int x2) {
@@ -109,30 +103,6 @@ void move_player(int direction, bool do_pickup) {
         uint8_t below = item_tval_at(old_y, old_x);
         if (below == TV_INVIS_TRAP || below == TV_VIS_TRAP || below == TV_STORE_DOOR) spring_trap(old_y, old_x);
     }
-}
-
-void teleport_player(int distance) {
-    if (distance < 1) distance = 1; // a smaller distance could never be met
-    // a level with no floor to land on (the player on rubble walled in) keeps the player
-    // where it stands
-    int to_y = dungeon.player_row;
-    int to_x = dungeon.player_col;
-    for (int draws = 0; draws < TELEPORT_DRAWS; ++draws) {
-        int y = rng_uniform(dungeon.level_height) - 1;
-        int x = rng_uniform(dungeon.level_width) - 1;
-        while (grid_distance(dungeon.player_row, dungeon.player_col, y, x) > distance) {
-            y += (dungeon.player_row - y) / 2;
-            x += (dungeon.player_col - x) / 2;
-        }
-        const map_cell& cell = dungeon.map[y][x];
-        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) {
-            to_y = y;
-            to_x = x;
-            break;
-        }
-    }
-    land_player(to_y, to_x);
-    turn_state.teleport_pending = 0;
 }
 
 void rest_command() {

@@ -44,6 +44,7 @@
 #include "magic/food.h"
 #include "magic/item_effects.h"
 #include "magic/monsters_in_view.h"
+#include "magic/player_teleport.h"
 #include "magic/potions.h"
 #include "player/activity.h"
 #include "player/character_screen.h"

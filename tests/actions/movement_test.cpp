@@ -13,6 +13,7 @@
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
+#include "magic/player_teleport.h"
 #include "player/activity.h"
 #include "game/turn_loop.h"
 
