@@ -91,7 +91,7 @@ void give_test_character() {
         player.current_stats[stat] = 10;
         player.effective_stats[stat] = 10;
     }
-    item_record torch = new_item_of(KIND_SHOP_TORCH);
+    item_record torch = make(KIND_SHOP_TORCH);
     torch.p1 = 4000;
     wear_new_item(torch);
 }

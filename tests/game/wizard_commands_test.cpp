@@ -244,7 +244,7 @@ TEST_F(WizardCommands, CureEverythingLeavesEachConditionOneTurn) {
     player.fear_turns = 10;
     player.slow_turns = 15;
     player.hallucination_turns = 25;
-    item_record ring = new_item_of(KIND_RING_OF_STRENGTH);
+    item_record ring = make(KIND_RING_OF_STRENGTH);
     ring.flags |= IF_CURSED;
     wear_new_item(ring);
     ASSERT_NE((pack.slots[SLOT_RIGHT_RING].flags | pack.slots[SLOT_LEFT_RING].flags) & IF_CURSED, 0u);
