@@ -8,12 +8,15 @@
 #include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
+#include "dungeon/rng.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "data/item_kinds.h"
 #include "equipment_support.h"
 
@@ -111,6 +114,20 @@ void enter_drawn_level(std::initializer_list<const char*> rows, int top, int lef
 void play_test::SetUp() {
     game_test::SetUp();
     give_test_character();
+}
+
+void small_room_test::SetUp() {
+    play_test::SetUp();
+    rng_set_seed(1234);
+    enter_drawn_level(small_lit_room);
+    for (int y = 10; y <= 14; ++y)
+        for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+}
+
+int small_room_test::monster_east(int kind) {
+    EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
+    update_all_monsters();
+    return monster_pool.free_index - 1;
 }
 
 int message_count(const std::string& text) {

@@ -26,6 +26,11 @@ inline const std::initializer_list<const char*> big_lit_room = {
     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
 };
 
+// A lit room of 5 rows and 9 columns with the player in its middle.
+inline const std::initializer_list<const char*> small_lit_room = {
+    "RRRRRRRRR", "RRRRRRRRR", "RRRR@RRRR", "RRRRRRRRR", "RRRRRRRRR",
+};
+
 // A new item of the kind on the cell, which gets the floor code; returns its pool slot.
 int place_item(int y, int x, int kind, uint8_t floor);
 
@@ -51,4 +56,12 @@ int message_count(const std::string& text);
 
 struct play_test : game_test {
     void SetUp() override;
+};
+
+// The player in the middle of the small lit room, the generator seeded; the tests put monsters
+// east of the player.
+struct small_room_test : play_test {
+    void SetUp() override;
+    // A monster of the kind east of the player, awake and seen; its index.
+    int monster_east(int kind);
 };
