@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
+#include "player/sample_character.h"
 #include "test_support.h"
 
 namespace {
@@ -29,22 +30,7 @@ struct CharacterSheet : game_test {
     void SetUp() override {
         game_test::SetUp();
         headless_record_history(true);
-        character.exists = 1;
-        std::strcpy(player.character_name, "Mirla");
-        player.race_index = 3;  // Halfling
-        player.class_index = 3; // Rogue
-        player.is_male = 0;
-        player.level = 5;
-        player.experience_factor = 110;
-        player.experience = 90;
-        player.max_experience = 95;
-        player.gold = 321;
-        player.age_years = 30;
-        player.height_inches = 34;
-        player.weight_pounds = 52;
-        player.social_class = 44;
-        const uint8_t stats[6] = {8, 16, 10, 68, 12, 14};
-        for (int s = 0; s < 6; s++) player.max_stats[s] = player.current_stats[s] = player.effective_stats[s] = stats[s];
+        make_sample_character();
         player.shown_to_hit = 3;
         player.shown_to_damage = -1;
         player.shown_armour_bonus = 2;
@@ -53,7 +39,6 @@ struct CharacterSheet : game_test {
         player.current_hit_points = 33;
         player.max_mana = 7;
         player.current_mana = 4;
-        player.infravision_range = 4;
         std::strcpy(player.background_lines[0], "You are one of several children of a Halfling farmer.");
         std::strcpy(player.background_lines[1], "You have green eyes.");
     }
