@@ -17,6 +17,7 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
+#include "items/pack_room.h"
 #include "data/item_kinds.h"
 #include "equipment_support.h"
 #include "player/inventory_commands.h"
@@ -39,21 +40,7 @@ void wear_as_spare_weapon(const item_record& item) {
     screen_output_state.message_pending = 0;
 }
 
-struct InventoryCommand : game_test {
-    void SetUp() override {
-        game_test::SetUp();
-        for (int y = 1; y < 10; ++y)
-            for (int x = 1; x < 10; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
-        dungeon.player_row = 5;
-        dungeon.player_col = 5;
-        dungeon.map[5][5].creature_slot = 1;
-        player.weight_pounds = 180;
-        for (int stat = 0; stat < STAT_COUNT; ++stat)
-            player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
-    }
-
-    static std::string newest_message() { return message_line_state.message_history[message_line_state.last_message]; }
-
+struct InventoryCommand : pack_room_test {
     static bool said(const char* text) {
         for (const auto& line : message_line_state.message_history)
             if (std::strstr(line, text)) return true;
