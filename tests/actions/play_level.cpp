@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
@@ -11,6 +12,7 @@
 #include "dungeon/rng.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
+#include "game/command_dispatch.h"
 #include "player/character_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
@@ -128,6 +130,13 @@ int small_room_test::monster_east(int kind) {
     EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
     update_all_monsters();
     return monster_pool.free_index - 1;
+}
+
+void typed_command(const std::string& keys) {
+    type_keys(keys);
+    command_state.no_time_taken = 0;
+    screen_output_state.message_pending = 0; // as the turn loop leaves it before a command
+    dispatch_command(read_command());
 }
 
 int message_count(const std::string& text) {

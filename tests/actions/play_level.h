@@ -49,6 +49,9 @@ void enter_drawn_level(std::initializer_list<const char*> rows, int top = 10, in
 // one is given ("Light", TV_STAFF); a missing name fails the test.
 int item_kind_named(const char* name, int tval = -1);
 
+// The keys typed, then one command read and carried out as the turn loop would.
+void typed_command(const std::string& keys);
+
 // Whether any message of the history holds the text.
 bool message_seen(const std::string& text);
 // How many history slots hold the text.

@@ -14,7 +14,6 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
-#include "game/command_dispatch.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
@@ -437,10 +436,7 @@ TEST_F(scroll_test, TheReadKeyReadsAndAnEffectNumberNoRowNamesIsReported) {
     item_record odd = make(scroll("Blessing"));
     odd.flags |= 1u << 12; // effect 45
     carry_item(odd);
-    screen_output_state.message_pending = 0;
-    type_keys("ra");
-    type_keys(std::string(8, ' '));
-    dispatch_command(read_command());
+    typed_command("ra" + std::string(8, ' '));
     EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(message_seen("Internal error in scroll()"));
     EXPECT_GT(player.blessing_turns, 0);
