@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #ifndef VORDA_BINARY
@@ -31,6 +32,17 @@ std::string make_temp_dir(const char* stem) {
 }
 
 } // namespace
+
+std::string trimmed_rows(const std::string& screen) {
+    std::string out, line;
+    std::istringstream in(screen);
+    while (std::getline(in, line)) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
+    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0) out.pop_back();
+    return out;
+}
 
 std::string shell_quote(const std::string& text) {
     std::string quoted = "'";

@@ -67,6 +67,10 @@ struct tmux_session {
     int tmux(const std::vector<std::string>& arguments, std::string* output = nullptr) const;
 };
 
+// A screen's rows without their trailing blanks and without the blank rows at its end, so that
+// a pane's capture and a replay's screen of 80 full columns compare.
+std::string trimmed_rows(const std::string& screen);
+
 // A string safe to put on a shell command line.
 std::string shell_quote(const std::string& text);
 
