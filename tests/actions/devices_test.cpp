@@ -13,6 +13,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
+#include "equipment_support.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
@@ -35,8 +36,7 @@ const int ORC_SHAMAN = kind_named("Orc Shaman");         // evil
 void skilled_character() {
     effect_test::start_again();
     player.saving_throw = 1000;
-    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_MAIN_GAUCHE);
-    ++pack.equipment_count;
+    wear_new_item(KIND_MAIN_GAUCHE);
     rng_set_seed(17);
 }
 

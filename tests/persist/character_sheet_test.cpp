@@ -15,6 +15,7 @@
 
 #include "data/item_kinds.h"
 #include "dungeon/player_record.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_names.h"
@@ -124,11 +125,9 @@ TEST_F(CharacterSheet, LevelFortyHasNoExperienceToAdvance) {
 }
 
 TEST_F(CharacterSheet, EquipmentIsLetteredOverTheLinesWritten) {
-    pack.slots[SLOT_LIGHT] = make(KIND_SHOP_TORCH);
-    pack.equipment_count = 1;
-    pack.slots[0] = make(KIND_SHOP_RATION, 3);
-    pack.slots[1] = make(KIND_CLOAK);
-    pack.count = 2;
+    wear_new_item(KIND_SHOP_TORCH);
+    carry_item(make(KIND_SHOP_RATION, 3));
+    carry_item(make(KIND_CLOAK));
     char torch[DESCRIPTION_SIZE], rations[DESCRIPTION_SIZE], cloak[DESCRIPTION_SIZE];
     objdes(torch, pack.slots[SLOT_LIGHT], true);
     objdes(rations, pack.slots[0], true);
@@ -139,6 +138,7 @@ TEST_F(CharacterSheet, EquipmentIsLetteredOverTheLinesWritten) {
     EXPECT_EQ(lines[34], std::string("a) ") + rations);
     EXPECT_EQ(lines[35], std::string("b) ") + cloak);
 
+    // put in their slots by hand: the wear command puts a first ring on the right hand
     pack.slots[SLOT_WEAPON] = make(KIND_STILETTO);
     pack.slots[SLOT_LEFT_RING] = make(KIND_RING_OF_STRENGTH);
     pack.equipment_count = 3;
