@@ -260,7 +260,7 @@ using command_handler = void (*)(int argument);
 
 struct command_row {
     int key;
-    command_handler handler; // nullptr: not built yet, answered as a key with no command
+    command_handler handler; // nullptr: the key is made another before the table is read
     int argument;            // the direction of moves, runs and tunnels
     bool free;               // takes no game time
     bool wizard;             // accepted only in wizard mode
