@@ -216,6 +216,17 @@ char letter_before(const std::string& screen, const std::string& item) {
     return 0;
 }
 
+std::string pack_list(tmux_session& s) {
+    s.type("i");
+    if (!s.wait_for("In your pack")) return "";
+    std::string screen = s.capture();
+    s.press("Escape");
+    s.wait_for_gone("In your pack");
+    return screen;
+}
+
+char pack_letter(tmux_session& s, const std::string& item) { return letter_before(pack_list(s), item); }
+
 bool leave_tombstone_and_scores(tmux_session& s) {
     if (!s.wait_for("Character record?")) return false;
     s.press("Escape");
