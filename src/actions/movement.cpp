@@ -108,8 +108,7 @@ void move_player(int direction, bool do_pickup) {
 void rest_command() {
     int count = 0;
     if (command_state.repeat_count > 0) {
-        count = command_state.repeat_count;
-        command_state.repeat_count = 0;
+        count = take_repeat_count();
     } else {
         print_message(nullptr);
         show_at("Rest for how long? ", 0, 0);
