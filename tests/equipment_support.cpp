@@ -9,13 +9,6 @@
 #include "player/inventory_commands.h"
 #include "player/player_stats.h"
 
-item_record new_item_of(int kind, int number) {
-    item_record item;
-    copy_item_kind(item, kind);
-    item.number = static_cast<uint8_t>(number);
-    return item;
-}
-
 void wear_new_item(const item_record& item) {
     if (item.tval == TV_RING && pack.slots[SLOT_RIGHT_RING].tval != TV_NOTHING && pack.slots[SLOT_LEFT_RING].tval != TV_NOTHING) {
         ADD_FAILURE() << "both hands wear a ring already: the wear command would ask which to replace";
@@ -49,4 +42,4 @@ void wear_new_item(const item_record& item) {
     if (pending) put_buffer(message_line_state.message_history[message_line_state.last_message], 0, 0);
 }
 
-void wear_new_item(int kind, int number) { wear_new_item(new_item_of(kind, number)); }
+void wear_new_item(int kind, int number) { wear_new_item(make(kind, number)); }

@@ -3,9 +3,7 @@
 // own routine, so that the equipment count, the weight carried, the bonuses and the status
 // are what a player who typed "w" would have.
 #include "dungeon/item_record.h"
-
-// A new item of the kind, `number` of them in the one record.
-item_record new_item_of(int kind, int number = 1);
+#include "items/item_fixtures.h"
 
 // The item carried into the pack and put on from there as "w" puts it on (a ring on the first
 // free hand, whatever the slot held going into the pack), then the bonuses recalculated as

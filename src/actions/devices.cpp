@@ -1,6 +1,5 @@
 #include "actions/devices.h"
 
-#include "actions/movement.h"
 #include "actions/throwing.h"
 #include "console/message_line.h"
 #include "console/prompts.h"
@@ -18,6 +17,7 @@
 #include "magic/monster_lines.h"
 #include "magic/monsters_in_view.h"
 #include "magic/player_effects.h"
+#include "magic/player_teleport.h"
 #include "magic/terrain_beams.h"
 #include "monsters/monster_effects.h"
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "actions/movement.h"
 #include "console/message_line.h"
 #include "console/prompts.h"
 #include "dungeon/dungeon_map.h"

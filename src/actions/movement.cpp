@@ -14,9 +14,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
-#include "dungeon/turn_state.h"
 #include "items/item_pool.h"
-#include "magic/player_teleport.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "player/activity.h"
@@ -25,10 +23,6 @@
 namespace {
 
 constexpr int REST_UNTIL_DONE = -32767;
-
-// A teleport draws no more cells than this: any level with floor to land on has been hit
-// long before.
-constexpr int TELEPORT_DRAWS = 10000;
 
 // Moving the creature slot onto its own cell would clear it.
 void move_player_slot(int y1, int x1, int y2, int x2) {
@@ -111,49 +105,10 @@ void move_player(int direction, bool do_pickup) {
     }
 }
 
-void teleport_player(int distance) {
-    if (distance < 1) distance = 1; // a smaller distance could never be met
-    // a level with no floor to land on (the player on rubble walled in) keeps the player
-    // where it stands
-    int to_y = dungeon.player_row;
-    int to_x = dungeon.player_col;
-    for (int draws = 0; draws < TELEPORT_DRAWS; ++draws) {
-        int y = rng_uniform(dungeon.level_height) - 1;
-        int x = rng_uniform(dungeon.level_width) - 1;
-        while (grid_distance(dungeon.player_row, dungeon.player_col, y, x) > distance) {
-            y += (dungeon.player_row - y) / 2;
-            x += (dungeon.player_col - x) / 2;
-        }
-        const map_cell& cell = dungeon.map[y][x];
-        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) {
-            to_y = y;
-            to_x = x;
-            break;
-        }
-    }
-    land_player(to_y, to_x);
-    turn_state.teleport_pending = 0;
-}
-
-namespace {
-
-// A leading decimal number, as the player typed it; 0 when there is none.
-int leading_number(const char* text) {
-    while (*text == ' ') text++;
-    bool negative = false;
-    if (*text == '-' || *text == '+') negative = *text++ == '-';
-    long value = 0;
-    while (*text >= '0' && *text <= '9' && value < 1000000) value = value * 10 + (*text++ - '0');
-    return static_cast<int>(negative ? -value : value);
-}
-
-} // namespace
-
 void rest_command() {
     int count = 0;
     if (command_state.repeat_count > 0) {
-        count = command_state.repeat_count;
-        command_state.repeat_count = 0;
+        count = take_repeat_count();
     } else {
         print_message(nullptr);
         show_at("Rest for how long? ", 0, 0);
@@ -163,7 +118,7 @@ void rest_command() {
             command_state.no_time_taken = 1;
             return;
         }
-        count = answer[0] == '*' ? REST_UNTIL_DONE : leading_number(answer);
+        count = answer[0] == '*' ? REST_UNTIL_DONE : typed_number(answer);
     }
     if (count == REST_UNTIL_DONE || (count >= 1 && count <= 32766)) {
         if (player.status_flags & STATUS_SEARCHING) search_mode_off();
@@ -178,8 +133,4 @@ void rest_command() {
     if (count != 0) print_message("Invalid rest count.");
     clear_line_from(0, 0);
     command_state.no_time_taken = 1;
-}
-
-bool player_in_darkness() {
-    return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "actions/movement.h"
 #include "console/command_state.h"
 #include "console/message_line.h"
 #include "data/monster_kinds.h"
@@ -17,6 +16,7 @@
 #include "magic/item_effects.h"
 #include "magic/monsters_in_view.h"
 #include "magic/player_effects.h"
+#include "magic/player_teleport.h"
 #include "monsters/monster_effects.h"
 #include "player/player_stats.h"
 

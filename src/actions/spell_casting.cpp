@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstdio>
 
-#include "actions/movement.h"
 #include "actions/spell_effects.h"
 #include "console/command_state.h"
 #include "console/keyboard.h"
@@ -11,6 +10,7 @@
 #include "console/prompts.h"
 #include "console/screen_output.h"
 #include "data/item_kinds.h"
+#include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "items/inventory.h"
@@ -80,20 +80,23 @@ void pay_mana(int mana, const char* fainted) {
     }
 }
 
+// Blindness, darkness and confusion keep the player from reading a book; each says so.
+bool cannot_read_book(const char* blind_text) {
+    if (player_blind()) {
+        print_message(blind_text);
+    } else if (player_in_darkness()) {
+        print_message("You have no light to read by.");
+    } else if (player.confusion_turns > 0) {
+        print_message("You are too confused.");
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void read_from_book(const reading_words& words) {
     command_state.no_time_taken = 1;
-    if (player_blind()) {
-        print_message(words.blind);
-        return;
-    }
-    if (player_in_darkness()) {
-        print_message("You have no light to read by.");
-        return;
-    }
-    if (player.confusion_turns > 0) {
-        print_message("You are too confused.");
-        return;
-    }
+    if (cannot_read_book(words.blind)) return;
     if (player_realm() != words.realm) {
         print_message(words.wrong_realm);
         return;
@@ -200,18 +203,7 @@ void browse_book() {
         print_message("You are not carrying any books.");
         return;
     }
-    if (player_blind()) {
-        print_message("You can't see to read your spell book!");
-        return;
-    }
-    if (player_in_darkness()) {
-        print_message("You have no light to read by.");
-        return;
-    }
-    if (player.confusion_turns > 0) {
-        print_message("You are too confused.");
-        return;
-    }
+    if (cannot_read_book("You can't see to read your spell book!")) return;
     int slot = 0;
     if (!choose_pack_item("Which Book?", nullptr, slot, first, last, nullptr)) return;
     const uint8_t realm = player_realm();

@@ -1,6 +1,5 @@
 #include "actions/spell_effects.h"
 
-#include "actions/movement.h"
 #include "console/prompts.h"
 #include "data/item_kinds.h"
 #include "data/monster_kinds.h"
@@ -16,6 +15,7 @@
 #include "magic/monster_lines.h"
 #include "magic/monsters_in_view.h"
 #include "magic/player_effects.h"
+#include "magic/player_teleport.h"
 #include "magic/terrain_beams.h"
 #include "player/player_stats.h"
 

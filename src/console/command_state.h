@@ -16,3 +16,10 @@ struct command_state_record {
     int8_t last_direction = 0;
 };
 extern command_state_record command_state;
+
+// The count given with the command, used up; 0 without one.
+inline int take_repeat_count() {
+    const int count = command_state.repeat_count;
+    command_state.repeat_count = 0;
+    return count;
+}

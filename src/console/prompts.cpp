@@ -91,19 +91,35 @@ bool ask_text(const char* prompt, int column, char* buffer, int length) {
     return false;
 }
 
-int32_t typed_number(const char* text) {
+namespace {
+
+// The typed answer's sign and digits, its size counted one past the largest int32 at most (so
+// that the negative end fits too, and a size past INT32_MAX is still told apart).
+int64_t typed_value(const char* text) {
     while (*text == ' ') ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = *text++ == '-';
-    // counted one past the largest int32 at most, so that the negative end fits too
     constexpr int64_t LIMIT = int64_t{INT32_MAX} + 1;
     int64_t n = 0;
     for (; *text >= '0' && *text <= '9'; ++text) {
         n = n * 10 + (*text - '0');
         if (n > LIMIT) n = LIMIT;
     }
-    if (negative) return static_cast<int32_t>(-n);
+    return negative ? -n : n;
+}
+
+} // namespace
+
+int32_t typed_number(const char* text) {
+    const int64_t n = typed_value(text);
     return static_cast<int32_t>(n > INT32_MAX ? INT32_MAX : n);
+}
+
+bool typed_number_fits(const char* text, int32_t& number) {
+    const int64_t n = typed_value(text);
+    if (n > INT32_MAX || n < -int64_t{INT32_MAX}) return false;
+    number = static_cast<int32_t>(n);
+    return true;
 }
 
 void wait_or_quit() {

@@ -20,6 +20,9 @@ bool ask_text(const char* prompt, int column, char* buffer, int length);
 // optional sign; 0 when there is none. A number past what 32 bits hold is held at the nearest
 // end of that range, so that a bound tested afterwards sees it as too large or too small.
 int32_t typed_number(const char* text);
+// The same number, unless its size is past INT32_MAX (-2147483648 too): then false, with the
+// number left as it was.
+bool typed_number_fits(const char* text, int32_t& number);
 // "[Press any key to continue, or Q to exit.]"; Q ends the program.
 void wait_or_quit();
 

@@ -62,6 +62,11 @@ struct dungeon_state_record {
 };
 extern dungeon_state_record dungeon;
 
+// The player's cell is neither permanently nor temporarily lit.
+inline bool player_in_darkness() {
+    return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
+}
+
 inline bool inside_level(int y, int x) { return y >= 0 && y < dungeon.level_height && x >= 0 && x < dungeon.level_width; }
 // Off the permanent boundary: where the generator and the placement routines may build.
 inline bool inside_interior(int y, int x) {

@@ -44,6 +44,7 @@
 #include "magic/food.h"
 #include "magic/item_effects.h"
 #include "magic/monsters_in_view.h"
+#include "magic/player_teleport.h"
 #include "magic/potions.h"
 #include "player/activity.h"
 #include "player/character_screen.h"
@@ -259,7 +260,7 @@ using command_handler = void (*)(int argument);
 
 struct command_row {
     int key;
-    command_handler handler; // nullptr: not built yet, answered as a key with no command
+    command_handler handler; // nullptr: the key is made another before the table is read
     int argument;            // the direction of moves, runs and tunnels
     bool free;               // takes no game time
     bool wizard;             // accepted only in wizard mode

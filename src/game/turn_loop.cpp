@@ -18,6 +18,7 @@
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_prompt.h"
+#include "magic/player_teleport.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/platform.h"

@@ -22,13 +22,6 @@
 
 namespace {
 
-// The count given with the command, used up; 0 without one.
-int take_repeat_count() {
-    const int count = command_state.repeat_count;
-    command_state.repeat_count = 0;
-    return count;
-}
-
 void leave_one_turn(int16_t& counter) {
     if (counter > 1) counter = 1;
 }

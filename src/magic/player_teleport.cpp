@@ -3,13 +3,17 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/map_view.h"
 #include "dungeon/rng.h"
+#include "dungeon/turn_state.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 
 namespace {
 
-// Beyond this many cells drawn a level has no free floor left to land on.
-constexpr int TELEPORT_DRAWS = 5000;
+// A teleport draws no more cells than this: any level with floor to land on has been hit
+// long before.
+constexpr int TELEPORT_DRAWS = 10000;
+// Beyond this many cells drawn round a monster a level has no free floor left to land on.
+constexpr int PULL_DRAWS = 5000;
 
 bool free_floor(int y, int x) {
     const map_cell& cell = dungeon.map[y][x];
@@ -34,10 +38,34 @@ void land_player(int row, int column) {
     update_all_monsters();
 }
 
+void teleport_player(int distance) {
+    if (distance < 1) distance = 1; // a smaller distance could never be met
+    // a level with no floor to land on (the player on rubble walled in) keeps the player
+    // where it stands
+    int to_y = dungeon.player_row;
+    int to_x = dungeon.player_col;
+    for (int draws = 0; draws < TELEPORT_DRAWS; ++draws) {
+        int y = rng_uniform(dungeon.level_height) - 1;
+        int x = rng_uniform(dungeon.level_width) - 1;
+        while (grid_distance(dungeon.player_row, dungeon.player_col, y, x) > distance) {
+            y += (dungeon.player_row - y) / 2;
+            x += (dungeon.player_col - x) / 2;
+        }
+        const map_cell& cell = dungeon.map[y][x];
+        if (cell.floor_type <= MAX_PASSABLE_FLOOR && cell.creature_slot <= 1) {
+            to_y = y;
+            to_x = x;
+            break;
+        }
+    }
+    land_player(to_y, to_x);
+    turn_state.teleport_pending = 0;
+}
+
 void teleport_player_to(int row, int column) {
     int distance = 1;
     int candidates = 0;
-    for (int draws = 0; draws < TELEPORT_DRAWS; ++draws) {
+    for (int draws = 0; draws < PULL_DRAWS; ++draws) {
         const int y = row - distance + rng_uniform(2 * distance + 1) - 1;
         const int x = column - distance + rng_uniform(2 * distance + 1) - 1;
         if (!inside_interior(y, x)) continue; // drawn again, and not counted

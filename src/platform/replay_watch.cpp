@@ -95,5 +95,3 @@ void watch_close(bool stopped) {
     terminal_close();
     watch.open = false;
 }
-
-int watch_delay_ms() { return watch.delay_ms; }

@@ -13,5 +13,3 @@ bool watch_next_key();
 // The replay is over: its last screen stays up until a key is pressed, then the terminal is
 // given back. With stopped, the watcher has stopped it already and nothing is waited for.
 void watch_close(bool stopped);
-// The delay between two keys now, in milliseconds.
-int watch_delay_ms();

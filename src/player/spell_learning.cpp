@@ -337,10 +337,6 @@ int give_prayers(int spells[], int count, int to_learn) {
     return to_learn;
 }
 
-bool player_cell_unlit() {
-    return (dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags & (CELL_LIT | CELL_TEMP_LIT)) == 0;
-}
-
 } // namespace
 
 void study() {
@@ -354,7 +350,7 @@ void study() {
         print_message("You can't see to read your spell book!");
         return;
     }
-    if (magic && player_cell_unlit()) {
+    if (magic && player_in_darkness()) {
         print_message("You have no light to read by.");
         return;
     }

@@ -101,21 +101,6 @@ void record_deal(int s, bool agreed_at_once, int32_t limit, int32_t price) {
     count_deal(price == limit ? store.good_deals : store.bad_deals);
 }
 
-// The answer's number: an optional sign and decimal digits after leading blanks, 0 without
-// digits. False when it does not fit in 32 bits.
-bool parse_price(const char* text, int64_t& n) {
-    while (*text == ' ') ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') negative = *text++ == '-';
-    n = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        n = n * 10 + (*text - '0');
-        if (n > INT32_MAX) return false;
-    }
-    if (negative) n = -n;
-    return true;
-}
-
 } // namespace
 
 void insert_number(char* text, int capacity, const char* token, int32_t number) {
@@ -207,11 +192,12 @@ bool read_price(int32_t& value, const char* prompt, int num_offers) {
         while (*start == ' ') ++start;
         bool relative = *start == '+' || *start == '-';
         bool empty = *start == '\0';
-        int64_t n;
-        if (!parse_price(start, n)) {
+        int32_t typed = 0;
+        if (!typed_number_fits(start, typed)) {
             print_message("That number is too large.");
             continue;
         }
+        int64_t n = typed;
         if (relative && num_offers == 0) {
             print_message("You haven't even made your first offer yet!");
             continue;

@@ -14,6 +14,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "game/turn_loop.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
@@ -336,10 +337,11 @@ TEST_F(bashing_test, StunsAddUpToAtMostTwentyFourAndTheHaleIgnoreThem) {
 }
 
 TEST_F(bashing_test, AShieldAddsItsDiceToTheBash) {
-    strong_basher();
-    copy_item_kind(pack.slots[SLOT_ARM], item_kind_named("& Small Leather Shield"));
-    pack.slots[SLOT_ARM].damage[0] = 5;
-    pack.slots[SLOT_ARM].damage[1] = 1; // 5d1: five more
+    item_record shield = make(item_kind_named("& Small Leather Shield"));
+    shield.damage[0] = 5;
+    shield.damage[1] = 1; // 5d1: five more
+    wear_new_item(shield);
+    strong_basher(); // after the bonuses the wear recalculates
     int hits = 0;
     for (int n = 0; n < 20; ++n) {
         const int i = monster_east(KOBOLD, 30000);

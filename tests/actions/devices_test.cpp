@@ -13,7 +13,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
-#include "game/command_dispatch.h"
+#include "equipment_support.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
@@ -36,8 +36,7 @@ const int ORC_SHAMAN = kind_named("Orc Shaman");         // evil
 void skilled_character() {
     effect_test::start_again();
     player.saving_throw = 1000;
-    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_MAIN_GAUCHE);
-    ++pack.equipment_count;
+    wear_new_item(KIND_MAIN_GAUCHE);
     rng_set_seed(17);
 }
 
@@ -312,19 +311,13 @@ TEST_F(device_test, KnownChargesAreToldAfterEachUseAndEffectsNoRowNamesAreReport
 
     // the keys: Z uses a staff, z aims a wand
     flush_input();
-    screen_output_state.message_pending = 0;
-    type_keys("Za");
-    type_keys(std::string(8, ' '));
-    dispatch_command(read_command());
+    typed_command("Za" + std::string(8, ' '));
     EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(message_seen("You have 3 charges remaining."));
 
     carry_device(wand("Wonder"), 2).known_bits |= KNOWN_FULL;
     flush_input();
-    screen_output_state.message_pending = 0;
-    type_keys("za4");
-    type_keys(std::string(8, ' '));
-    dispatch_command(read_command());
+    typed_command("za4" + std::string(8, ' '));
     EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(message_seen("You have 1 charges remaining."));
 }

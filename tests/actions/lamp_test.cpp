@@ -7,6 +7,7 @@
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "items/inventory.h"
+#include "items/item_fixtures.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ struct lamp_test : play_test {
         enter_drawn_level({"###", "#@#", "###"}, 10, 10);
         copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
     }
-    void carry_flasks(int number) {
-        item_record flask;
-        copy_item_kind(flask, KIND_SHOP_FLASK_OF_OIL);
-        flask.number = static_cast<uint8_t>(number);
-        carry_item(flask);
-    }
+    void carry_flasks(int number) { carry_item(make(KIND_SHOP_FLASK_OF_OIL, number)); }
 };
 
 TEST_F(lamp_test, OilFillsTheLanternUpToItsCap) {

@@ -27,27 +27,7 @@ namespace {
 
 const int KOBOLD = kind_named("Kobold");
 
-// A lit room of 5 rows and 9 columns with the player in its middle.
-const std::initializer_list<const char*> small_room = {
-    "RRRRRRRRR", "RRRRRRRRR", "RRRR@RRRR", "RRRRRRRRR", "RRRRRRRRR",
-};
-
-struct melee_test : play_test {
-    void SetUp() override {
-        play_test::SetUp();
-        rng_set_seed(1234);
-        enter_drawn_level(small_room);
-        for (int y = 10; y <= 14; ++y)
-            for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
-    }
-
-    // A monster of the kind east of the player, awake and seen; its index.
-    int monster_east(int kind) {
-        EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
-        update_all_monsters();
-        return monster_pool.free_index - 1;
-    }
-
+struct melee_test : small_room_test {
     // The generator set so the next draw of 1..20 gives `roll`.
     void next_d20_is(int roll) {
         for (uint32_t seed = 1;; ++seed) {

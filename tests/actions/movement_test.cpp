@@ -13,6 +13,7 @@
 #include "dungeon/rng.h"
 #include "dungeon/run_state.h"
 #include "dungeon/turn_state.h"
+#include "magic/player_teleport.h"
 #include "player/activity.h"
 #include "game/turn_loop.h"
 
@@ -169,6 +170,8 @@ TEST_F(movement_test, RestCommandTakesACountOrAStar) {
     const rest_case cases[] = {
         {"5\r", 5, false, nullptr},
         {"32766\r", 32766, false, nullptr},
+        {" +12x\r", 12, false, nullptr}, // blanks, a sign and what follows the digits
+        {"x5\r", 0, true, nullptr},
         {"*\r", -32767, false, nullptr},
         {"0\r", 0, true, nullptr},
         {"\r", 0, true, nullptr},

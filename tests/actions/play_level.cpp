@@ -2,18 +2,23 @@
 
 #include <cstring>
 
+#include "console/command_state.h"
 #include "console/message_line.h"
 #include "console/screen_output.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
 #include "dungeon/map_view.h"
 #include "dungeon/player_record.h"
+#include "dungeon/rng.h"
 #include "game/game_state.h"
 #include "dungeon/turn_state.h"
+#include "game/command_dispatch.h"
 #include "player/character_state.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_pool.h"
+#include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "data/item_kinds.h"
 #include "equipment_support.h"
 
@@ -91,7 +96,7 @@ void give_test_character() {
         player.current_stats[stat] = 10;
         player.effective_stats[stat] = 10;
     }
-    item_record torch = new_item_of(KIND_SHOP_TORCH);
+    item_record torch = make(KIND_SHOP_TORCH);
     torch.p1 = 4000;
     wear_new_item(torch);
 }
@@ -111,6 +116,27 @@ void enter_drawn_level(std::initializer_list<const char*> rows, int top, int lef
 void play_test::SetUp() {
     game_test::SetUp();
     give_test_character();
+}
+
+void small_room_test::SetUp() {
+    play_test::SetUp();
+    rng_set_seed(1234);
+    enter_drawn_level(small_lit_room);
+    for (int y = 10; y <= 14; ++y)
+        for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+}
+
+int small_room_test::monster_east(int kind) {
+    EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
+    update_all_monsters();
+    return monster_pool.free_index - 1;
+}
+
+void typed_command(const std::string& keys) {
+    type_keys(keys);
+    command_state.no_time_taken = 0;
+    screen_output_state.message_pending = 0; // as the turn loop leaves it before a command
+    dispatch_command(read_command());
 }
 
 int message_count(const std::string& text) {

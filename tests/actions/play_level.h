@@ -26,6 +26,11 @@ inline const std::initializer_list<const char*> big_lit_room = {
     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
 };
 
+// A lit room of 5 rows and 9 columns with the player in its middle.
+inline const std::initializer_list<const char*> small_lit_room = {
+    "RRRRRRRRR", "RRRRRRRRR", "RRRR@RRRR", "RRRRRRRRR", "RRRRRRRRR",
+};
+
 // A new item of the kind on the cell, which gets the floor code; returns its pool slot.
 int place_item(int y, int x, int kind, uint8_t floor);
 
@@ -44,6 +49,9 @@ void enter_drawn_level(std::initializer_list<const char*> rows, int top = 10, in
 // one is given ("Light", TV_STAFF); a missing name fails the test.
 int item_kind_named(const char* name, int tval = -1);
 
+// The keys typed, then one command read and carried out as the turn loop would.
+void typed_command(const std::string& keys);
+
 // Whether any message of the history holds the text.
 bool message_seen(const std::string& text);
 // How many history slots hold the text.
@@ -51,4 +59,12 @@ int message_count(const std::string& text);
 
 struct play_test : game_test {
     void SetUp() override;
+};
+
+// The player in the middle of the small lit room, the generator seeded; the tests put monsters
+// east of the player.
+struct small_room_test : play_test {
+    void SetUp() override;
+    // A monster of the kind east of the player, awake and seen; its index.
+    int monster_east(int kind);
 };

@@ -14,7 +14,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
-#include "game/command_dispatch.h"
+#include "equipment_support.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
@@ -36,16 +36,6 @@ int scroll(const char* name) {
     return KIND_NOTHING;
 }
 
-// The item of the kind put on in the slot, its bonuses given to the player.
-item_record& wear(int slot, int kind) {
-    item_record& item = pack.slots[slot];
-    copy_item_kind(item, kind);
-    ++pack.equipment_count;
-    apply_item_bonuses(item, 1);
-    recalculate_bonuses();
-    return item;
-}
-
 const int KOBOLD = kind_named("Kobold");
 const int POLTERGEIST = kind_named("Poltergeist");       // invisible and undead
 const int SKELETON_KOBOLD = kind_named("Skeleton Kobold"); // undead
@@ -55,8 +45,8 @@ const int SKELETON_KOBOLD = kind_named("Skeleton Kobold"); // undead
 void reader_with(int kind) {
     effect_test::start_again();
     rng_set_seed(34);
-    wear(SLOT_WEAPON, KIND_MAIN_GAUCHE);
-    wear(SLOT_BODY, KIND_SOFT_LEATHER);
+    wear_new_item(KIND_MAIN_GAUCHE);
+    wear_new_item(KIND_SOFT_LEATHER);
     carry_item(make(kind, 2));
 }
 
@@ -259,16 +249,15 @@ TEST_F(scroll_test, ASecondMonsterConfusionWhileTheHandsGlowDoesNothingAndTeache
 }
 
 TEST_F(scroll_test, CursesTakeAwayTheStatAndSpeedBonusesOfWhatTheyFallOn) {
-    item_record& weapon = wear(SLOT_WEAPON, KIND_MAIN_GAUCHE);
+    item_record weapon = make(KIND_MAIN_GAUCHE);
     weapon.flags = IF_STR | IF_SLAY_EVIL;
     weapon.p1 = 2;
     weapon.special_name = 5;
-    apply_item_bonuses(weapon, 1);
-    item_record& boots = wear(SLOT_FEET, item_kind_named("& Pair of Soft Leather Boots"));
+    wear_new_item(weapon);
+    item_record boots = make(item_kind_named("& Pair of Soft Leather Boots"));
     boots.flags = IF_SPEED;
     boots.p1 = 1;
-    apply_item_bonuses(boots, 1);
-    recalculate_bonuses();
+    wear_new_item(boots);
     ASSERT_EQ(player.stat_modifiers[STAT_STR], 2);
     ASSERT_EQ(player.speed_class, -1);
 
@@ -297,9 +286,9 @@ TEST_F(scroll_test, CursesTakeAwayTheStatAndSpeedBonusesOfWhatTheyFallOn) {
 
 TEST_F(scroll_test, AnEnchantmentGoesToCursedArmourFirstAndElseToAnyPieceWorn) {
     EXPECT_EQ(armour_to_enchant(), -1);
-    wear(SLOT_BODY, KIND_SOFT_LEATHER);
-    wear(SLOT_HANDS, KIND_GLOVES);
-    wear(SLOT_FEET, item_kind_named("& Pair of Soft Leather Boots"));
+    wear_new_item(KIND_SOFT_LEATHER);
+    wear_new_item(KIND_GLOVES);
+    wear_new_item(item_kind_named("& Pair of Soft Leather Boots"));
     bool drawn[INVENTORY_SIZE] = {};
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         rng_set_seed(seed);
@@ -313,7 +302,8 @@ TEST_F(scroll_test, AnEnchantmentGoesToCursedArmourFirstAndElseToAnyPieceWorn) {
     pack.slots[SLOT_FEET].flags |= IF_CURSED;
     EXPECT_EQ(armour_to_enchant(), SLOT_FEET);
     pack.slots[SLOT_HANDS].flags |= IF_CURSED;
-    wear(SLOT_HEAD, item_kind_named("& Soft Leather Cap")).flags |= IF_CURSED;
+    wear_new_item(item_kind_named("& Soft Leather Cap"));
+    pack.slots[SLOT_HEAD].flags |= IF_CURSED;
     EXPECT_EQ(armour_to_enchant(), SLOT_HEAD); // the helm is looked at before the gloves
     pack.slots[SLOT_BODY].flags |= IF_CURSED;
     EXPECT_EQ(armour_to_enchant(), SLOT_BODY);
@@ -321,8 +311,8 @@ TEST_F(scroll_test, AnEnchantmentGoesToCursedArmourFirstAndElseToAnyPieceWorn) {
 
 TEST_F(scroll_test, ACurseFallsOnTheBodyOneTimeInFourAndOnTheOthersOneInThreeInTurn) {
     EXPECT_EQ(armour_to_curse(), -1);
-    wear(SLOT_BODY, KIND_SOFT_LEATHER);
-    wear(SLOT_CLOAK, KIND_CLOAK);
+    wear_new_item(KIND_SOFT_LEATHER);
+    wear_new_item(KIND_CLOAK);
     for (uint32_t seed = 1; seed <= 100; ++seed) {
         rng_set_seed(seed);
         const int slot = armour_to_curse();
@@ -335,7 +325,7 @@ TEST_F(scroll_test, ACurseFallsOnTheBodyOneTimeInFourAndOnTheOthersOneInThreeInT
     }
     // only the boots worn: they are cursed whatever the draw
     start_over();
-    wear(SLOT_FEET, item_kind_named("& Pair of Soft Leather Boots"));
+    wear_new_item(item_kind_named("& Pair of Soft Leather Boots"));
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         rng_set_seed(seed);
         EXPECT_EQ(armour_to_curse(), SLOT_FEET);
@@ -437,10 +427,7 @@ TEST_F(scroll_test, TheReadKeyReadsAndAnEffectNumberNoRowNamesIsReported) {
     item_record odd = make(scroll("Blessing"));
     odd.flags |= 1u << 12; // effect 45
     carry_item(odd);
-    screen_output_state.message_pending = 0;
-    type_keys("ra");
-    type_keys(std::string(8, ' '));
-    dispatch_command(read_command());
+    typed_command("ra" + std::string(8, ' '));
     EXPECT_EQ(command_state.no_time_taken, 0);
     EXPECT_TRUE(message_seen("Internal error in scroll()"));
     EXPECT_GT(player.blessing_turns, 0);

@@ -115,7 +115,7 @@ TEST_F(throwing_test, HandThrowsAndLaunchersGiveTheirValues) {
     for (const launch_case& c : cases) {
         start_over();
         if (c.launcher != nullptr) {
-            item_record launcher = new_item_of(item_kind_named(c.launcher));
+            item_record launcher = make(item_kind_named(c.launcher));
             launcher.to_hit = 2;
             launcher.to_dam = 1;
             wear_new_item(launcher);

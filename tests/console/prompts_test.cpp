@@ -141,6 +141,29 @@ TEST(TypedNumber, LeadingNumberHeldAtTheEndsOf32Bits) {
     for (const auto& c : cases) EXPECT_EQ(typed_number(c.text), c.number) << c.text;
 }
 
+TEST(TypedNumber, ANumberPastWhat32BitsHoldDoesNotFit) {
+    struct fit_case {
+        const char* text;
+        bool fits;
+        int32_t number; // -1 where it does not fit: left as it was
+    };
+    const fit_case cases[] = {
+        {"", true, 0},
+        {" +40x", true, 40},
+        {"-40", true, -40},
+        {"2147483647", true, INT32_MAX},
+        {"-2147483647", true, -INT32_MAX},
+        {"2147483648", false, -1},
+        {"-2147483648", false, -1}, // its size is past INT32_MAX
+        {"99999999999999999999", false, -1},
+    };
+    for (const auto& c : cases) {
+        int32_t number = -1;
+        EXPECT_EQ(typed_number_fits(c.text, number), c.fits) << c.text;
+        EXPECT_EQ(number, c.number) << c.text;
+    }
+}
+
 TEST_F(Prompts, AskTextShowsThePromptAndClearsRowZeroOnEscape) {
     char buffer[11];
     screen_output_state.message_pending = 0;

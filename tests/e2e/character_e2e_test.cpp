@@ -28,8 +28,9 @@ bool wait_for_past_continuing(tmux_session& s, const std::string& text) {
     return false;
 }
 
-// Shows the pack list and reads the letter of one item off it.
-char pack_letter(tmux_session& s, const std::string& item) {
+// Shows the pack list and reads the letter of one item off it; the list is kept, shown or
+// not, for the failures to show.
+char noted_pack_letter(tmux_session& s, const std::string& item) {
     s.type("i");
     bool shown = s.wait_for("In your pack");
     last_pack_list = s.capture();
@@ -71,14 +72,14 @@ TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
     s.press("Escape");
     ASSERT_TRUE(s.wait_for_gone("In your pack"));
 
-    char dagger = pack_letter(s, "Dagger (Stiletto)");
+    char dagger = noted_pack_letter(s, "Dagger (Stiletto)");
     ASSERT_NE(dagger, 0);
     s.type("w");
     ASSERT_TRUE(s.wait_for("Wear/Wield which one?"));
     s.type(std::string(1, dagger));
     ASSERT_TRUE(s.wait_for("You are wielding a Dagger (Stiletto)")) << s.capture();
 
-    char cloak = pack_letter(s, "a Cloak");
+    char cloak = noted_pack_letter(s, "a Cloak");
     ASSERT_NE(cloak, 0);
     s.type("w");
     ASSERT_TRUE(s.wait_for("Wear/Wield which one?"));
@@ -115,7 +116,7 @@ TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
     ASSERT_TRUE(s.wait_for_gone("Wielding      :")) << s.capture();
 
     // inscribing takes a text after the item
-    char book = pack_letter(s, "[Beginners-Magick]");
+    char book = noted_pack_letter(s, "[Beginners-Magick]");
     ASSERT_NE(book, 0) << last_pack_list;
     s.type("{");
     ASSERT_TRUE(s.wait_for("Which one?"));
@@ -130,7 +131,7 @@ TEST(Character, MageIsCreatedAndHandlesItsStartingKit) {
     ASSERT_TRUE(s.wait_for_gone("In your pack"));
 
     // dropping the torches leaves them on the floor under the player
-    char torches = pack_letter(s, "Wooden Torches");
+    char torches = noted_pack_letter(s, "Wooden Torches");
     ASSERT_NE(torches, 0);
     s.type("d");
     ASSERT_TRUE(s.wait_for("Drop which one?"));

@@ -15,16 +15,6 @@ namespace {
 // the first level the wizard's teleport (^T) looks elsewhere until one is.
 constexpr int GAME_SEED = 2;
 
-// Reads the letter of an item off the pack list and closes the list again.
-char pack_letter(tmux_session& s, const std::string& item) {
-    s.type("i");
-    if (!s.wait_for("In your pack")) return 0;
-    char letter = letter_before(s.capture(), item);
-    s.press("Escape");
-    s.wait_for_gone("In your pack");
-    return letter;
-}
-
 // The status line's hunger word, columns 0-5 of the last row.
 std::string hunger_word(const std::string& screen) {
     std::vector<std::string> lines = screen_lines(screen);

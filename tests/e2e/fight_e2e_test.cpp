@@ -61,12 +61,7 @@ TEST(Fighting, NewCharacterGoesDownAndFightsTheFirstMonsterItSeesToTheEnd) {
             std::string screen = s.capture();
             screen_position at = find_on_map(screen, '@');
             ASSERT_TRUE(at.found()) << screen;
-            // the monster is the letter nearest to where it was last seen; in one of the
-            // player's steps it moves two at the most
-            screen_position nearest;
-            for (screen_position m : letters_on_map(screen))
-                if (steps_between(m, target) <= 2 && (!nearest.found() || steps_between(m, target) < steps_between(nearest, target)))
-                    nearest = m;
+            const screen_position nearest = monster_followed(screen, target);
             if (!nearest.found()) {
                 gone = true;
                 break;

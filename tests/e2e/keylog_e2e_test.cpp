@@ -4,24 +4,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "tmux_session.h"
 
 namespace {
-
-std::string trimmed_rows(const std::string& screen) {
-    std::string out, line;
-    std::istringstream in(screen);
-    while (std::getline(in, line)) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
-    }
-    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0) out.pop_back();
-    return out;
-}
 
 std::string command_output(const std::string& command, int& status) {
     std::string output;

@@ -51,16 +51,6 @@ bool buy_named(tmux_session& s, const std::string& text, int count) {
     return true;
 }
 
-// The pack list as the inventory command shows it.
-std::string pack_list(tmux_session& s) {
-    s.type("i");
-    if (!s.wait_for("In your pack")) return "";
-    std::string screen = s.capture();
-    s.press("Escape");
-    s.wait_for_gone("In your pack");
-    return screen;
-}
-
 // Uses the pack item named by the text with the command key; what the game said.
 std::string use_named(tmux_session& s, char command, const std::string& prompt, const std::string& item) {
     const char letter = letter_before(pack_list(s), item);
@@ -160,10 +150,7 @@ TEST(Magic, NewMageAimsAWandOfMagicMissileAtAMonsterInTheDungeon) {
             const std::string screen = s.capture();
             const screen_position at = find_on_map(screen, '@');
             ASSERT_TRUE(at.found()) << screen;
-            screen_position nearest;
-            for (screen_position m : letters_on_map(screen))
-                if (steps_between(m, target) <= 2 && (!nearest.found() || steps_between(m, target) < steps_between(nearest, target)))
-                    nearest = m;
+            const screen_position nearest = monster_followed(screen, target);
             if (!nearest.found()) break; // gone from sight
             target = nearest;
             if (steps_between(at, target) == 1) {

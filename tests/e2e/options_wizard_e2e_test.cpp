@@ -9,15 +9,6 @@
 
 namespace {
 
-char pack_letter(tmux_session& s, const std::string& item) {
-    s.type("i");
-    if (!s.wait_for("In your pack")) return 0;
-    const char letter = letter_before(s.capture(), item);
-    s.press("Escape");
-    s.wait_for_gone("In your pack");
-    return letter;
-}
-
 TEST(Options, PickUpQuestionTurnedOnHoldsAfterASaveAndARestore) {
     tmux_session s;
     ASSERT_TRUE(s.start_shell());

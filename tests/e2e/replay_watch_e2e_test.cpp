@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 const fs::path replays = fs::path(__FILE__).parent_path() / "../replays";
 
-std::string trimmed_rows(const std::string& screen) {
-    std::string out, line;
-    std::istringstream in(screen);
-    while (std::getline(in, line)) {
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
-    }
-    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0) out.pop_back();
-    return out;
-}
-
 std::string read_whole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

@@ -148,6 +148,14 @@ std::string settled_top_line(tmux_session& s) {
     return screen_lines(s.capture())[0];
 }
 
+screen_position monster_followed(const std::string& screen, screen_position last_seen) {
+    screen_position nearest;
+    for (screen_position m : letters_on_map(screen))
+        if (steps_between(m, last_seen) <= 2 && (!nearest.found() || steps_between(m, last_seen) < steps_between(nearest, last_seen)))
+            nearest = m;
+    return nearest;
+}
+
 screen_position reachable_monster(const std::string& screen) {
     screen_position at = find_on_map(screen, '@');
     for (screen_position m : letters_on_map(screen)) {

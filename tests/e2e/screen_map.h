@@ -49,5 +49,9 @@ bool walk_to(tmux_session& s, screen_position target, const std::string& blockin
 // The top line, after any "-more-" of it has been answered.
 std::string settled_top_line(tmux_session& s);
 
+// Where a monster last seen at `last_seen` stands now: the letter nearest to that place, as in
+// one of the player's steps it moves two at the most; not found once it is out of sight.
+screen_position monster_followed(const std::string& screen, screen_position last_seen);
+
 // A monster the player can walk up to over the floor the screen shows; not found if none.
 screen_position reachable_monster(const std::string& screen);

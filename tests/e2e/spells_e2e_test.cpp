@@ -88,10 +88,7 @@ TEST(Spells, NewMageCastsMagicMissileAtTheFirstMonsterItCanReach) {
             const std::string screen = s.capture();
             const screen_position at = find_on_map(screen, '@');
             ASSERT_TRUE(at.found()) << screen;
-            screen_position nearest;
-            for (screen_position m : letters_on_map(screen))
-                if (steps_between(m, target) <= 2 && (!nearest.found() || steps_between(m, target) < steps_between(nearest, target)))
-                    nearest = m;
+            const screen_position nearest = monster_followed(screen, target);
             if (!nearest.found()) break; // out of sight
             target = nearest;
             if (!in_clear_line(screen, at, target)) {

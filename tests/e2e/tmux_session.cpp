@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #ifndef VORDA_BINARY
@@ -31,6 +32,17 @@ std::string make_temp_dir(const char* stem) {
 }
 
 } // namespace
+
+std::string trimmed_rows(const std::string& screen) {
+    std::string out, line;
+    std::istringstream in(screen);
+    while (std::getline(in, line)) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
+    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0) out.pop_back();
+    return out;
+}
 
 std::string shell_quote(const std::string& text) {
     std::string quoted = "'";
@@ -203,6 +215,17 @@ char letter_before(const std::string& screen, const std::string& item) {
     }
     return 0;
 }
+
+std::string pack_list(tmux_session& s) {
+    s.type("i");
+    if (!s.wait_for("In your pack")) return "";
+    std::string screen = s.capture();
+    s.press("Escape");
+    s.wait_for_gone("In your pack");
+    return screen;
+}
+
+char pack_letter(tmux_session& s, const std::string& item) { return letter_before(pack_list(s), item); }
 
 bool leave_tombstone_and_scores(tmux_session& s) {
     if (!s.wait_for("Character record?")) return false;

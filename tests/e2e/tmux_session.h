@@ -67,6 +67,10 @@ struct tmux_session {
     int tmux(const std::vector<std::string>& arguments, std::string* output = nullptr) const;
 };
 
+// A screen's rows without their trailing blanks and without the blank rows at its end, so that
+// a pane's capture and a replay's screen of 80 full columns compare.
+std::string trimmed_rows(const std::string& screen);
+
 // A string safe to put on a shell command line.
 std::string shell_quote(const std::string& text);
 
@@ -89,3 +93,8 @@ bool quit_to_the_end(tmux_session& s);
 // The letter of a menu or list line naming the item, as "c) a Cloak [1,+0]." shows it; 0 if
 // the item is not on screen.
 char letter_before(const std::string& screen, const std::string& item);
+// The pack list as the inventory command shows it, the list closed again after; "" when it
+// did not appear in time.
+std::string pack_list(tmux_session& s);
+// The letter of the pack item the text names, read off the pack list; 0 if none.
+char pack_letter(tmux_session& s, const std::string& item);

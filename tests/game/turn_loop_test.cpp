@@ -16,6 +16,7 @@
 #include "dungeon/turn_state.h"
 #include "player/character_state.h"
 #include "console/keyboard.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "data/item_kinds.h"
 #include "player/status_display.h"
@@ -418,10 +419,10 @@ int rest_until_interrupted(int most_turns) {
 
 TEST_F(turn_loop_test, MagicInWornGearIsSensedButPlainGearIsNot) {
     player.level = 40; // sensing comes more often with experience
-    copy_item_kind(pack.slots[SLOT_WEAPON], KIND_STILETTO);
-    pack.slots[SLOT_WEAPON].to_hit = 3;
-    copy_item_kind(pack.slots[0], KIND_STILETTO); // a plain one in the pack
-    pack.count = 1;
+    item_record magic = make(KIND_STILETTO);
+    magic.to_hit = 3;
+    wear_new_item(magic);
+    carry_item(make(KIND_STILETTO)); // a plain one in the pack
     int turns = rest_until_interrupted(100000);
     ASSERT_LT(turns, 100000);
     EXPECT_EQ(turn_state.game_turn % 16, 0);

@@ -35,14 +35,6 @@ namespace {
 
 constexpr char ESC[] = "\x1b";
 
-// The keys typed, then one command read and carried out as the turn loop would.
-void command(const std::string& keys) {
-    type_keys(keys);
-    command_state.no_time_taken = 0;
-    screen_output_state.message_pending = 0; // as the turn loop leaves it before a command
-    dispatch_command(read_command());
-}
-
 struct WizardMode : play_test {
     void SetUp() override {
         play_test::SetUp();
@@ -53,20 +45,20 @@ struct WizardMode : play_test {
 
 TEST_F(WizardMode, AskedForThenOnAndOffWithTheBarKept) {
     headless_record_history(true);
-    command(std::string(1, control_key('W')) + " n"); // through the -more-, then no
+    typed_command(std::string(1, control_key('W')) + " n"); // through the -more-, then no
     EXPECT_TRUE(headless_text_was_shown("Wizard mode is for debugging and experimenting."));
     EXPECT_TRUE(headless_text_was_shown("The game will not be scored if you enter wizard mode. Are you sure? [y/n]"));
     EXPECT_EQ(character.wizard_mode, 0);
     EXPECT_EQ(character.score_barred, 0) << "no changes nothing";
 
-    command(std::string(1, control_key('W')) + " y");
+    typed_command(std::string(1, control_key('W')) + " y");
     EXPECT_EQ(character.wizard_mode, 1);
     EXPECT_EQ(character.score_barred, 2);
     EXPECT_TRUE(message_seen("Wizard mode on."));
     EXPECT_EQ(screen_row(22), "Is wizard");
     EXPECT_EQ(command_state.no_time_taken, 1);
 
-    command(std::string(1, control_key('W')));
+    typed_command(std::string(1, control_key('W')));
     EXPECT_EQ(character.wizard_mode, 0);
     EXPECT_EQ(character.score_barred, 2) << "the game stays barred";
     EXPECT_TRUE(message_seen("Wizard mode off."));
@@ -78,7 +70,7 @@ TEST_F(WizardMode, ABarredGameEntersWithoutTheQuestion) {
         start_over();
         headless_record_history(true);
         character.score_barred = barred;
-        command(std::string(1, control_key('W')));
+        typed_command(std::string(1, control_key('W')));
         EXPECT_EQ(character.wizard_mode, 1) << barred;
         EXPECT_FALSE(headless_text_was_shown("Are you sure?")) << barred;
         EXPECT_EQ(character.score_barred, barred | 2);
@@ -112,7 +104,7 @@ TEST_F(WizardCommands, GoToLevelByCountOrByAnswer) {
         start_again();
         character.wizard_mode = 1;
         dungeon.level = 3;
-        command(std::string(c.keys) + go + (c.keys[0] == 0 ? "\r" : ""));
+        typed_command(std::string(c.keys) + go + (c.keys[0] == 0 ? "\r" : ""));
         EXPECT_EQ(dungeon.level, c.level);
         EXPECT_EQ(turn_state.level_done, c.level_ends);
         EXPECT_EQ(command_state.repeat_count, 0) << "the count is used up";
@@ -141,7 +133,7 @@ TEST_F(WizardCommands, GoToLevelByCountOrByAnswer) {
         character.wizard_mode = 1;
         dungeon.level = 3;
         headless_record_history(true);
-        command(go + c.answer);
+        typed_command(go + c.answer);
         EXPECT_TRUE(headless_text_was_shown("Go to which level (0-99) ?"));
         EXPECT_EQ(dungeon.level, c.level);
         EXPECT_EQ(turn_state.level_done, c.level_ends);
@@ -183,7 +175,7 @@ TEST_F(WizardCommands, EditCharacterKeepsWhatLiesOutsideEachBound) {
                                 "abc\r"     // bows: no number is 0
                                 "180\r"     // weight
                                 "++-q";     // faster twice, slower once, then done
-    command(answers);
+    typed_command(answers);
     EXPECT_EQ(player.max_stats[STAT_STR], 18);
     EXPECT_EQ(player.current_stats[STAT_STR], 18);
     EXPECT_EQ(player.max_stats[STAT_INT], 10);
@@ -221,7 +213,7 @@ TEST_F(WizardCommands, EditCharacterStealthBoundsAndEscapeKeepsWhatIsSet) {
         start_again();
         character.wizard_mode = 1;
         player.stealth_skill = 3;
-        command(to_stealth + c.answer + ESC);
+        typed_command(to_stealth + c.answer + ESC);
         EXPECT_EQ(player.stealth_skill, c.stealth) << c.answer;
     }
     // escape at the third step: the strength already set stays, nothing after it is asked
@@ -230,7 +222,7 @@ TEST_F(WizardCommands, EditCharacterStealthBoundsAndEscapeKeepsWhatIsSet) {
     player.max_stats[STAT_STR] = player.current_stats[STAT_STR] = 10;
     player.max_hit_points = 30;
     headless_record_history(true);
-    command(std::string(1, control_key('E')) + "16\r\r" + ESC + "500\r");
+    typed_command(std::string(1, control_key('E')) + "16\r\r" + ESC + "500\r");
     EXPECT_EQ(player.max_stats[STAT_STR], 16);
     EXPECT_EQ(player.max_hit_points, 30);
     EXPECT_FALSE(headless_text_was_shown("Hit points"));
@@ -244,12 +236,12 @@ TEST_F(WizardCommands, CureEverythingLeavesEachConditionOneTurn) {
     player.fear_turns = 10;
     player.slow_turns = 15;
     player.hallucination_turns = 25;
-    item_record ring = new_item_of(KIND_RING_OF_STRENGTH);
+    item_record ring = make(KIND_RING_OF_STRENGTH);
     ring.flags |= IF_CURSED;
     wear_new_item(ring);
     ASSERT_NE((pack.slots[SLOT_RIGHT_RING].flags | pack.slots[SLOT_LEFT_RING].flags) & IF_CURSED, 0u);
     player.current_stats[STAT_DEX] = static_cast<uint8_t>(player.max_stats[STAT_DEX] - 2);
-    command(std::string(1, control_key('A')));
+    typed_command(std::string(1, control_key('A')));
     for (int16_t turns : {player.blind_turns, player.confusion_turns, player.poison_turns, player.fear_turns,
                           player.slow_turns, player.hallucination_turns})
         EXPECT_EQ(turns, 1);
@@ -261,20 +253,20 @@ TEST_F(WizardCommands, CureEverythingLeavesEachConditionOneTurn) {
 TEST_F(WizardCommands, ExperienceDoublesOrTakesTheCount) {
     player.experience = 0;
     for (int32_t expected : {1, 2, 4, 8}) {
-        command("+");
+        typed_command("+");
         EXPECT_EQ(player.experience, expected);
     }
-    command("500+");
+    typed_command("500+");
     EXPECT_GT(player.level, 1) << "levels follow the experience";
     EXPECT_EQ(command_state.repeat_count, 0);
     player.level = MAX_PLAYER_LEVEL;
     player.experience = MAX_EXPERIENCE - 1;
-    command("+");
+    typed_command("+");
     EXPECT_EQ(player.experience, MAX_EXPERIENCE) << "doubled no further than the most there is";
 }
 
 TEST_F(WizardCommands, SummonedMonsterSleepsNextToThePlayer) {
-    command("&");
+    typed_command("&");
     ASSERT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX + 1);
     const monster_record& m = monster_pool.records[FIRST_MONSTER_INDEX];
     EXPECT_LE(std::abs(m.row - PLAYER_Y), 1);
@@ -285,7 +277,7 @@ TEST_F(WizardCommands, SummonedMonsterSleepsNextToThePlayer) {
 }
 
 TEST_F(WizardCommands, CreateItemsNearThePlayer) {
-    command("5" + std::string(1, control_key('G')));
+    typed_command("5" + std::string(1, control_key('G')));
     int items = 0;
     for (int y = PLAYER_Y - 2; y <= PLAYER_Y + 2; ++y)
         for (int x = PLAYER_X - 3; x <= PLAYER_X + 3; ++x) items += dungeon.map[y][x].item_slot != 0;
@@ -296,18 +288,18 @@ TEST_F(WizardCommands, CreateItemsNearThePlayer) {
 
 TEST_F(WizardCommands, TheEffectLibraryServesRemoveIdentifyAndMap) {
     place(12, 30, kind_named("Jackal"));
-    command(std::string(1, control_key('F')));
+    typed_command(std::string(1, control_key('F')));
     EXPECT_EQ(monster_pool.free_index, FIRST_MONSTER_INDEX) << "the near monster is gone";
 
     item_record potion{};
     copy_item_kind(potion, KIND_CURE_LIGHT_WOUNDS);
     pack.slots[0] = potion;
     pack.count = 1;
-    command(std::string(1, control_key('I')) + "a");
+    typed_command(std::string(1, control_key('I')) + "a");
     EXPECT_NE(pack.slots[0].known_bits & KNOWN_FULL, 0);
 
     dungeon.map[5][30].floor_type = FLOOR_CORRIDOR; // beyond the room, in the panel
-    command(":");
+    typed_command(":");
     EXPECT_NE(dungeon.map[4][30].cell_flags & CELL_LIT, 0) << "the wall beside it is mapped";
 }
 
@@ -322,12 +314,12 @@ struct LevelLight : play_test {
 TEST_F(LevelLight, PressedTwiceLightsTheLevelThenDarkensAndForgetsIt) {
     dungeon.map[30][60].floor_type = FLOOR_DARK_ROOM; // far away, open too
     dungeon.map[10][11].cell_flags |= CELL_REMEMBERED;
-    command("*");
+    typed_command("*");
     for (int y = 10; y <= 14; ++y)
         for (int x = 10; x <= 18; ++x) EXPECT_NE(dungeon.map[y][x].cell_flags & CELL_LIT, 0) << y << "," << x;
     EXPECT_NE(dungeon.map[31][61].cell_flags & CELL_LIT, 0) << "the walls around a far open cell";
     EXPECT_EQ(dungeon.map[10][20].cell_flags & CELL_LIT, 0) << "rock away from any open cell";
-    command("*");
+    typed_command("*");
     for (int y = 10; y <= 14; ++y)
         for (int x = 10; x <= 18; ++x)
             EXPECT_EQ(dungeon.map[y][x].cell_flags & (CELL_LIT | CELL_REMEMBERED), 0) << y << "," << x;

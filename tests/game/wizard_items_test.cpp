@@ -19,7 +19,6 @@
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/item_record.h"
-#include "game/command_dispatch.h"
 #include "game/game_state.h"
 #include "items/identification.h"
 #include "items/inventory.h"
@@ -35,13 +34,6 @@
 namespace {
 
 constexpr char ESC[] = "\x1b";
-
-void command(const std::string& keys) {
-    type_keys(keys);
-    command_state.no_time_taken = 0;
-    screen_output_state.message_pending = 0; // as the turn loop leaves it before a command
-    dispatch_command(read_command());
-}
 
 // "@", the warning let through, then each field's answer and Enter, then the answer to
 // "Allocate?".
@@ -80,7 +72,7 @@ struct WizardItems : effect_test {
 };
 
 TEST_F(WizardItems, MadeFieldByFieldAndLaidUnderfoot) {
-    command(make_item_keys(sword_fields));
+    typed_command(make_item_keys(sword_fields));
     EXPECT_TRUE(headless_text_was_shown("Warning: This routine can cause a fatal error."));
     EXPECT_TRUE(message_seen("Allocated."));
     const item_record* item = item_underfoot();
@@ -107,7 +99,7 @@ TEST_F(WizardItems, MadeFieldByFieldAndLaidUnderfoot) {
 }
 
 TEST_F(WizardItems, AbortedOrEscapedNothingIsMade) {
-    command(make_item_keys(sword_fields, "n"));
+    typed_command(make_item_keys(sword_fields, "n"));
     EXPECT_TRUE(message_seen("Aborted."));
     EXPECT_EQ(item_underfoot(), nullptr);
     for (size_t step = 0; step < sword_fields.size(); ++step) {
@@ -116,7 +108,7 @@ TEST_F(WizardItems, AbortedOrEscapedNothingIsMade) {
         std::vector<std::string> fields(sword_fields.begin(), sword_fields.begin() + static_cast<long>(step));
         std::string keys = "@ ";
         for (const std::string& field : fields) keys += field + "\r";
-        command(keys + ESC);
+        typed_command(keys + ESC);
         EXPECT_EQ(item_underfoot(), nullptr) << "escape at field " << step;
         EXPECT_FALSE(message_seen("Allocated.")) << step;
         EXPECT_EQ(screen_row(0), "") << step;
@@ -144,7 +136,7 @@ TEST_F(WizardItems, WhatTheGameCouldNotHoldIsRefused) {
         start_again();
         character.wizard_mode = 1;
         const std::vector<std::string> fields = with_field(sword_fields, c.field, c.answer);
-        command(make_item_keys(fields));
+        typed_command(make_item_keys(fields));
         EXPECT_TRUE(message_seen(c.message));
         EXPECT_FALSE(message_seen("Allocated."));
         EXPECT_EQ(item_underfoot(), nullptr);
@@ -155,10 +147,10 @@ TEST_F(WizardItems, HeavyItemsThePackCannotCountStayOnTheFloorAndTheSaveRestores
     temp_directory dir;
     std::strcpy(save_file_state.save_path, "VORDA.SAV");
     // one of 20000 tenths, allowed while the pack is light
-    command(make_item_keys(with_field(with_field(sword_fields, 3, "20000"), 4, "1")));
+    typed_command(make_item_keys(with_field(with_field(sword_fields, 3, "20000"), 4, "1")));
     ASSERT_NE(item_underfoot(), nullptr);
     move_player(6, false);
-    command(make_item_keys(with_field(with_field(sword_fields, 3, "20000"), 4, "1")));
+    typed_command(make_item_keys(with_field(with_field(sword_fields, 3, "20000"), 4, "1")));
     ASSERT_NE(item_underfoot(), nullptr);
     type_keys("y"); // to going past the weight limit
     screen_output_state.message_pending = 0;
@@ -170,7 +162,7 @@ TEST_F(WizardItems, HeavyItemsThePackCannotCountStayOnTheFloorAndTheSaveRestores
     EXPECT_LE(pack.weight, MAX_PACK_WEIGHT);
     // and no third one is made while the first is carried
     move_player(6, false);
-    command(make_item_keys(with_field(with_field(sword_fields, 3, "20000"), 4, "1")));
+    typed_command(make_item_keys(with_field(with_field(sword_fields, 3, "20000"), 4, "1")));
     EXPECT_TRUE(message_seen("The pack could not hold that weight."));
 
     ASSERT_TRUE(write_save_file());
@@ -232,7 +224,7 @@ std::string sampling_keys(const std::string& level, const std::string& count, co
 TEST_F(WizardItems, SamplingWritesTheHeaderAndALineAnItem) {
     temp_directory dir;
     const int pool_before = item_pool.count;
-    command(sampling_keys("5", "20", "sample.txt\r"));
+    typed_command(sampling_keys("5", "20", "sample.txt\r"));
     EXPECT_TRUE(headless_text_was_shown("20 random objects being produced..."));
     EXPECT_EQ(screen_row(0), "Completed.");
     const std::vector<std::string> lines = file_lines("sample.txt");
@@ -270,7 +262,7 @@ TEST_F(WizardItems, SamplingBoundsAreTestedOnTheWholeNumber) {
         character.wizard_mode = 1;
         headless_record_history(true);
         temp_directory dir;
-        command(sampling_keys(c.level, c.count, c.objects ? "s.txt\r" : ""));
+        typed_command(sampling_keys(c.level, c.count, c.objects ? "s.txt\r" : ""));
         EXPECT_TRUE(headless_text_was_shown("Small objects only? [y/n]"));
         if (c.objects == 0) {
             EXPECT_EQ(screen_row(0), "Parameters no good.");
@@ -302,7 +294,7 @@ TEST_F(WizardItems, SamplingThatCannotBeWrittenIsNeverCompleted) {
         character.wizard_mode = 1;
         headless_record_history(true);
         temp_directory dir;
-        command(sampling_keys("5", "30", c.file));
+        typed_command(sampling_keys("5", "30", c.file));
         EXPECT_FALSE(headless_text_was_shown("Completed."));
         if (*c.shown) {
             EXPECT_EQ(screen_row(0), c.shown);

@@ -10,6 +10,7 @@
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_pool.h"
+#include "items/pack_room.h"
 #include "items/item_tests.h"
 #include "data/item_kinds.h"
 #include "player/inventory_commands.h"
@@ -18,21 +19,7 @@
 
 namespace {
 
-// The player stands on open floor of a small room.
-struct Inventory : game_test {
-    void SetUp() override {
-        game_test::SetUp();
-        for (int y = 1; y < 10; ++y)
-            for (int x = 1; x < 10; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
-        dungeon.player_row = 5;
-        dungeon.player_col = 5;
-        dungeon.map[5][5].creature_slot = 1;
-        player.weight_pounds = 180;
-        for (int stat = 0; stat < STAT_COUNT; ++stat) player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
-    }
-
-    static std::string newest_message() { return message_line_state.message_history[message_line_state.last_message]; }
-};
+using Inventory = pack_room_test;
 
 struct stack_case {
     const char* what;

@@ -12,6 +12,7 @@
 #include "data/item_kinds.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
+#include "equipment_support.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
@@ -20,13 +21,6 @@ namespace {
 
 struct item_effects_test : play_test {
     static int carry(int kind, int number = 1) { return carry_item(make(kind, number)); }
-
-    static void wield(int kind) {
-        pack.slots[SLOT_WEAPON] = make(kind);
-        pack.equipment_count += 1;
-        pack.weight = static_cast<int16_t>(pack.weight + pack.slots[SLOT_WEAPON].weight);
-    }
-
 };
 
 TEST_F(item_effects_test, IdentifyingAPackItemMakesItsKindAndItselfKnown) {
@@ -44,7 +38,7 @@ TEST_F(item_effects_test, IdentifyingAPackItemMakesItsKindAndItselfKnown) {
 TEST_F(item_effects_test, IdentifyingAWornItemNamesHowItIsWorn) {
     carry(KIND_RATION);
     carry(KIND_CURE_LIGHT_WOUNDS);
-    wield(KIND_LONGSWORD);
+    wear_new_item(KIND_LONGSWORD);
     type_keys("/a");
     EXPECT_TRUE(identify_item());
     EXPECT_TRUE(pack.slots[SLOT_WEAPON].known_bits & KNOWN_FULL);
@@ -132,7 +126,7 @@ TEST_F(item_effects_test, EnchantmentGrowsHarderTowardsItsLimit) {
 }
 
 TEST_F(item_effects_test, CursesLiftFromWhatIsWornOnTheBody) {
-    wield(KIND_LONGSWORD);
+    wear_new_item(KIND_LONGSWORD);
     pack.slots[SLOT_WEAPON].flags |= IF_CURSED;
     pack.slots[SLOT_LIGHT].flags |= IF_CURSED;
     const int carried = carry(KIND_MACE);

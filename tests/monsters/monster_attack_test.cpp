@@ -121,10 +121,10 @@ struct monster_attack_test : play_test {
         player.gold = 500;
         player.saving_throw = -100;
         carry_item_of(KIND_RATION, 3);
-        item_record weapon = new_item_of(KIND_MAIN_GAUCHE);
+        item_record weapon = make(KIND_MAIN_GAUCHE);
         weapon.to_hit = weapon.to_dam = 3;
         wear_new_item(weapon);
-        item_record armour = new_item_of(KIND_SOFT_LEATHER);
+        item_record armour = make(KIND_SOFT_LEATHER);
         armour.to_ac = 3;
         wear_new_item(armour);
     }

@@ -19,27 +19,7 @@ const int KOBOLD = kind_named("Kobold");
 const int URCHIN = kind_named("Filthy Street Urchin");
 const int FLOATING_EYE = kind_named("Floating Eye"); // worth 1 x level 1
 
-// A lit room of 5 rows and 9 columns with the player in its middle.
-const std::initializer_list<const char*> small_room = {
-    "RRRRRRRRR", "RRRRRRRRR", "RRRR@RRRR", "RRRRRRRRR", "RRRRRRRRR",
-};
-
-struct monster_death_test : play_test {
-    void SetUp() override {
-        play_test::SetUp();
-        rng_set_seed(1234);
-        enter_drawn_level(small_room);
-        for (int y = 10; y <= 14; ++y)
-            for (int x = 10; x <= 18; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
-    }
-
-    // A monster of the kind east of the player, awake and seen; its index.
-    int monster_east(int kind) {
-        EXPECT_TRUE(put_monster(dungeon.player_row, dungeon.player_col + 1, kind, false));
-        update_all_monsters();
-        return monster_pool.free_index - 1;
-    }
-};
+using monster_death_test = small_room_test;
 
 TEST_F(monster_death_test, TownPeopleAreWorthNothing) {
     int i = monster_east(URCHIN);
@@ -119,7 +99,7 @@ TEST_F(monster_death_test, KillingTheBalrogWinsOnlyForTheLiving) {
     EXPECT_EQ(screen_row(22).substr(0, 8), "*Winner*");
 
     start_over();
-    enter_drawn_level(small_room);
+    enter_drawn_level(small_lit_room);
     character.dead = 1;
     on_monster_killed(12, 15, monster_kinds[MONSTER_BALROG].move_flags);
     EXPECT_EQ(character.game_won, 0);

@@ -15,12 +15,14 @@
 
 #include "data/item_kinds.h"
 #include "dungeon/player_record.h"
+#include "equipment_support.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
 #include "items/item_names.h"
 #include "platform/headless.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
+#include "player/sample_character.h"
 #include "test_support.h"
 
 namespace {
@@ -29,22 +31,7 @@ struct CharacterSheet : game_test {
     void SetUp() override {
         game_test::SetUp();
         headless_record_history(true);
-        character.exists = 1;
-        std::strcpy(player.character_name, "Mirla");
-        player.race_index = 3;  // Halfling
-        player.class_index = 3; // Rogue
-        player.is_male = 0;
-        player.level = 5;
-        player.experience_factor = 110;
-        player.experience = 90;
-        player.max_experience = 95;
-        player.gold = 321;
-        player.age_years = 30;
-        player.height_inches = 34;
-        player.weight_pounds = 52;
-        player.social_class = 44;
-        const uint8_t stats[6] = {8, 16, 10, 68, 12, 14};
-        for (int s = 0; s < 6; s++) player.max_stats[s] = player.current_stats[s] = player.effective_stats[s] = stats[s];
+        make_sample_character();
         player.shown_to_hit = 3;
         player.shown_to_damage = -1;
         player.shown_armour_bonus = 2;
@@ -53,7 +40,6 @@ struct CharacterSheet : game_test {
         player.current_hit_points = 33;
         player.max_mana = 7;
         player.current_mana = 4;
-        player.infravision_range = 4;
         std::strcpy(player.background_lines[0], "You are one of several children of a Halfling farmer.");
         std::strcpy(player.background_lines[1], "You have green eyes.");
     }
@@ -139,11 +125,9 @@ TEST_F(CharacterSheet, LevelFortyHasNoExperienceToAdvance) {
 }
 
 TEST_F(CharacterSheet, EquipmentIsLetteredOverTheLinesWritten) {
-    pack.slots[SLOT_LIGHT] = make(KIND_SHOP_TORCH);
-    pack.equipment_count = 1;
-    pack.slots[0] = make(KIND_SHOP_RATION, 3);
-    pack.slots[1] = make(KIND_CLOAK);
-    pack.count = 2;
+    wear_new_item(KIND_SHOP_TORCH);
+    carry_item(make(KIND_SHOP_RATION, 3));
+    carry_item(make(KIND_CLOAK));
     char torch[DESCRIPTION_SIZE], rations[DESCRIPTION_SIZE], cloak[DESCRIPTION_SIZE];
     objdes(torch, pack.slots[SLOT_LIGHT], true);
     objdes(rations, pack.slots[0], true);
@@ -154,6 +138,7 @@ TEST_F(CharacterSheet, EquipmentIsLetteredOverTheLinesWritten) {
     EXPECT_EQ(lines[34], std::string("a) ") + rations);
     EXPECT_EQ(lines[35], std::string("b) ") + cloak);
 
+    // put in their slots by hand: the wear command puts a first ring on the right hand
     pack.slots[SLOT_WEAPON] = make(KIND_STILETTO);
     pack.slots[SLOT_LEFT_RING] = make(KIND_RING_OF_STRENGTH);
     pack.equipment_count = 3;

@@ -15,6 +15,7 @@
 #include "dungeon/player_record.h"
 #include "dungeon/rng.h"
 #include "dungeon/turn_state.h"
+#include "equipment_support.h"
 #include "game/turn_loop.h"
 #include "items/inventory.h"
 #include "items/item_creation.h"
@@ -58,13 +59,9 @@ void make_saved_character(int depth, uint32_t seed) {
     for (int level = 0; level < MAX_PLAYER_LEVEL; ++level)
         player.level_hit_points[level] = static_cast<uint16_t>(10 + 5 * level);
     give_starting_kit();
-    item_record torch;
-    copy_item_kind(torch, KIND_SHOP_TORCH);
+    item_record torch = make(KIND_SHOP_TORCH);
     torch.p1 = 4000;
-    torch.number = 1;
-    pack.slots[SLOT_LIGHT] = torch;
-    pack.equipment_count = 1;
-    pack.weight = static_cast<int16_t>(pack.weight + torch.weight);
+    wear_new_item(torch);
     character.birth_time = 777777;
     character.exists = 1;
     turn_state.game_turn = 500;

@@ -14,6 +14,7 @@
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
+#include "equipment_support.h"
 #include "items/identification.h"
 #include "items/inventory.h"
 #include "items/item_fixtures.h"
@@ -77,9 +78,9 @@ TEST_F(ScoreFile, PointsCountWhatTheShopsWouldGiveForTheBelongings) {
     pack.slots[0] = make(KIND_SHOP_RATION, 5);
     mark_store_bought(pack.slots[0]);
     pack.count = 1;
-    pack.slots[SLOT_WEAPON] = make(KIND_STILETTO);
-    mark_store_bought(pack.slots[SLOT_WEAPON]);
-    pack.equipment_count = 1;
+    item_record stiletto = make(KIND_STILETTO);
+    mark_store_bought(stiletto);
+    wear_new_item(stiletto);
     EXPECT_EQ(score_points(), bare + shop_worth(pack.slots[0]) + shop_worth(pack.slots[SLOT_WEAPON]));
     EXPECT_GT(shop_worth(pack.slots[0]), 0);
     EXPECT_GT(shop_worth(pack.slots[SLOT_WEAPON]), 0);

@@ -20,21 +20,9 @@
 
 namespace {
 
+// The name prompt falls back on the login name: $USER as the test found it comes back after.
 struct CharacterCreation : game_test {
-    void SetUp() override {
-        game_test::SetUp();
-        const char* user = std::getenv("USER");
-        saved_user = user ? user : "";
-        had_user = user != nullptr;
-    }
-    void TearDown() override {
-        if (had_user)
-            setenv("USER", saved_user.c_str(), 1);
-        else
-            unsetenv("USER");
-    }
-    std::string saved_user;
-    bool had_user = false;
+    scoped_env user_as_found{"USER", std::getenv("USER")};
 };
 
 TEST_F(CharacterCreation, EighteenDiceStayInTheirBandBeforeRaceAdjustments) {

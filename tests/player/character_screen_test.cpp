@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "player/character_screen.h"
 #include "player/character_state.h"
+#include "player/sample_character.h"
 #include "test_support.h"
 
 namespace {
@@ -16,44 +17,15 @@ namespace {
 struct CharacterScreen : game_test {
     void SetUp() override {
         game_test::SetUp();
-        character.exists = 1;
-        std::strcpy(player.character_name, "Mirla");
-        player.race_index = 3;  // Halfling
-        player.class_index = 3; // Rogue
-        player.is_male = 0;
-        player.level = 5;
-        player.experience_factor = 110;
-        player.experience = 90;
-        player.max_experience = 95;
-        player.gold = 321;
-        player.age_years = 30;
-        player.height_inches = 34;
-        player.weight_pounds = 52;
-        player.social_class = 44;
-        const uint8_t stats[6] = {8, 16, 10, 68, 12, 14};
-        for (int s = 0; s < 6; s++) player.max_stats[s] = player.current_stats[s] = player.effective_stats[s] = stats[s];
+        make_sample_character();
         player.stealth_skill = -5;
-        player.infravision_range = 4;
         player.search_frequency = 50;
     }
 };
 
 // The name prompt falls back on the login name: $USER as the test found it comes back after.
 struct NameField : game_test {
-    void SetUp() override {
-        game_test::SetUp();
-        const char* user = std::getenv("USER");
-        saved_user = user ? user : "";
-        had_user = user != nullptr;
-    }
-    void TearDown() override {
-        if (had_user)
-            setenv("USER", saved_user.c_str(), 1);
-        else
-            unsetenv("USER");
-    }
-    std::string saved_user;
-    bool had_user = false;
+    scoped_env user_as_found{"USER", std::getenv("USER")};
 };
 
 TEST(AbilityWord, RatingsByQuotient) {

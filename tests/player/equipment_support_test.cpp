@@ -33,7 +33,7 @@ const worn_case equipment[] = {
 };
 
 item_record made(const worn_case& c) {
-    item_record item = new_item_of(c.kind, c.number);
+    item_record item = make(c.kind, c.number);
     item.p1 = c.p1;
     item.to_hit = c.to_hit;
     item.to_dam = c.to_dam;

@@ -17,6 +17,7 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "items/item_prompt.h"
+#include "items/pack_room.h"
 #include "data/item_kinds.h"
 #include "equipment_support.h"
 #include "player/inventory_commands.h"
@@ -24,10 +25,9 @@
 
 namespace {
 
-item_record make(int kind, int number = 1) {
-    item_record item;
-    copy_item_kind(item, kind);
-    item.number = static_cast<uint8_t>(number);
+// An item as a shop sells it: fully known, so that its name is the one a player reads.
+item_record bought(int kind, int number = 1) {
+    item_record item = make(kind, number);
     mark_store_bought(item);
     return item;
 }
@@ -40,21 +40,7 @@ void wear_as_spare_weapon(const item_record& item) {
     screen_output_state.message_pending = 0;
 }
 
-struct InventoryCommand : game_test {
-    void SetUp() override {
-        game_test::SetUp();
-        for (int y = 1; y < 10; ++y)
-            for (int x = 1; x < 10; ++x) dungeon.map[y][x].floor_type = FLOOR_DARK_ROOM;
-        dungeon.player_row = 5;
-        dungeon.player_col = 5;
-        dungeon.map[5][5].creature_slot = 1;
-        player.weight_pounds = 180;
-        for (int stat = 0; stat < STAT_COUNT; ++stat)
-            player.max_stats[stat] = player.current_stats[stat] = player.effective_stats[stat] = 16;
-    }
-
-    static std::string newest_message() { return message_line_state.message_history[message_line_state.last_message]; }
-
+struct InventoryCommand : pack_room_test {
     static bool said(const char* text) {
         for (const auto& line : message_line_state.message_history)
             if (std::strstr(line, text)) return true;
@@ -64,8 +50,8 @@ struct InventoryCommand : game_test {
 
 TEST_F(InventoryCommand, TakeOffWithAFullPackRefusesBeforeAsking) {
     headless_record_history(true);
-    wear_new_item(make(KIND_CLOAK));
-    for (int i = 0; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
+    wear_new_item(bought(KIND_CLOAK));
+    for (int i = 0; i < MAX_PACK_SLOTS; ++i) carry_item(bought(KIND_STILETTO));
     inventory_command('t');
     EXPECT_TRUE(said("You will have to drop something first."));
     EXPECT_FALSE(headless_text_was_shown("Take off which one?"));
@@ -75,9 +61,9 @@ TEST_F(InventoryCommand, TakeOffWithAFullPackRefusesBeforeAsking) {
 
 TEST_F(InventoryCommand, AThirdRingAsksWhichHandAndReplacesTheChosenOne) {
     headless_record_history(true);
-    carry_item(make(KIND_RING_OF_CONSTITUTION));
-    wear_new_item(make(KIND_RING_OF_STRENGTH)); // on the right hand, the first free
-    wear_new_item(make(KIND_RING_OF_DEXTERITY));
+    carry_item(bought(KIND_RING_OF_CONSTITUTION));
+    wear_new_item(bought(KIND_RING_OF_STRENGTH)); // on the right hand, the first free
+    wear_new_item(bought(KIND_RING_OF_DEXTERITY));
     type_keys("aRy    ");
     inventory_command('w');
     EXPECT_TRUE(headless_text_was_shown("Put ring on which hand (l/r/L/R)?"));
@@ -93,9 +79,9 @@ TEST_F(InventoryCommand, AThirdRingAsksWhichHandAndReplacesTheChosenOne) {
 }
 
 TEST_F(InventoryCommand, RingHandQuestionEscapesWithoutTakingTime) {
-    carry_item(make(KIND_RING_OF_CONSTITUTION));
-    wear_new_item(make(KIND_RING_OF_STRENGTH)); // on the right hand, the first free
-    wear_new_item(make(KIND_RING_OF_DEXTERITY));
+    carry_item(bought(KIND_RING_OF_CONSTITUTION));
+    wear_new_item(bought(KIND_RING_OF_STRENGTH)); // on the right hand, the first free
+    wear_new_item(bought(KIND_RING_OF_DEXTERITY));
     type_keys("ax\x1b\x1b");
     inventory_command('w');
     EXPECT_EQ(pack.slots[SLOT_RIGHT_RING].kind_index, KIND_RING_OF_STRENGTH);
@@ -105,10 +91,10 @@ TEST_F(InventoryCommand, RingHandQuestionEscapesWithoutTakingTime) {
 }
 
 TEST_F(InventoryCommand, WearingOneTorchOfAStackLeavesTheRestAndPacksTheOldOne) {
-    item_record old_torch = make(KIND_SHOP_TORCH);
+    item_record old_torch = bought(KIND_SHOP_TORCH);
     old_torch.p1 = 100;
     wear_new_item(old_torch);
-    carry_item(make(KIND_SHOP_TORCH, 5));
+    carry_item(bought(KIND_SHOP_TORCH, 5));
     int weight = pack.weight;
     type_keys("a    ");
     inventory_command('w');
@@ -122,11 +108,11 @@ TEST_F(InventoryCommand, WearingOneTorchOfAStackLeavesTheRestAndPacksTheOldOne) 
 }
 
 TEST_F(InventoryCommand, ATorchFromAStackNeedsRoomForTheOldOne) {
-    item_record old_torch = make(KIND_SHOP_TORCH);
+    item_record old_torch = bought(KIND_SHOP_TORCH);
     old_torch.p1 = 100;
     wear_new_item(old_torch);
-    carry_item(make(KIND_SHOP_TORCH, 5));
-    for (int i = 1; i < MAX_PACK_SLOTS; ++i) carry_item(make(KIND_STILETTO));
+    carry_item(bought(KIND_SHOP_TORCH, 5));
+    for (int i = 1; i < MAX_PACK_SLOTS; ++i) carry_item(bought(KIND_STILETTO));
     int torches = -1;
     for (int i = 0; i < pack.count; ++i)
         if (pack.slots[i].tval == TV_LIGHT) torches = i;
@@ -158,7 +144,7 @@ TEST_F(InventoryCommand, DroppingFromAStackAsksAllOrOne) {
         reset_item_pool_state();
         dungeon.map[5][5].item_slot = 0;
         screen_output_state.message_pending = 0;
-        carry_item(make(KIND_CURE_LIGHT_WOUNDS, 3));
+        carry_item(bought(KIND_CURE_LIGHT_WOUNDS, 3));
         type_keys(c.keys);
         type_keys("    ");
         inventory_command('d');
@@ -171,7 +157,7 @@ TEST_F(InventoryCommand, DroppingFromAStackAsksAllOrOne) {
 }
 
 TEST_F(InventoryCommand, NoDroppingOntoAnOccupiedCell) {
-    carry_item(make(KIND_RATION));
+    carry_item(bought(KIND_RATION));
     put_rubble(5, 5);
     inventory_command('d');
     EXPECT_TRUE(said("There's no room to drop anything here."));
@@ -179,7 +165,7 @@ TEST_F(InventoryCommand, NoDroppingOntoAnOccupiedCell) {
 }
 
 TEST_F(InventoryCommand, ExchangeMakesTheSpareThePrimaryUnlessThePrimaryIsCursed) {
-    wear_as_spare_weapon(make(KIND_STILETTO));
+    wear_as_spare_weapon(bought(KIND_STILETTO));
     inventory_command('x');
     EXPECT_EQ(pack.slots[SLOT_WEAPON].kind_index, KIND_STILETTO);
     EXPECT_EQ(pack.slots[SLOT_SPARE_WEAPON].tval, TV_NOTHING);
@@ -187,8 +173,8 @@ TEST_F(InventoryCommand, ExchangeMakesTheSpareThePrimaryUnlessThePrimaryIsCursed
     EXPECT_EQ(command_state.no_time_taken, 0);
 
     screen_output_state.message_pending = 0;
-    wear_as_spare_weapon(make(KIND_MAIN_GAUCHE)); // the stiletto goes into the pack
-    wear_new_item(make(KIND_STILETTO));
+    wear_as_spare_weapon(bought(KIND_MAIN_GAUCHE)); // the stiletto goes into the pack
+    wear_new_item(bought(KIND_STILETTO));
     pack.slots[SLOT_WEAPON].flags |= IF_CURSED;
     inventory_command('x');
     EXPECT_TRUE(said("The Dagger (Stiletto) you are wielding appears to be cursed."));
@@ -198,9 +184,9 @@ TEST_F(InventoryCommand, ExchangeMakesTheSpareThePrimaryUnlessThePrimaryIsCursed
 }
 
 TEST_F(InventoryCommand, ADigitPicksTheItemInscribedWithExactlyThatDigit) {
-    carry_item(make(KIND_CURE_LIGHT_WOUNDS));
-    carry_item(make(KIND_RATION));
-    carry_item(make(KIND_STILETTO)); // pack: ration, potion, dagger
+    carry_item(bought(KIND_CURE_LIGHT_WOUNDS));
+    carry_item(bought(KIND_RATION));
+    carry_item(bought(KIND_STILETTO)); // pack: ration, potion, dagger
     std::strcpy(pack.slots[1].inscription, "12");
     std::strcpy(pack.slots[2].inscription, "1");
     int slot = -1;
@@ -215,8 +201,8 @@ TEST_F(InventoryCommand, ADigitPicksTheItemInscribedWithExactlyThatDigit) {
 
 TEST_F(InventoryCommand, ItemPromptOffersOnlyWhatTheMaskAccepts) {
     headless_record_history(true);
-    carry_item(make(KIND_RATION));
-    carry_item(make(KIND_CURE_LIGHT_WOUNDS)); // ration 0, potion 1
+    carry_item(bought(KIND_RATION));
+    carry_item(bought(KIND_CURE_LIGHT_WOUNDS)); // ration 0, potion 1
     bool potions_only[MAX_PACK_SLOTS] = {};
     potions_only[1] = true;
     int slot = -1;
@@ -229,7 +215,7 @@ TEST_F(InventoryCommand, ItemPromptOffersOnlyWhatTheMaskAccepts) {
 
 TEST_F(InventoryCommand, ACapitalLetterAsksFirst) {
     headless_record_history(true);
-    carry_item(make(KIND_RATION));
+    carry_item(bought(KIND_RATION));
     int slot = -1;
     type_keys("An");
     EXPECT_FALSE(choose_pack_item("Eat what? ", nullptr, slot, 0, 0, nullptr));
@@ -242,8 +228,8 @@ TEST_F(InventoryCommand, ACapitalLetterAsksFirst) {
 
 TEST_F(InventoryCommand, ItemPromptStartsOnTheEquipmentWhenThePackIsEmpty) {
     headless_record_history(true);
-    wear_new_item(make(KIND_CLOAK));
-    wear_new_item(make(KIND_STILETTO));
+    wear_new_item(bought(KIND_CLOAK));
+    wear_new_item(bought(KIND_STILETTO));
     int slot = -1;
     type_keys("b");
     EXPECT_TRUE(choose_pack_item("Which one? ", nullptr, slot, 0, INVENTORY_SIZE, nullptr));
@@ -263,7 +249,7 @@ TEST_F(InventoryCommand, NothingToChooseFromIsSaid) {
 
 TEST_F(InventoryCommand, InscriptionsAreAtMostTwelveAndAnEmptyAnswerClearsThem) {
     headless_record_history(true);
-    carry_item(make(KIND_RATION));
+    carry_item(bought(KIND_RATION));
     type_keys("a abcdefghijklmnop\r");
     inscribe_item();
     EXPECT_STREQ(pack.slots[0].inscription, "abcdefghijkl");
@@ -282,8 +268,8 @@ TEST_F(InventoryCommand, InscriptionsAreAtMostTwelveAndAnEmptyAnswerClearsThem) 
 
 TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
     headless_record_history(true);
-    carry_item(make(KIND_RATION, 2));
-    wear_new_item(make(KIND_CLOAK));
+    carry_item(bought(KIND_RATION, 2));
+    wear_new_item(bought(KIND_CLOAK));
     type_keys("e\x1b");
     inventory_command('i');
     EXPECT_TRUE(headless_text_was_shown("You are carrying 3.0 pounds. In your pack there is -"));
@@ -298,7 +284,7 @@ TEST_F(InventoryCommand, ListsShowPackAndEquipmentWithTheirHeadings) {
 TEST_F(InventoryCommand, WeightsShowTheLoadAndTheCapacity) {
     headless_record_history(true);
     player_options.show_weights = true;
-    carry_item(make(KIND_RATION, 2));
+    carry_item(bought(KIND_RATION, 2));
     type_keys("\x1b");
     inventory_command('i');
     EXPECT_TRUE(headless_text_was_shown("You are carrying 2.0 pounds. Your capacity is 226.0 pounds. In your pack is -"));
@@ -306,8 +292,8 @@ TEST_F(InventoryCommand, WeightsShowTheLoadAndTheCapacity) {
 }
 
 TEST_F(InventoryCommand, AShorterListClearsWhatTheLongerOneLeft) {
-    for (int kind : {KIND_RATION, KIND_CURE_LIGHT_WOUNDS, KIND_CLOAK, KIND_GLOVES, KIND_STILETTO}) carry_item(make(kind));
-    wear_new_item(make(KIND_MAIN_GAUCHE));
+    for (int kind : {KIND_RATION, KIND_CURE_LIGHT_WOUNDS, KIND_CLOAK, KIND_GLOVES, KIND_STILETTO}) carry_item(bought(kind));
+    wear_new_item(bought(KIND_MAIN_GAUCHE));
     inventory_commands_state.list_column = 50;
     show_inventory_list(LIST_PACK);
     EXPECT_EQ(inventory_commands_state.list_bottom, 6);
@@ -323,8 +309,8 @@ TEST_F(InventoryCommand, AShorterListClearsWhatTheLongerOneLeft) {
 }
 
 TEST_F(InventoryCommand, AnActionInsideAListPausesForTheTurnAndComesBack) {
-    carry_item(make(KIND_CLOAK));
-    carry_item(make(KIND_GLOVES));
+    carry_item(bought(KIND_CLOAK));
+    carry_item(bought(KIND_GLOVES));
     type_keys("wa ");
     inventory_command('i');
     EXPECT_EQ(command_state.no_time_taken, 0);
@@ -348,8 +334,8 @@ TEST_F(InventoryCommand, AnActionInsideAListPausesForTheTurnAndComesBack) {
 
 TEST_F(InventoryCommand, ContinuingAfterTheScreenChangedAsksFirst) {
     headless_record_history(true);
-    carry_item(make(KIND_CLOAK));
-    carry_item(make(KIND_GLOVES));
+    carry_item(bought(KIND_CLOAK));
+    carry_item(bought(KIND_GLOVES));
     type_keys("wa ");
     inventory_command('i');
     ASSERT_EQ(inventory_commands_state.inventory_follow_key, 'w');
@@ -383,7 +369,7 @@ TEST_F(InventoryCommand, RefusalsTakeNoTime) {
 }
 
 TEST_F(InventoryCommand, PuttingOnACursedItemIsFeltAndItCannotComeOff) {
-    item_record gloves = make(KIND_GLOVES);
+    item_record gloves = bought(KIND_GLOVES);
     gloves.flags |= IF_CURSED;
     carry_item(gloves);
     type_keys("a   ");
@@ -401,7 +387,7 @@ TEST_F(InventoryCommand, PuttingOnACursedItemIsFeltAndItCannotComeOff) {
 }
 
 TEST_F(InventoryCommand, DroppingOneOfAStackLeavesTheRest) {
-    carry_item(make(KIND_CURE_LIGHT_WOUNDS, 5));
+    carry_item(bought(KIND_CURE_LIGHT_WOUNDS, 5));
     drop_item(0, false);
     EXPECT_EQ(pack.slots[0].number, 4);
     EXPECT_EQ(pack.weight, 16);
@@ -416,7 +402,7 @@ TEST_F(InventoryCommand, DroppingOntoAnItemDestroysWhatLayThere) {
     int slot = new_item_slot();
     copy_item_kind(item_pool.records[slot], KIND_STILETTO);
     dungeon.map[5][5].item_slot = static_cast<uint8_t>(slot);
-    carry_item(make(KIND_RATION));
+    carry_item(bought(KIND_RATION));
     drop_item(0, true);
     EXPECT_EQ(pack.count, 0);
     EXPECT_EQ(item_pool.count, 3) << "the dagger's slot was given back";
@@ -440,9 +426,9 @@ TEST_F(InventoryCommand, TakingOffNamesTheSlotAndThePackLetter) {
     };
     for (const auto& c : cases) {
         if (c.slot == SLOT_SPARE_WEAPON)
-            wear_as_spare_weapon(make(c.kind));
+            wear_as_spare_weapon(bought(c.kind));
         else
-            wear_new_item(make(c.kind));
+            wear_new_item(bought(c.kind));
         ASSERT_EQ(pack.slots[c.slot].kind_index, c.kind);
         ASSERT_EQ(pack.equipment_count, 1);
         screen_output_state.message_pending = 0;

@@ -22,7 +22,7 @@ struct harm_test : play_test {
     int taken() const { return 1000 - player.current_hit_points; }
     // Soft leather armour put on, with the flags; what was worn before goes into the pack.
     void wear_soft_leather(uint32_t flags = 0) {
-        item_record armour = new_item_of(KIND_SOFT_LEATHER);
+        item_record armour = make(KIND_SOFT_LEATHER);
         armour.flags = flags;
         wear_new_item(armour);
     }
