@@ -72,6 +72,11 @@ void write_file(const std::string& name, const std::string& text) {
     out << text;
 }
 
+std::string read_file(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 scoped_env::scoped_env(const char* variable, const char* value) : name(variable) {
     const char* old = std::getenv(variable);
     had_value = old != nullptr;

@@ -56,6 +56,8 @@ struct temp_directory {
 
 // Writes a text file (relative names are in the working directory).
 void write_file(const std::string& name, const std::string& text);
+// A whole file as it stands, "" when it can't be read.
+std::string read_file(const std::string& name);
 
 // Sets (or, with nullptr, unsets) an environment variable for the object's life.
 struct scoped_env {

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/class_table.h"
@@ -15,15 +12,6 @@
 #include "test_support.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string read_whole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct AutoplayGames : game_test {
     temp_directory dir;
@@ -69,7 +57,7 @@ TEST_F(AutoplayGames, TheSameSeedPlaysTheSameGame) {
     const autoplay_game_result first = play(7, 0, CLASS_ROGUE, 800, "first");
     const autoplay_game_result second = play(7, 0, CLASS_ROGUE, 800, "second");
     EXPECT_EQ(result_to_text(first), result_to_text(second));
-    EXPECT_EQ(read_whole(dir.path + "/first.log"), read_whole(dir.path + "/second.log"));
+    EXPECT_EQ(read_file(dir.path + "/first.log"), read_file(dir.path + "/second.log"));
 }
 
 } // namespace

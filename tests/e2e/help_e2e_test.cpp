@@ -12,10 +12,7 @@
 
 namespace {
 
-std::string file_in(const tmux_session& s, const std::string& name) {
-    std::ifstream in(s.game_dir + "/" + name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string file_in(const tmux_session& s, const std::string& name) { return read_file(s.game_dir + "/" + name); }
 
 // The number after the label on the screen ("Gold       :     123" gives 123); -1 if missing.
 long number_after(const std::string& screen, const std::string& label) {

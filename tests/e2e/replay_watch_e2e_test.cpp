@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tmux_session.h"
@@ -15,20 +14,13 @@ namespace fs = std::filesystem;
 
 const fs::path replays = fs::path(__FILE__).parent_path() / "../replays";
 
-std::string read_whole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string watch_command(const std::string& log, int delay_ms) {
     return shell_quote(VORDA_REPLAY_BINARY) + " --watch " + shell_quote(log) + " --delay " + std::to_string(delay_ms) +
            "; echo \"watch ended $?\"";
 }
 
 TEST(ReplayWatch, PlaysTheRecordedGameToItsLastScreenAndWaitsForAKey) {
-    const std::string expected = trimmed_rows(read_whole(replays / "walk_to_stairs.screen"));
+    const std::string expected = trimmed_rows(read_file(replays / "walk_to_stairs.screen"));
     tmux_session s;
     ASSERT_TRUE(s.start_shell());
     s.type_line(watch_command((replays / "walk_to_stairs.log").string(), 5));

@@ -74,6 +74,9 @@ std::string trimmed_rows(const std::string& screen);
 // A string safe to put on a shell command line.
 std::string shell_quote(const std::string& text);
 
+// A whole file as it stands, "" when it can't be read.
+std::string read_file(const std::string& name);
+
 // Starts a new game from the shell (with -n and any further switches) and goes through
 // character creation: the race and sex keys, the rolls accepted as they come, the class whose
 // name is shown in the class menu, and the name. Switches with -w (a seeded game) are answered

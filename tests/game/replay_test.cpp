@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 const fs::path replays = fs::path(__FILE__).parent_path() / "../replays";
 
-std::string read_whole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A terminal's capture keeps no trailing blanks; the replay fills every row to 80 columns.
 std::string without_trailing_blanks(const std::string& screen) {
     std::string out, line;
@@ -51,7 +44,7 @@ TEST_F(Replay, RecordedGamesEndOnTheScreenTheTerminalShowed) {
         ASSERT_TRUE(result.replayed) << result.problem;
         fs::path expected = entry.path();
         expected.replace_extension(".screen");
-        EXPECT_EQ(without_trailing_blanks(result.screen), without_trailing_blanks(read_whole(expected)));
+        EXPECT_EQ(without_trailing_blanks(result.screen), without_trailing_blanks(read_file(expected)));
         games++;
     }
     EXPECT_GE(games, 3);
