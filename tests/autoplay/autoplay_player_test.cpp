@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/player_record.h"
 #include "play_commands.h"
 #include "autoplay_game.h"
 #include "report_bookkeeping.h"
+#include "shopping.h"
+#include "stores/store_stock.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -22,8 +25,10 @@
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
+#include "player/spell_learning.h"
 
 namespace {
 
@@ -65,6 +70,13 @@ struct AutoplayPlayer : play_test {
     }
 
     static bool went_down() { return dungeon.level == 2 && turn_state.level_done && !character.dead; }
+
+    // The big lit room with all of it in view, as from its doorway.
+    static void enter_the_lit_room() {
+        enter_drawn_level(big_lit_room);
+        for (int y = 10; y < 21; ++y)
+            for (int x = 10; x < 51; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    }
 };
 
 TEST_F(AutoplayPlayer, FindsTheStairsDownTheDarkCorridorsAndTakesThem) {
@@ -243,6 +255,103 @@ TEST_F(AutoplayPlayer, AimsAWandAtTheMonsterBesideIt) {
     EXPECT_LT(monster_pool.records[FIRST_MONSTER_INDEX].hp, 200);
 }
 
+// A new mage learns Magic Missile, then casts it down the corridor at the kobold that comes
+// for it, and never walks up to strike it with its dagger.
+TEST_F(AutoplayPlayer, AMageStudiesAndCastsItsBoltAtWhatComesDownTheCorridor) {
+    player.class_index = CLASS_MAGE;
+    player.current_stats[STAT_INT] = player.effective_stats[STAT_INT] = 118;
+    player.max_hit_points = player.current_hit_points = 60;
+    carry(KIND_BEGINNERS_MAGICK, 1);
+    for (uint8_t& spell : player.spell_learn_order) spell = NO_SPELL;
+    recount_spells_and_mana();
+    ASSERT_GT(player.learnable_spells, 0);
+    enter_the_lit_room();
+    ASSERT_TRUE(put_monster(15, 30, kind_named("Kobold"), false));
+    monster_record& kobold = monster_pool.records[FIRST_MONSTER_INDEX];
+    kobold.hp = 40;
+    update_monster(FIRST_MONSTER_INDEX); // in the lit room, seen
+    play_drawn_level(6);
+    EXPECT_TRUE((player.spells_learned >> 0) & 1) << "Magic Missile learnt first";
+    EXPECT_LT(player.current_mana, player.max_mana) << "cast";
+    EXPECT_TRUE(message_seen("The Magic Missile strikes the Kobold.") || message_seen("You failed to get the spell off!"));
+    EXPECT_EQ(dungeon.player_col, 30) << "it stayed in line to cast";
+    EXPECT_GT(autoplay_game_notes().spells_cast, 0);
+}
+
+// A priest hurt beside a kobold prays for its wounds to close rather than quaffing the potion
+// it keeps for when the prayer is beyond it.
+TEST_F(AutoplayPlayer, APriestHurtInAFightPraysItsWoundsClosed) {
+    player.class_index = CLASS_PRIEST;
+    player.current_stats[STAT_WIS] = player.effective_stats[STAT_WIS] = 118;
+    player.level = 5;
+    carry(KIND_BEGINNERS_HANDBOOK, 1);
+    player.spells_learned = 1u << 1; // Cure Light Wounds
+    recount_spells_and_mana();
+    player.current_mana = player.max_mana;
+    item_record potion{};
+    copy_item_kind(potion, KIND_SHOP_CURE_LIGHT_WOUNDS);
+    mark_store_bought(potion);
+    carry_item(potion);
+    player.max_hit_points = 60;
+    player.current_hit_points = 12;
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    ASSERT_TRUE(put_monster(11, 12, kind_named("Kobold"), false));
+    play_drawn_level(3);
+    EXPECT_LT(player.current_mana, player.max_mana) << "it prayed";
+    EXPECT_EQ(autoplay_game_notes().potions_quaffed, 0);
+}
+
+// A mage with no spell to cast throws a flask of oil at the kobold that stands in line with it
+// some way off, rather than walking up to it with its dagger.
+TEST_F(AutoplayPlayer, ThrowsAFlaskOfOilAtWhatStandsInLine) {
+    player.class_index = CLASS_MAGE;
+    player.melee_skill = 10;
+    player.missile_skill = 60;
+    player.max_hit_points = player.current_hit_points = 60;
+    carry(KIND_SHOP_FLASK_OF_OIL, 5);
+    enter_the_lit_room();
+    ASSERT_TRUE(put_monster(14, 30, kind_named("Kobold"), false));
+    monster_pool.records[FIRST_MONSTER_INDEX].hp = 200;
+    monster_pool.records[FIRST_MONSTER_INDEX].sleep = 0;
+    update_monster(FIRST_MONSTER_INDEX);
+
+    play_drawn_level(3);
+    EXPECT_GT(autoplay_game_notes().flasks_thrown, 0);
+    EXPECT_EQ(pack.slots[1].number, 5 - autoplay_game_notes().flasks_thrown) << "thrown from the pack";
+    EXPECT_EQ(dungeon.player_row, 10) << "it threw from where it stood";
+}
+
+// In the Temple the player buys potions that heal and leaves the rest; at the Alchemist's,
+// scrolls of phase door.
+TEST_F(AutoplayPlayer, BuysPotionsThatHealAndScrollsOfPhaseDoor) {
+    struct shop_case {
+        int shop;
+        int wanted, other;
+    };
+    const shop_case cases[] = {
+        {STORE_TEMPLE, KIND_SHOP_CURE_LIGHT_WOUNDS, item_kind_named("Boldness", TV_POTION2)},
+        {STORE_ALCHEMIST, item_kind_named("Phase Door", TV_SCROLL1), item_kind_named("Light", TV_SCROLL1)},
+    };
+    for (const auto& c : cases) {
+        stores[c.shop] = {};
+        for (int kind : {c.other, c.wanted}) {
+            store_entry& e = stores[c.shop].stock[stores[c.shop].stock_count++];
+            copy_item_kind(e.item, kind);
+            mark_store_bought(e.item);
+            e.price = -20;
+        }
+        player.gold = 500;
+        start_shopping();
+        while (next_shop_to_visit() != c.shop) end_shop_visit(next_shop_to_visit());
+        EXPECT_EQ(shop_screen_key(c.shop, "", ""), 'p') << c.shop;
+        EXPECT_EQ(shop_screen_key(c.shop, "Which item are you interested in?", ""), 'b') << "the second entry";
+    }
+}
+
 } // namespace
 
 namespace {
@@ -302,6 +411,38 @@ TEST_F(AutoplayPlayer, BookkeepingTellsASuddenDeathFromTheHitPointsTwoTurnsBefor
         EXPECT_TRUE(result.died);
         EXPECT_EQ(result.sudden_death, c.sudden) << c.hp_two_turns_before << " then " << c.hp_last_turn;
         EXPECT_FALSE(result.died_in_town) << "killed on level " << dungeon.level;
+    }
+}
+
+// The killer's last act, as the message recall keeps it, tells a death by a breath or a spell
+// from one by blows; other monsters' acts in between are passed over.
+TEST_F(AutoplayPlayer, BookkeepingTellsTheBreathOrSpellThatKilled) {
+    struct act_case {
+        const char* older;
+        const char* newest;
+        const char* cause;
+        const char* magic;
+    };
+    const act_case cases[] = {
+        {"The Young Red Dragon breathes fire.", "", "a Young Red Dragon", "breath of fire"},
+        {"The Young Red Dragon breathes fire.", "The Kobold misses you.", "a Young Red Dragon", "breath of fire"},
+        {"The Novice Priest casts a spell.", "You feel very sick.", "a Novice Priest", "spell of wounds"},
+        {"The Young Red Dragon breathes fire.", "The Young Red Dragon bites you.", "a Young Red Dragon", ""},
+        {"It breathes gas.", "", "a Green Dragon Bat", "breath of gas"},
+        {"The Kobold hits you.", "", "a Kobold", ""},
+    };
+    for (const auto& c : cases) {
+        reset_report_bookkeeping();
+        message_line_state = {};
+        std::snprintf(message_line_state.message_history[0], MESSAGE_LENGTH, "%s", "You feel yourself slow down.");
+        std::snprintf(message_line_state.message_history[1], MESSAGE_LENGTH, "%s  %s", c.older, c.newest);
+        message_line_state.last_message = 1;
+        character.exists = 1;
+        character.dead = 1;
+        std::snprintf(character.death_cause, sizeof character.death_cause, "%s", c.cause);
+        autoplay_game_result result;
+        record_the_game_end(result);
+        EXPECT_EQ(result.death_magic, c.magic) << c.older << " / " << c.newest;
     }
 }
 

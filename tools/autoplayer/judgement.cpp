@@ -1,5 +1,7 @@
 #include "judgement.h"
 
+#include "magic_lore.h"
+
 namespace {
 
 // The armour class a weapon is judged against.
@@ -37,6 +39,26 @@ swing swing_with(const item_known& weapon) {
     s.per_blow = (armed ? average_roll(weapon.dice, weapon.sides) : 1.0) + to_dam;
     if (s.per_blow < 0) s.per_blow = 0;
     return s;
+}
+
+bool can_read_now() {
+    const self_known me = self();
+    return me.blind_turns == 0 && me.confusion_turns == 0 && me.in_light;
+}
+
+spell_attack best_attack_spell(int mana_to_spend) {
+    spell_attack best;
+    if (!can_read_now()) return best;
+    const magic_known m = magic();
+    for (int spell = 0; spell < SPELLS_IN_A_REALM; ++spell) {
+        const spell_known& s = m.spells[spell];
+        if (!s.castable || s.mana > mana_to_spend) continue;
+        const magic_role role = role_of_spell(m.realm, s.name);
+        if (role.purpose != magic_purpose::attack) continue;
+        const double damage = role.power * (100 - s.failure) / 100.0;
+        if (damage > best.damage) best = {spell, damage, s.mana};
+    }
+    return best;
 }
 
 int wear_slot_of(const item_known& item) {
@@ -96,17 +118,28 @@ bool is_torch(const item_known& item) { return item.tval == TV_LIGHT && item.sub
 bool is_lantern(const item_known& item) { return item.tval == TV_LIGHT && item.subval < 192; }
 bool is_digger(const item_known& item) { return item.tval == TV_DIGGING; }
 
+bool book_of_use(const item_known& item) {
+    const int realm = magic().realm;
+    if (!((item.tval == TV_MAGIC_BOOK && realm == MAGIC_REALM) || (item.tval == TV_PRAYER_BOOK && realm == PRAYER_REALM)))
+        return false;
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (carried(slot).tval == item.tval && carried(slot).subval == item.subval) return false;
+    return true;
+}
+
 bool wanted_item(const item_known& item) {
     switch (item.tval) {
     case TV_GOLD:
     case TV_FOOD:
-    case TV_FLASK:
+    case TV_FLASK: return true;
     case TV_POTION1:
     case TV_POTION2:
     case TV_SCROLL1:
     case TV_SCROLL2:
     case TV_WAND:
-    case TV_STAFF: return true;
+    case TV_STAFF: return role_of_item(item).purpose != magic_purpose::harmful;
+    case TV_MAGIC_BOOK:
+    case TV_PRAYER_BOOK: return book_of_use(item);
     case TV_LIGHT: return is_torch(item) ? item.p1 > 0 : true;
     case TV_DIGGING: return !has_digger();
     default: {
@@ -125,6 +158,15 @@ int food_in_pack() {
         if (safe_food(item)) food += item.p1 * item.number;
     }
     return food;
+}
+
+int spare_torch_turns() {
+    int turns = 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot) {
+        const item_known item = carried(slot);
+        if (is_torch(item)) turns += item.p1 * item.number;
+    }
+    return turns;
 }
 
 int spare_torches() {

@@ -1,5 +1,6 @@
 #include "play_commands.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "judgement.h"
 #include "key_plan.h"
 #include "level_memory.h"
+#include "magic_lore.h"
+#include "magic_use.h"
 #include "monster_watch.h"
 #include "shopping.h"
 #include "what_the_player_knows.h"
@@ -249,9 +252,12 @@ int light_key() {
         if (is_lantern(carried(slot)) && !is_lantern(light) && (carried(slot).p1 > 0 || flasks_in_pack() > 0))
             return wear_key(slot);
     if (light.tval != TV_NOTHING && light.p1 >= 100) return 0;
+    // a light with more turns in it than the one burning out, by a good margin: two torches
+    // near their end are not swapped back and forth
     int best = -1;
     for (int slot = 0; slot < pack_slots_used(); ++slot)
-        if (carried(slot).tval == TV_LIGHT && carried(slot).p1 > light.p1 && (best < 0 || carried(slot).p1 > carried(best).p1))
+        if (carried(slot).tval == TV_LIGHT && carried(slot).p1 > light.p1 + 100 &&
+            (best < 0 || carried(slot).p1 > carried(best).p1))
             best = slot;
     return best >= 0 ? wear_key(best) : 0;
 }
@@ -270,9 +276,11 @@ int wear_upgrade_key() {
     return 0;
 }
 
-// What the pack does not need: burnt-out torches and wearables no better than those worn.
+// What the pack does not need: burnt-out torches, wearables no better than those worn, and
+// potions and scrolls known to do harm.
 bool junk(const item_known& item) {
     if (is_torch(item)) return item.p1 == 0;
+    if (role_of_item(item).purpose == magic_purpose::harmful) return true;
     if (is_digger(item)) return false;
     const int slot = wear_slot_of(item);
     return slot >= 0 && slot != WORN_LIGHT && !better_than_worn(item);
@@ -289,80 +297,20 @@ int drop_junk_key() {
     return 0;
 }
 
-// --- magic: potions, scrolls, wands and staffs ----------------------------------------------
-
-// The effects a known kind is carried for: healing potions (effects 13 to 16 of the first
-// group) and wands that hurt what they are aimed at (bolts, drain life, magic missile, balls,
-// wonder).
-constexpr uint32_t HEALING_POTION_BITS = 0x0000f000;
-constexpr uint32_t ATTACK_WAND_BITS = 0x00fc280e;
-
-bool can_read() { return me.blind_turns == 0 && me.confusion_turns == 0 && me.in_light; }
-
-bool is_potion(const item_known& item) { return item.tval == TV_POTION1 || item.tval == TV_POTION2; }
-bool is_scroll(const item_known& item) { return item.tval == TV_SCROLL1 || item.tval == TV_SCROLL2; }
-
-// An item whose kind the player has not learnt, and has not tried without learning it.
-bool untried(const item_known& item) { return !item.kind_known && !item.tried; }
-
-// A device the player has not found empty.
-bool may_have_charges(const item_known& item) { return !item.empty && !(item.bonuses_known && item.p1 == 0); }
-
-int first_slot(bool (*test)(const item_known& item)) {
-    for (int slot = 0; slot < pack_slots_used(); ++slot)
-        if (test(carried(slot))) return slot;
-    return -1;
-}
-
-// Badly hurt: a potion of a kind known to heal.
-int heal_key() {
-    const int slot = first_slot([](const item_known& item) {
-        return item.tval == TV_POTION1 && (item.effects & HEALING_POTION_BITS) != 0;
-    });
-    if (slot < 0) return 0;
-    plan_key('a' + slot, "Quaff which potion?");
-    return 'q';
-}
-
-// A wand aimed at the monster seen beside the player: one of a kind that hurts, or one still
-// to be tried.
-int wand_key(int target) {
-    const int slot = first_slot([](const item_known& item) {
-        return item.tval == TV_WAND && may_have_charges(item) && (!item.kind_known || (item.effects & ATTACK_WAND_BITS));
-    });
-    if (slot < 0) return 0;
-    const sighting& m = sighting_of(target);
-    plan_key('a' + slot, "Aim which wand?");
-    plan_key(move_key(direction_to(m.y, m.x)), "Which direction?");
-    return 'z';
-}
-
-// With no monster in sight, what an unknown potion, scroll or staff does is found out.
-int try_magic_key() {
-    int slot = first_slot([](const item_known& item) { return is_potion(item) && untried(item); });
-    if (slot >= 0) {
-        plan_key('a' + slot, "Quaff which potion?");
-        return 'q';
-    }
-    if (can_read()) {
-        slot = first_slot([](const item_known& item) { return is_scroll(item) && untried(item); });
-        if (slot >= 0) {
-            plan_key('a' + slot, "Read which scroll?");
-            return 'r';
-        }
-    }
-    slot = first_slot([](const item_known& item) { return item.tval == TV_STAFF && untried(item) && may_have_charges(item); });
-    if (slot < 0) return 0;
-    plan_key('a' + slot, "Use which staff?");
-    return 'Z';
-}
-
 int upkeep_key() {
     if (int key = eat_key()) return key;
     if (int key = light_key()) return key;
+    // low, or poisoned past what the hit points last out: healed rather than rested
+    const bool poison_kills = me.poison_turns > 0 && me.hp <= 2 * me.poison_turns + 2;
+    if (me.hp < me.max_hp * 35 / 100 || poison_kills)
+        if (int key = heal_key(me.max_hp / 2 - me.hp)) return key;
+    if (int key = cure_key(hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 20)) return key;
+    if (int key = study_key()) return key;
     if (any_monster_visible()) return 0;
     if (int key = wear_upgrade_key()) return key;
-    if (int key = try_magic_key()) return key;
+    // what is unknown is tried where nothing is about and the character is well
+    const bool safe_to_try = me.hp >= me.max_hp * 7 / 10;
+    if (int key = calm_magic_key(safe_to_try)) return key;
     return drop_junk_key();
 }
 
@@ -374,7 +322,7 @@ bool may_go_deeper() { return me.depth + 1 <= 2 * me.level + autoplay_settings_i
 int light_left() {
     const item_known light = carried(WORN_LIGHT);
     int turns = light.tval == TV_LIGHT ? light.p1 : 0;
-    turns += spare_torches() * 4000;
+    turns += spare_torch_turns();
     if (has_lantern()) turns += flasks_in_pack() * 6000;
     return turns;
 }
@@ -437,7 +385,7 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
     for (int n = 0; n < count; ++n) {
         const int kind = sighting_of(adjacent[n]).kind;
         hurt_per_step += damage_taken_per_turn(kind);
-        if (kind_moves_a_turn(kind) > 0 && !kind_never_moves(kind)) all_slower = false;
+        if (kind_moves_a_turn(kind) > 0 && !stands_still(adjacent[n])) all_slower = false;
     }
     if (me.fear_turns > 0) all_slower = true;
     path_rules rules;
@@ -472,11 +420,54 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
     return best_distance > 1 ? move_key(best) : 0;
 }
 
+// A step to a free cell out of reach of the monsters beside the player (two steps from each),
+// the one nearest the staircase down when it is known; 0 when there is none.
+int walk_away_key(const int* adjacent, int count) {
+    // towards the shop the round goes to next, else the staircase down
+    int goal_y = -1, goal_x = -1;
+    const int shop = next_shop_to_visit();
+    for (int y = 0; y < map_height() && goal_y < 0; ++y)
+        for (int x = 0; x < map_width(); ++x)
+            if (shop >= 0 ? shop_entrance_at(y, x) == shop : map_at(y, x) == map_shows::down_stairs) {
+                goal_y = y;
+                goal_x = x;
+                break;
+            }
+    int best = 0, best_score = 1 << 30;
+    for (int d = 1; d <= 9; ++d) {
+        if (d == 5) continue;
+        const int ny = step_row(d), nx = step_col(d);
+        const cell_view v = view_of(ny, nx);
+        const bool goal = ny == goal_y && nx == goal_x;
+        if (!goal && ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::unknown) ||
+                      monster_shown_at(ny, nx) >= 0))
+            continue;
+        bool out_of_reach = true;
+        for (int n = 0; n < count; ++n) {
+            const sighting& m = sighting_of(adjacent[n]);
+            out_of_reach = out_of_reach && grid_distance(ny, nx, m.y, m.x) >= 2;
+        }
+        if (!out_of_reach) continue;
+        const int score = goal_y >= 0 ? grid_distance(ny, nx, goal_y, goal_x) : 0;
+        if (score < best_score) {
+            best_score = score;
+            best = d;
+        }
+    }
+    if (best == 0) return 0;
+    if (shop < 0 && map_at(step_row(best), step_col(best)) == map_shows::down_stairs) plan_key('>', nullptr);
+    return move_key(best);
+}
+
 // The neighbour the player reckons nearest to death.
-int fight_key(const int* adjacent, int count) {
+int weakest_of(const int* adjacent, int count) {
     int target = adjacent[0];
     for (int n = 1; n < count; ++n)
         if (hit_points_left(adjacent[n]) < hit_points_left(target)) target = adjacent[n];
+    return target;
+}
+
+int fight_key(int target) {
     const sighting& m = sighting_of(target);
     note_attack(m.y, m.x);
     return move_key(direction_to(m.y, m.x));
@@ -487,6 +478,9 @@ bool needs_rest() {
     // something unseen is at the player: resting would only be cut short by its blows
     if (hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 10) return false;
     if (me.hp < me.max_hp * 8 / 10) return true;
+    // a caster's mana comes back as it rests
+    const magic_known m = magic();
+    if (m.max_mana > 0 && m.mana < m.max_mana * 6 / 10) return true;
     return me.confusion_turns > 0 || me.blind_turns > 0 || me.fear_turns > 0 || me.poison_turns > 0;
 }
 
@@ -534,8 +528,40 @@ bool breeders_swarming() {
     return seen >= 4;
 }
 
+// A caster whose magic does better than its blows goes to a cell in line with the monster a
+// few steps off, rather than up to it, and shoots from there; 0 when it stands on one already
+// or none can be reached.
+int line_up_key(int s) {
+    const sighting& m = sighting_of(s);
+    if (breeds(s) || never_moves(s)) return 0;
+    if (attack_from_a_line_damage(s) < 0.8 * melee_damage_per_turn(m.kind)) return 0;
+    if (lined_up_cell(s, me.row, me.col)) return 0;
+    int best_y = -1, best_x = -1, best_cost = NO_PATH;
+    for (int y = m.y - 6; y <= m.y + 6; ++y)
+        for (int x = m.x - 6; x <= m.x + 6; ++x) {
+            if (!inside_map(y, x) || !lined_up_cell(s, y, x) || view_of(y, x) != cell_view::floor) continue;
+            if (sighting_at(y, x) >= 0 || path_cost(y, x) >= best_cost) continue;
+            best_cost = path_cost(y, x);
+            best_y = y;
+            best_x = x;
+        }
+    if (best_y < 0 || best_cost > HUNT_RANGE) return 0;
+    reason = "line up";
+    return go_towards(best_y, best_x, false);
+}
+
+// A caster that lives by its attack spells and has not the mana for one: it hunts nothing
+// until it has rested.
+bool out_of_attack_mana() {
+    const magic_known m = magic();
+    const spell_attack at_best = best_attack_spell(m.max_mana);
+    const swing blow = swing_with(carried(WORN_WEAPON));
+    const double blows = blow.blows * hit_chance(blow.chance, 20) * blow.per_blow;
+    return at_best.spell >= 0 && at_best.mana > m.mana && at_best.damage > blows;
+}
+
 int hunt_key(bool swarming) {
-    if (circles_here > 0) return 0;
+    if (circles_here > 0 || out_of_attack_mana()) return 0;
     int best = -1, best_cost = HUNT_RANGE + 1;
     int in_view[MOST_SIGHTINGS];
     const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
@@ -562,7 +588,42 @@ int hunt_key(bool swarming) {
     }
     hunted_y = sighting_of(best).y;
     hunted_x = sighting_of(best).x;
+    if (int key = line_up_key(best)) return key;
     return go_towards(hunted_y, hunted_x, false);
+}
+
+// A monster in view shot at from where the player stands: what it would hunt anyway, or what
+// comes for it awake and would cost it dear at close quarters. A caster shoots whatever its
+// magic does better than its blows would; a fighter only softens up what comes for it.
+int attack_from_afar_in_view_key() {
+    int best = -1, best_distance = 1000;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    for (int n = 0; n < count; ++n) {
+        const int s = in_view[n];
+        const sighting& m = sighting_of(s);
+        // breeders come faster than flasks and mana last
+        if (breeds(s)) continue;
+        const double from_afar = attack_from_afar_damage(s);
+        if (from_afar <= 0) continue;
+        const bool caster_like = from_afar >= 0.8 * melee_damage_per_turn(m.kind);
+        const bool coming = m.awake && !never_moves(s);
+        if (!caster_like && !(coming && cost_of_fight(s) > me.hp / 5)) continue;
+        // what never moves is worth only the mana, which comes back, not flasks or charges
+        if (never_moves(s) && best_attack_spell(magic().mana).damage < from_afar) continue;
+        // what would cost too dear even shot at all the way is let sleep
+        const double dealt = std::max(from_afar, damage_dealt_per_turn(m.kind));
+        if (!coming && (hit_points_left(s) + 1) / dealt * damage_taken_per_turn(m.kind) > 0.7 * me.max_hp) continue;
+        const int distance = grid_distance(m.y, m.x, me.row, me.col);
+        if (distance < best_distance) {
+            best_distance = distance;
+            best = s;
+        }
+    }
+    if (best < 0) return 0;
+    if (sighting_of(best).awake && best_distance <= 6)
+        if (int key = prepare_for_a_fight_key()) return key;
+    return attack_from_afar_key(best);
 }
 
 int fetch_key() {
@@ -672,6 +733,8 @@ void read_last_answer(const std::string& message_row) {
             mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::vein);
         else if (message_row.find("permanent rock") != std::string::npos)
             mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::permanent);
+        else if (message_row.find("Empty air") != std::string::npos)
+            mark_bashed(tunnel_y, tunnel_x, false); // what was felt for rock in the dark is open
     }
     tunnel_y = tunnel_x = -1;
     // what was taken for a door in the dark may be none
@@ -715,26 +778,57 @@ int monster_beside_key(bool swarming) {
     const int hp = me.hp;
     const bool going_badly = hp < me.max_hp / 2 && hp - fight_cost < me.max_hp * 3 / 10;
     // in the town a fight is not picked with anyone who could win it, nor with those the
-    // player knows only by the look of them: it walks on, and they follow rather than strike
+    // player knows only by the look of them: it walks on, and they follow rather than strike;
+    // one that follows is walked away from, straight away, so that it never has the time to
+    // strike, and towards the stairs down
     if (me.depth == 0) {
         bool all_measured = true;
         for (int n = 0; n < count; ++n) all_measured = all_measured && kind_measured(sighting_of(adjacent[n]).kind);
-        if (!all_measured || fight_cost > hp / 3) return 0;
+        if (!all_measured || fight_cost > hp / 3) {
+            reason = "walk away";
+            return walk_away_key(adjacent, count);
+        }
+    }
+    // what stands still is walked away from when it costs too much: it cannot follow
+    {
+        bool all_still = true;
+        for (int n = 0; n < count; ++n) all_still = all_still && stands_still(adjacent[n]);
+        if (all_still && (going_badly || fight_cost > hp / 3)) {
+            reason = "away from what stands still";
+            if (int key = flight_key(adjacent, count, fight_cost)) return key;
+        }
     }
     if (going_badly) {
+        // nearly dead beside what would follow: away first, then healed
+        if (hp < me.max_hp * 3 / 10) {
+            reason = "escape";
+            if (int key = escape_key(false)) return key;
+        }
         reason = "heal in a fight";
-        if (int key = heal_key()) return key;
+        if (int key = heal_key(me.max_hp * 6 / 10 - hp)) return key;
+        reason = "escape";
+        if (int key = escape_key(hp < me.max_hp / 4)) return key;
+    }
+    if (me.fear_turns > 0) {
+        reason = "cure fear";
+        if (int key = cure_key(false)) return key;
+    }
+    const int target = weakest_of(adjacent, count);
+    // magic from where the player stands, where it does better than its blows (and whatever
+    // it does while fear keeps the player from striking)
+    {
+        const double from_afar = attack_from_afar_damage(target);
+        const double blows = me.fear_turns > 0 ? 0 : melee_damage_per_turn(sighting_of(target).kind);
+        reason = "magic in a fight";
+        if (from_afar > blows && !going_badly)
+            if (int key = attack_from_afar_key(target)) return key;
     }
     if (going_badly || me.fear_turns > 0) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
     }
-    if (me.depth > 0) {
-        reason = "aim a wand";
-        if (int key = wand_key(adjacent[0])) return key;
-    }
     reason = "fight";
-    return fight_key(adjacent, count);
+    return fight_key(target);
 }
 
 // Hurt with no monster in sight beside the player: something unseen is at it (or the player
@@ -810,16 +904,17 @@ int town_key() {
     bool followed = false;
     int in_view[MOST_SIGHTINGS];
     const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    // those asleep are passed at a distance too, so as not to wake them
     for (int n = 0; n < count; ++n) {
         const sighting& m = sighting_of(in_view[n]);
-        if (!m.awake || kind_measured(m.kind)) continue;
-        followed = true;
+        if (kind_measured(m.kind)) continue;
+        followed = followed || m.awake;
         if (!danger_in_sight) {
             for (bool& cell : shunned) cell = false;
             danger_in_sight = true;
         }
-        for (int y = m.y - 1; y <= m.y + 1; ++y)
-            for (int x = m.x - 1; x <= m.x + 1; ++x)
+        for (int y = m.y - 2; y <= m.y + 2; ++y)
+            for (int x = m.x - 2; x <= m.x + 2; ++x)
                 if (inside_map(y, x)) shunned[y * MOST_MAP_WIDTH + x] = true;
     }
     const bool driven_off = followed && me.hp < me.max_hp;
@@ -910,6 +1005,8 @@ int dungeon_key(const std::string& message_row) {
         if (int key = dig_key()) return key;
     reason = "rest";
     if (!any_monster_visible() && needs_rest()) return rest_key();
+    reason = "magic from afar";
+    if (int key = attack_from_afar_in_view_key()) return key;
     reason = "hunt";
     if (int key = hunt_key(swarming)) return key;
     reason = "fetch";
@@ -934,6 +1031,9 @@ int dungeon_key(const std::string& message_row) {
         reason = "grope";
         if (int key = grope_key()) return key;
     }
+    reason = "find doors";
+    if (search_y >= 0 || explored)
+        if (int key = find_doors_key()) return key;
     reason = "search";
     if (int key = search_spot_key()) return key;
     reason = "leave: any way";
@@ -968,6 +1068,7 @@ void commands_enter_level() {
     start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
+    magic_enter_level();
     unseen_attacks = 0;
     last_beside_turn = -1;
     hurt_by_the_unseen_turn = -1;
@@ -1047,4 +1148,5 @@ void reset_commands() {
     start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
+    reset_magic_use();
 }
