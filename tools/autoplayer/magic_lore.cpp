@@ -104,6 +104,7 @@ constexpr effect_role scroll_roles[] = {
     {28, fight_boost, 0}, // Protection from Evil
     {29, food,      0},
     {38, bless,     0}, {39, bless, 0}, {40, bless, 0},
+    {41, recall,    0},
     {7,  harmful,   0}, {21, harmful, 0}, {22, harmful, 0}, {27, harmful, 0}, {34, harmful, 0},
     {36, harmful,   0}, {37, harmful, 0},
 };

@@ -28,6 +28,7 @@ enum class magic_purpose : uint8_t {
     remove_curse,
     recharge,          // puts charges back into a wand or staff
     identify,          // tells what an item is
+    recall,            // to the town, or from it down to the deepest level reached
     any_time,          // does good whenever it is used: a stat gained or restored, an enchantment
 };
 

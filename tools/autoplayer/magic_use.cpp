@@ -464,6 +464,14 @@ int find_doors_key() {
     return key;
 }
 
+bool carries_recall() { return item_for(recall) >= 0; }
+
+int recall_key() {
+    if (self().recall_active) return 0;
+    const int slot = item_for(recall);
+    return slot >= 0 ? read_key(slot) : 0;
+}
+
 void magic_enter_level() { state.doors_found_turn = -1000000; }
 
 void reset_magic_use() { state = {}; }

@@ -39,6 +39,11 @@ int calm_magic_key(bool safe_to_try);
 // searched all over. At most once in a while on a level.
 int find_doors_key();
 
+// A scroll of word of recall read: to the town from the dungeon, or from the town down to the
+// deepest level reached; 0 when none is carried or the recall is on its way already.
+int recall_key();
+bool carries_recall();
+
 // A new level, and a new game.
 void magic_enter_level();
 void reset_magic_use();

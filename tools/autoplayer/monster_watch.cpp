@@ -413,6 +413,13 @@ int kind_moves_a_turn(int kind) {
 bool kind_never_moves(int kind) { return recall_of(kind).never_moves; }
 bool kind_breeds(int kind) { return recall_of(kind).breeds; }
 
+bool kind_eats_supplies(int kind) {
+    const kind_recalled r = recall_of(kind);
+    for (const auto& b : r.blows)
+        if (b.seen && (b.eats_food || b.absorbs_light)) return true;
+    return false;
+}
+
 bool stands_still(int s) {
     const sighting& seen = state.sightings[s];
     return kind_never_moves(seen.kind) || (seen.awake && self().turn - seen.on_this_cell_since > STILL_FOR);

@@ -52,6 +52,8 @@ int kind_armour(int kind);
 int kind_moves_a_turn(int kind);
 bool kind_never_moves(int kind);
 bool kind_breeds(int kind);
+// Its blows, as far as the recall has seen them, eat food or the light.
+bool kind_eats_supplies(int kind);
 // The monster never moves, as the recall tells, or it has been seen awake on one cell for long.
 bool stands_still(int s);
 // Damage the player's blows do a turn to one of the kind, on average.

@@ -316,7 +316,15 @@ int upkeep_key() {
 
 // --- the dungeon ---------------------------------------------------------------------------
 
-bool may_go_deeper() { return me.depth + 1 <= 2 * me.level + autoplay_settings_in_use().dive_margin; }
+bool may_go_to(int depth) { return depth <= 2 * me.level + autoplay_settings_in_use().dive_margin; }
+bool may_go_deeper() { return may_go_to(me.depth + 1); }
+
+int recalls_carried() {
+    int count = 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (role_of_item(carried(slot)).purpose == magic_purpose::recall) count += carried(slot).number;
+    return count;
+}
 
 // Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
 int light_left() {
@@ -330,7 +338,8 @@ int light_left() {
 // Food or light is running low, and the town is near enough and the purse full enough to go
 // back for more.
 bool supplies_wanted() {
-    if (me.depth > SUPPLY_RUN_DEPTH || me.gold < 30) return false;
+    // a scroll of word of recall makes any depth near enough
+    if ((me.depth > SUPPLY_RUN_DEPTH && !carries_recall()) || me.gold < 30) return false;
     return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * me.depth ||
            light_left() < LIGHT_TO_GO_BACK_FOR + LIGHT_FOR_EACH_LEVEL_UP * me.depth;
 }
@@ -789,11 +798,15 @@ int monster_beside_key(bool swarming) {
             return walk_away_key(adjacent, count);
         }
     }
-    // what stands still is walked away from when it costs too much: it cannot follow
+    // what stands still is walked away from when it costs too much, or eats the food and the
+    // light: it cannot follow
     {
-        bool all_still = true;
-        for (int n = 0; n < count; ++n) all_still = all_still && stands_still(adjacent[n]);
-        if (all_still && (going_badly || fight_cost > hp / 3)) {
+        bool all_still = true, eats = false;
+        for (int n = 0; n < count; ++n) {
+            all_still = all_still && stands_still(adjacent[n]);
+            eats = eats || kind_eats_supplies(sighting_of(adjacent[n]).kind);
+        }
+        if (all_still && (going_badly || fight_cost > hp / 3 || eats)) {
             reason = "away from what stands still";
             if (int key = flight_key(adjacent, count, fight_cost)) return key;
         }
@@ -941,6 +954,16 @@ int town_key() {
         if (int key = go_towards(y, x, false)) return key;
         end_shop_visit(s);
     }
+    // the round is over: down to the deepest level reached by word of recall, when one is
+    // left over for the way back, else by the stairs
+    if (me.recall_active) {
+        reason = "wait for the recall";
+        return search_key();
+    }
+    if (me.deepest >= 3 && may_go_to(me.deepest) && recalls_carried() >= 2) {
+        reason = "recall down";
+        if (int key = recall_key()) return key;
+    }
     path_rules rules;
     rules.town = true;
     rules.monster_cost = TOWN_MONSTER_COST;
@@ -994,6 +1017,9 @@ int dungeon_key(const std::string& message_row) {
     const bool danger_in_sight = mark_dangerous_monsters(awake_danger);
     if (awake_danger) level_dangerous = true;
     if (supplies_wanted()) fetching_supplies = true;
+    reason = "recall for supplies";
+    if (fetching_supplies && me.depth >= 2)
+        if (int key = recall_key()) return key;
     path_rules rules;
     rules.shunned = danger_in_sight ? shunned : nullptr;
     plan_paths(rules);

@@ -28,6 +28,10 @@ constexpr int FLASKS_WANTED = 15;
 constexpr int HEALING_POTIONS_WANTED = 5;
 constexpr int ESCAPES_WANTED = 4;
 constexpr int32_t POTIONS_SHARE = 30, ESCAPES_SHARE = 20, THROWING_FLASKS_SHARE = 15, BOOKS_SHARE = 90;
+// Word of recall is bought from this deepest level on, with this much gold kept back, and a
+// second one with this much in hand.
+constexpr int RECALL_DEPTH = 4;
+constexpr int32_t RECALL_GOLD_KEPT = 100, RECALLS_SECOND_GOLD = 700;
 
 // The visit in progress.
 int visiting = -1;
@@ -168,17 +172,33 @@ int book_choice(int s) {
     });
 }
 
+// Scrolls of word of recall, once the way down is long: one to come back to the town for
+// supplies, and with gold to spare one more to go down again to the deepest level reached.
+int recall_choice(int s) {
+    const self_known me = self();
+    const int wanted = me.gold >= RECALLS_SECOND_GOLD ? 2 : 1;
+    if (me.deepest < RECALL_DEPTH || carried_for(magic_purpose::recall) >= wanted) return -1;
+    return cheapest(s, me.gold - RECALL_GOLD_KEPT,
+                    [](const item_known& i) { return is_scroll(i) && role_of_item(i).purpose == magic_purpose::recall; });
+}
+
 int temple_choice(int s) {
     if (int p = book_choice(s); p >= 0) return p;
-    if (carried_for(magic_purpose::heal) >= HEALING_POTIONS_WANTED) return -1;
-    return cheapest(s, self().gold * POTIONS_SHARE / 100,
-                    [](const item_known& i) { return is_potion(i) && role_of_item(i).purpose == magic_purpose::heal; });
+    if (carried_for(magic_purpose::heal) < HEALING_POTIONS_WANTED) {
+        const int p = cheapest(s, self().gold * POTIONS_SHARE / 100,
+                               [](const item_known& i) { return is_potion(i) && role_of_item(i).purpose == magic_purpose::heal; });
+        if (p >= 0) return p;
+    }
+    return recall_choice(s);
 }
 
 int alchemist_choice(int s) {
-    if (carried_for(magic_purpose::escape) >= ESCAPES_WANTED) return -1;
-    return cheapest(s, self().gold * ESCAPES_SHARE / 100,
-                    [](const item_known& i) { return is_scroll(i) && role_of_item(i).purpose == magic_purpose::escape; });
+    if (carried_for(magic_purpose::escape) < ESCAPES_WANTED) {
+        const int p = cheapest(s, self().gold * ESCAPES_SHARE / 100,
+                               [](const item_known& i) { return is_scroll(i) && role_of_item(i).purpose == magic_purpose::escape; });
+        if (p >= 0) return p;
+    }
+    return recall_choice(s);
 }
 
 int choose_purchase(int s) {

@@ -148,6 +148,7 @@ self_known self() {
     s.armour = player.shown_total_armour;
     for (int stat = 0; stat < 6; ++stat) s.max_stats[stat] = player.max_stats[stat];
     // the character screen shows a drained stat beside its best, and the experience beside its maximum
+    s.recall_active = player.recall_turns > 0;
     s.drained = player.experience < player.max_experience;
     for (int stat = 0; stat < 6; ++stat) s.drained = s.drained || player.current_stats[stat] < player.max_stats[stat];
     s.strength = player.effective_stats[STAT_STR];

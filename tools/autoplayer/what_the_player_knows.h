@@ -67,6 +67,7 @@ struct self_known {
     bool hungry = false, weak = false;
     int fear_turns = 0, blind_turns = 0, confusion_turns = 0, poison_turns = 0;
     bool drained = false; // a stat or the experience below its best: a restore would help
+    bool recall_active = false; // "The air about you becomes charged.": the recall is on its way
     bool in_light = false; // the character's cell is lit: there is light to read by
     int melee_skill = 0;        // the skill to hit with, the level's gain included
     int throwing_skill = 0;     // the skill a thrown object hits with, the level's gain included
