@@ -28,6 +28,7 @@
 #include "monsters/monster_turn.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
+#include "player/player_stats.h"
 #include "player/spell_learning.h"
 
 namespace {
@@ -53,13 +54,14 @@ struct AutoplayPlayer : play_test {
         play_drawn_level(turns);
     }
 
-    static void play_drawn_level(int32_t turns = 2000) {
+    // The observer sees every turn after the player has (a test's own watch calls the player's).
+    static void play_drawn_level(int32_t turns = 2000, void (*observer)() = autoplay_after_turn) {
         autoplay_settings settings;
         settings.turn_limit = turn_state.game_turn + turns;
         autoplay_start(settings);
         headless_keys_arrive_when_read = true;
         headless_key_source = autoplay_next_key;
-        turn_loop_state.turn_observer = autoplay_after_turn;
+        turn_loop_state.turn_observer = observer;
         run_turn_loop();
     }
 
@@ -195,6 +197,59 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
     play_drawn_level();
     EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_EQ(turn_state.game_turn, 1) << "it left at once";
+}
+
+// A weapon too heavy for the character lowers the to-hit the character screen shows; the
+// other weapon is not judged better for it, and the player does not swap them back and forth.
+uint8_t weapon_seen;
+int weapon_changes;
+void count_weapon_changes() {
+    autoplay_after_turn();
+    if (pack.slots[SLOT_WEAPON].subval != weapon_seen) ++weapon_changes;
+    weapon_seen = pack.slots[SLOT_WEAPON].subval;
+}
+
+TEST_F(AutoplayPlayer, WieldsTheBetterOfTwoWeaponsOnceWhenOneIsTooHeavy) {
+    player.current_stats[STAT_STR] = player.effective_stats[STAT_STR] = 8; // a longsword is too heavy
+    player.melee_skill = 70;
+    wield(KIND_MAIN_GAUCHE);
+    carry(KIND_LONGSWORD, 1);
+    recalculate_bonuses();
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    weapon_seen = pack.slots[SLOT_WEAPON].subval;
+    weapon_changes = 0;
+    play_drawn_level(200, count_weapon_changes);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_LE(weapon_changes, 1);
+}
+
+// A fresh torch taken from a stack leaves the one burnt out to go into the pack; with the pack
+// full, what it needs no more is dropped first.
+TEST_F(AutoplayPlayer, WithAFullPackDropsWhatItNeedsNoMoreToTakeAFreshTorch) {
+    auto torch = [](int turns, int number) {
+        item_record item{};
+        copy_item_kind(item, KIND_SHOP_TORCH);
+        item.p1 = static_cast<int16_t>(turns);
+        item.number = static_cast<uint8_t>(number);
+        return item;
+    };
+    pack.slots[SLOT_LIGHT] = torch(50, 1);
+    ++pack.equipment_count;
+    carry_item(torch(4000, 2));
+    carry_item(torch(0, 1));
+    for (int n = 0; pack.count < MAX_PACK_SLOTS; ++n) carry_item(torch(1000 + 10 * n, 1));
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    }, 200);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_GT(pack.slots[SLOT_LIGHT].p1, 3900) << "a fresh torch burns";
+    EXPECT_LT(turn_state.game_turn, 25) << "at once";
 }
 
 TEST_F(AutoplayPlayer, TriesUnknownPotionsScrollsAndStaffsWhenNoMonsterIsInSight) {

@@ -28,9 +28,12 @@ swing swing_with(const item_known& weapon) {
     swing s;
     int penalty = -3;
     if (armed) s.blows = blows_with(weapon.weight, penalty);
-    // the worn weapon's known pluses are already in the character's; another one's replace them
+    // the worn weapon's known pluses, and the penalty of one too heavy, are already in the
+    // character's; another one's replace them
     const item_known worn = carried(WORN_WEAPON);
-    int to_hit = me.to_hit - worn.to_hit, to_dam = me.to_damage - worn.to_dam;
+    int worn_penalty = 0;
+    if (worn.tval != TV_NOTHING) blows_with(worn.weight, worn_penalty);
+    int to_hit = me.to_hit - worn.to_hit - worn_penalty, to_dam = me.to_damage - worn.to_dam;
     if (armed) {
         to_hit += weapon.to_hit;
         to_dam += weapon.to_dam;
@@ -140,7 +143,8 @@ bool wanted_item(const item_known& item) {
     case TV_STAFF: return role_of_item(item).purpose != magic_purpose::harmful;
     case TV_MAGIC_BOOK:
     case TV_PRAYER_BOOK: return book_of_use(item);
-    case TV_LIGHT: return is_torch(item) ? item.p1 > 0 : true;
+    // a torch's stub only while the light carried runs short, one lantern
+    case TV_LIGHT: return is_torch(item) ? item.p1 >= 1000 || (item.p1 > 0 && spare_torch_turns() < 5000) : !has_lantern();
     case TV_DIGGING: return !has_digger();
     default: {
         // better than anything carried for its slot, the pack's spare included

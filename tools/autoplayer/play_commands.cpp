@@ -38,6 +38,8 @@ constexpr int GRANITE_HARDNESS = 80;
 // The town's people are walked round rather than into.
 constexpr int TOWN_MONSTER_COST = 60;
 constexpr int LONGEST_WALK_TO_A_SHOP = 150;
+// Out of a circle, the upkeep that can wait waits this many game turns.
+constexpr int32_t UPKEEP_PAUSE_AFTER_A_CIRCLE = 1000;
 // Searches at a spot where a secret door may be.
 constexpr const char* SEARCH_COUNT = "15";
 
@@ -92,6 +94,8 @@ int bash_y = -1, bash_x = -1;
 // times the player found itself going round in circles on this level, and where
 int circles_here = 0;
 bool circled[MOST_MAP_CELLS];
+// the turn from which the upkeep that can wait (wearing, trying, dropping) is done again
+int32_t optional_upkeep_from = 0;
 
 int move_key(int direction) { return "?bjnh.lyku"[direction]; }
 int run_key(int direction) { return "?BJNH.LYKU"[direction]; }
@@ -137,7 +141,20 @@ bool slot_held_by_curse(int slot) {
     return slot >= 0 && cursed_in_slot[slot] != 0 && cursed_in_slot[slot] == carried(slot).kind + 1;
 }
 
+int drop_junk_key();
+
+// One of a stack is worn and the rest stays, so what comes off needs a pack slot of its own.
+bool wear_fits(int slot) {
+    const item_known item = carried(slot);
+    const int target = wear_slot_of(item);
+    if (target < 0 || item.number <= 1 || subval_stack_moves_whole(item.subval)) return true;
+    return carried(target).tval == TV_NOTHING || pack_slots_used() < PACK_SLOTS;
+}
+
+// Wears the item; with the pack too full for what comes off, drops junk first, and does
+// nothing (0) while there is none to drop.
 int wear_key(int slot) {
+    if (!wear_fits(slot)) return drop_junk_key();
     wear_target_slot = wear_slot_of(carried(slot));
     plan_key('a' + slot, "Wear/Wield which one?");
     return 'w';
@@ -179,7 +196,8 @@ int step_key(int direction, int run_steps) {
         if (monster_there) break;
         if (!is_digger(carried(WORN_WEAPON)) && !slot_held_by_curse(WORN_WEAPON))
             for (int slot = 0; slot < pack_slots_used(); ++slot)
-                if (is_digger(carried(slot))) return wear_key(slot);
+                if (is_digger(carried(slot)))
+                    if (int key = wear_key(slot)) return key;
         tunnel_y = y;
         tunnel_x = x;
         plan_key('^', "Repeat count:");
@@ -248,8 +266,10 @@ int light_key() {
     const item_known light = carried(WORN_LIGHT);
     if (is_lantern(light) && light.p1 < 3000 && flasks_in_pack() > 0) return 'F';
     // a lantern with oil to burn is better than any torch
+    // (one nearly out as good as none: the torch would be back in hand at once)
     for (int slot = 0; slot < pack_slots_used(); ++slot)
-        if (is_lantern(carried(slot)) && !is_lantern(light) && (carried(slot).p1 > 0 || flasks_in_pack() > 0))
+        if (is_lantern(carried(slot)) && !is_lantern(light) &&
+            (carried(slot).p1 > light.p1 + 100 || flasks_in_pack() > 0))
             return wear_key(slot);
     if (light.tval != TV_NOTHING && light.p1 >= 100) return 0;
     // a light with more turns in it than the one burning out, by a good margin: two torches
@@ -276,10 +296,15 @@ int wear_upgrade_key() {
     return 0;
 }
 
-// What the pack does not need: burnt-out torches, wearables no better than those worn, and
-// potions and scrolls known to do harm.
+// What the pack does not need: burnt-out torches and the stubs of others where plenty of light
+// is carried, a second lantern, wearables no better than those worn, and potions and scrolls
+// known to do harm.
 bool junk(const item_known& item) {
-    if (is_torch(item)) return item.p1 == 0;
+    if (is_torch(item)) return item.p1 == 0 || (item.p1 < 1000 && spare_torch_turns() - item.p1 >= 5000);
+    if (is_lantern(item)) {
+        const item_known worn = carried(WORN_LIGHT);
+        return is_lantern(worn) && (worn.p1 >= item.p1 || flasks_in_pack() > 0);
+    }
     if (role_of_item(item).purpose == magic_purpose::harmful) return true;
     if (is_digger(item)) return false;
     const int slot = wear_slot_of(item);
@@ -307,6 +332,8 @@ int upkeep_key() {
     if (int key = cure_key(hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 20)) return key;
     if (int key = study_key()) return key;
     if (any_monster_visible()) return 0;
+    // just out of a circle, what can wait waits: it may be what went round
+    if (me.turn < optional_upkeep_from) return 0;
     if (int key = wear_upgrade_key()) return key;
     // what is unknown is tried where nothing is about and the character is well
     const bool safe_to_try = me.hp >= me.max_hp * 7 / 10;
@@ -997,6 +1024,7 @@ bool going_round_in_circles() {
 void break_the_circle() {
     ++circles_here;
     ++autoplay_notes_to_write().loops_broken;
+    optional_upkeep_from = me.turn + UPKEEP_PAUSE_AFTER_A_CIRCLE;
     frontier_y = frontier_x = search_y = search_x = -1;
     hunted_y = hunted_x = -1;
     level_dangerous = true;
@@ -1169,6 +1197,7 @@ void reset_commands() {
     wear_target_slot = -1;
     for (int& kind : cursed_in_slot) kind = 0;
     food_loss_turn = -1;
+    optional_upkeep_from = 0;
     tunnel_y = tunnel_x = -1;
     bash_y = bash_x = -1;
     start_circle_watch();
