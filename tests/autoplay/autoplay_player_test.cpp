@@ -252,6 +252,38 @@ TEST_F(AutoplayPlayer, WithAFullPackDropsWhatItNeedsNoMoreToTakeAFreshTorch) {
     EXPECT_LT(turn_state.game_turn, 25) << "at once";
 }
 
+// A nearly full pack does without a second wand of a kind: the one with fewer charges is left
+// on the floor, and not picked up again.
+TEST_F(AutoplayPlayer, FromANearlyFullPackDropsTheSecondWandOfAKind) {
+    for (int charges : {5, 2}) {
+        item_record wand{};
+        copy_item_kind(wand, KIND_WAND_OF_MAGIC_MISSILE);
+        mark_store_bought(wand); // known, charges and all
+        wand.p1 = static_cast<int16_t>(charges);
+        carry_item(wand);
+    }
+    for (int n = 0; pack.count < MAX_PACK_SLOTS - 1; ++n) {
+        item_record torch{};
+        copy_item_kind(torch, KIND_SHOP_TORCH);
+        torch.p1 = static_cast<int16_t>(1000 + 10 * n);
+        carry_item(torch);
+    }
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    int wands = 0, charges = 0;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (pack.slots[slot].tval == TV_WAND) {
+            ++wands;
+            charges = pack.slots[slot].p1;
+        }
+    EXPECT_EQ(wands, 1);
+    EXPECT_EQ(charges, 5) << "the one with more charges kept";
+}
+
 TEST_F(AutoplayPlayer, TriesUnknownPotionsScrollsAndStaffsWhenNoMonsterIsInSight) {
     carry(KIND_CURE_LIGHT_WOUNDS, 1);
     carry(KIND_SCROLL_OF_LIGHT, 1);
@@ -405,6 +437,26 @@ TEST_F(AutoplayPlayer, BuysPotionsThatHealAndScrollsOfPhaseDoor) {
         EXPECT_EQ(shop_screen_key(c.shop, "", ""), 'p') << c.shop;
         EXPECT_EQ(shop_screen_key(c.shop, "Which item are you interested in?", ""), 'b') << "the second entry";
     }
+}
+
+// A lantern burning low with no oil for sale: torches are the light there is.
+TEST_F(AutoplayPlayer, BuysTorchesForALanternWhenNoOilIsForSale) {
+    carry(KIND_SHOP_RATION, 15); // food enough
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
+    pack.slots[SLOT_LIGHT].p1 = 500;
+    ++pack.equipment_count;
+    stores[STORE_GENERAL] = {};
+    for (int kind : {KIND_SHOP_RATION, KIND_SHOP_TORCH}) {
+        store_entry& e = stores[STORE_GENERAL].stock[stores[STORE_GENERAL].stock_count++];
+        copy_item_kind(e.item, kind);
+        mark_store_bought(e.item);
+        e.price = -2;
+    }
+    player.gold = 500;
+    start_shopping();
+    ASSERT_EQ(next_shop_to_visit(), STORE_GENERAL);
+    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "", ""), 'p');
+    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "Which item are you interested in?", ""), 'b') << "the torch";
 }
 
 } // namespace

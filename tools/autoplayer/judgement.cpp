@@ -130,17 +130,43 @@ bool book_of_use(const item_known& item) {
     return true;
 }
 
+namespace {
+
+// Pack slots holding items of the item's kind (its flavour, while the kind is not known).
+int slots_of_its_kind(const item_known& item) {
+    int slots = 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        slots += carried(slot).tval == item.tval && carried(slot).subval == item.subval;
+    return slots;
+}
+
+// Spare items are let lie from this many pack slots used on, and dropped from two more: what
+// was dropped is not picked up again.
+constexpr int SLOTS_BEFORE_SPARE_IS_LEFT = PACK_SLOTS - 4;
+
+bool is_device(const item_known& item) { return item.tval == TV_WAND || item.tval == TV_STAFF; }
+
+} // namespace
+
+bool spare_in_a_full_pack(const item_known& item) {
+    if (item.tval == TV_FOOD) return !item.kind_known && !safe_food(item);
+    return is_device(item) && slots_of_its_kind(item) >= 2;
+}
+
 bool wanted_item(const item_known& item) {
+    const bool getting_full = pack_slots_used() >= SLOTS_BEFORE_SPARE_IS_LEFT;
     switch (item.tval) {
     case TV_GOLD:
-    case TV_FOOD:
     case TV_FLASK: return true;
+    case TV_FOOD: return safe_food(item) || item.kind_known || !getting_full;
     case TV_POTION1:
     case TV_POTION2:
     case TV_SCROLL1:
-    case TV_SCROLL2:
+    case TV_SCROLL2: return role_of_item(item).purpose != magic_purpose::harmful;
     case TV_WAND:
-    case TV_STAFF: return role_of_item(item).purpose != magic_purpose::harmful;
+    case TV_STAFF:
+        if (item.empty || (getting_full && slots_of_its_kind(item) >= 1)) return false;
+        return role_of_item(item).purpose != magic_purpose::harmful;
     case TV_MAGIC_BOOK:
     case TV_PRAYER_BOOK: return book_of_use(item);
     // a torch's stub only while the light carried runs short, one lantern
@@ -201,4 +227,12 @@ bool has_digger() {
     for (int slot = 0; slot < INVENTORY_SLOTS; ++slot)
         if (is_digger(carried(slot))) return true;
     return false;
+}
+
+int light_left() {
+    const item_known light = carried(WORN_LIGHT);
+    int turns = light.tval == TV_LIGHT ? light.p1 : 0;
+    turns += spare_torch_turns();
+    if (has_lantern()) turns += flasks_in_pack() * 6000;
+    return turns;
 }

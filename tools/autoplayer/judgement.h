@@ -47,6 +47,9 @@ bool is_digger(const item_known& item);
 bool book_of_use(const item_known& item);
 // Worth carrying at all.
 bool wanted_item(const item_known& item);
+// What a nearly full pack can do without: a second device of a kind, food of a kind not known.
+// None of it is picked up while the pack is getting full.
+bool spare_in_a_full_pack(const item_known& item);
 
 // What the pack holds of the upkeep: the nourishment of its safe food, torches with fuel
 // left, flasks of oil, and whether a lantern or a digger is carried or worn.
@@ -56,3 +59,5 @@ int spare_torch_turns(); // the turns of light the spare torches hold together
 int flasks_in_pack();
 bool has_lantern();
 bool has_digger();
+// Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
+int light_left();

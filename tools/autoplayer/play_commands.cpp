@@ -297,9 +297,10 @@ int wear_upgrade_key() {
 }
 
 // What the pack does not need: burnt-out torches and the stubs of others where plenty of light
-// is carried, a second lantern, wearables no better than those worn, and potions and scrolls
-// known to do harm.
+// is carried, a second lantern, wearables no better than those worn, devices known to be empty,
+// and potions and scrolls known to do harm.
 bool junk(const item_known& item) {
+    if ((item.tval == TV_WAND || item.tval == TV_STAFF) && item.empty) return true;
     if (is_torch(item)) return item.p1 == 0 || (item.p1 < 1000 && spare_torch_turns() - item.p1 >= 5000);
     if (is_lantern(item)) {
         const item_known worn = carried(WORN_LIGHT);
@@ -311,15 +312,21 @@ bool junk(const item_known& item) {
     return slot >= 0 && slot != WORN_LIGHT && !better_than_worn(item);
 }
 
+// Drops junk, and from a pack that is nearly full what it can spare, the one with the fewest
+// charges first.
 int drop_junk_key() {
     // what lies underfoot would be swapped for what is dropped
     if (map_at(me.row, me.col) != map_shows::floor || item_shown_at(me.row, me.col).tval != TV_NOTHING) return 0;
-    for (int slot = 0; slot < pack_slots_used(); ++slot) {
-        if (!junk(carried(slot))) continue;
-        plan_key('a' + slot, "Drop which one?");
-        return 'd';
-    }
-    return 0;
+    int dropped = -1;
+    for (int slot = 0; slot < pack_slots_used() && dropped < 0; ++slot)
+        if (junk(carried(slot))) dropped = slot;
+    if (dropped < 0 && pack_slots_used() >= PACK_SLOTS - 2)
+        for (int slot = 0; slot < pack_slots_used(); ++slot)
+            if (spare_in_a_full_pack(carried(slot)) && (dropped < 0 || carried(slot).p1 < carried(dropped).p1))
+                dropped = slot;
+    if (dropped < 0) return 0;
+    plan_key('a' + dropped, "Drop which one?");
+    return 'd';
 }
 
 int upkeep_key() {
@@ -351,15 +358,6 @@ int recalls_carried() {
     for (int slot = 0; slot < pack_slots_used(); ++slot)
         if (role_of_item(carried(slot)).purpose == magic_purpose::recall) count += carried(slot).number;
     return count;
-}
-
-// Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
-int light_left() {
-    const item_known light = carried(WORN_LIGHT);
-    int turns = light.tval == TV_LIGHT ? light.p1 : 0;
-    turns += spare_torch_turns();
-    if (has_lantern()) turns += flasks_in_pack() * 6000;
-    return turns;
 }
 
 // Food or light is running low, and the town is near enough and the purse full enough to go
