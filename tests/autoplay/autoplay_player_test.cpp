@@ -24,6 +24,7 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/headless.h"
@@ -167,6 +168,47 @@ TEST_F(AutoplayPlayer, EatsWhenHungryAndRestsWhenHurt) {
     EXPECT_GT(player.satiation, 2000);
     EXPECT_EQ(pack.slots[0].number, 4) << "one ration eaten";
     EXPECT_GE(player.current_hit_points, 16) << "rested to four fifths of its hit points at least";
+}
+
+// Something unseen got at the rations: a meal eaten now is one it cannot take.
+TEST_F(AutoplayPlayer, EatsAMealWhenSomethingGetsAtItsRations) {
+    player.satiation = 4000; // not hungry
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    print_message("It touches you.  It got at your rations!");
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(pack.slots[0].number, 4) << "one ration eaten";
+    EXPECT_GT(player.satiation, 8000);
+}
+
+// A jelly known to eat rations is not hunted, however easily it would be beaten: the player
+// keeps off the cells beside it on the way to the stairs.
+TEST_F(AutoplayPlayer, LetsBeWhatNeverMovesAndEatsTheFood) {
+    wield(KIND_MAIN_GAUCHE);
+    player.melee_skill = 200;
+    player.max_hit_points = player.current_hit_points = 500;
+    draw_level({
+        "##########",
+        "#@.......#",
+        "#........#",
+        "#........#",
+        "#...J...>#",
+        "##########",
+    });
+    for (int y = 10; y < 16; ++y)
+        for (int x = 10; x < 20; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    const int jelly = kind_named("Rot Jelly");
+    for (uint8_t& count : monster_memory[jelly].blow_counts) count = 1;
+    monster_memory[jelly].learnt_move_flags |= MOVE_NEVER_MOVES;
+    ASSERT_TRUE(put_monster(14, 14, jelly, false));
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(pack.slots[0].number, 5) << "no ration eaten";
+    EXPECT_NE(monster_pool.free_index, FIRST_MONSTER_INDEX) << "the jelly was let be";
 }
 
 TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {

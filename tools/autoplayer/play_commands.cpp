@@ -38,6 +38,8 @@ constexpr int GRANITE_HARDNESS = 80;
 // The town's people are walked round rather than into.
 constexpr int TOWN_MONSTER_COST = 60;
 constexpr int LONGEST_WALK_TO_A_SHOP = 150;
+// Below this the character is not full after a ration.
+constexpr int ROOM_FOR_A_MEAL = 5000;
 // Out of a circle, the upkeep that can wait waits this many game turns.
 constexpr int32_t UPKEEP_PAUSE_AFTER_A_CIRCLE = 1000;
 // Searches at a spot where a secret door may be.
@@ -62,6 +64,7 @@ int unseen_attacks;
 int hp_at_last_command;
 int32_t turn_of_last_command = -1;
 int32_t hurt_by_the_unseen_turn = -1;
+int32_t unseen_meal_turn = -1; // a meal last went to something unseen
 // where a monster the player could see stood beside it last, and when
 int last_beside_direction = 0;
 int32_t last_beside_turn = -1;
@@ -254,7 +257,9 @@ int best_food_slot(bool any_food) {
 
 int eat_key() {
     const bool hungry = me.hungry || me.satiation < 2000;
-    if (!hungry) return 0;
+    // what eats the food is at it: a meal eaten now is one it cannot take
+    const bool food_taken = food_loss_turn >= 0 && me.turn - food_loss_turn < 3 && me.satiation < ROOM_FOR_A_MEAL;
+    if (!hungry && !food_taken) return 0;
     int slot = best_food_slot(false);
     if (slot < 0 && me.weak) slot = best_food_slot(true);
     if (slot < 0) return 0;
@@ -533,7 +538,8 @@ bool mark_dangerous_monsters(bool& awake) {
         const int s = in_view[n];
         const sighting& m = sighting_of(s);
         const bool dangerous = too_dangerous(m.kind);
-        const bool in_the_way = stands_still(s) && cost_of_fight(s) > me.hp / 4;
+        // what stands still is kept clear of when it costs too much, or eats the food and the light
+        const bool in_the_way = stands_still(s) && (cost_of_fight(s) > me.hp / 4 || kind_eats_supplies(m.kind));
         if (!dangerous && !in_the_way) continue;
         if (!any) {
             for (int c = 0; c < MOST_MAP_CELLS; ++c) shunned[c] = circled[c];
@@ -603,8 +609,8 @@ int hunt_key(bool swarming) {
         const int s = in_view[n];
         const sighting& m = sighting_of(s);
         if (too_dangerous(m.kind) || (swarming && breeds(s))) continue;
-        // what never moves is left alone unless it is quickly done with
-        if (never_moves(s) && cost_of_fight(s) > me.hp / 4) continue;
+        // what never moves is left alone unless it is quickly done with and spares the food
+        if (never_moves(s) && (cost_of_fight(s) > me.hp / 4 || kind_eats_supplies(m.kind))) continue;
         const int cost = path_cost(m.y, m.x);
         if (cost < best_cost) {
             best_cost = cost;
@@ -612,7 +618,8 @@ int hunt_key(bool swarming) {
         }
     }
     if (best < 0) {
-        if (hunted_y < 0 || (hunted_y == me.row && hunted_x == me.col)) {
+        // what stands in view where the hunt was heading is let be now
+        if (hunted_y < 0 || (hunted_y == me.row && hunted_x == me.col) || sighting_at(hunted_y, hunted_x) >= 0) {
             hunted_y = hunted_x = -1;
             return 0;
         }
@@ -886,7 +893,10 @@ int unseen_attacker_key(const std::string& message_row) {
         return 0;
     }
     // a meal gone to something unseen: it will take the rest, so the level is left at once
-    if (message_row.find("It got at your rations") != std::string::npos) level_dangerous = true;
+    if (message_row.find("It got at your rations") != std::string::npos) {
+        level_dangerous = true;
+        hurt_by_the_unseen_turn = unseen_meal_turn = me.turn;
+    }
     const bool blows = message_row.find("It ") != std::string::npos || blind();
     if (!hurt || !blows || me.weak || me.poison_turns > 0) return 0;
     hurt_by_the_unseen_turn = me.turn;
@@ -1052,6 +1062,10 @@ int dungeon_key(const std::string& message_row) {
     reason = "leave: danger";
     if (awake_danger || swarming || circles_here > 0)
         if (int key = leave_level_key(true)) return key;
+    // no staircase to leave by from what eats the food unseen: away by magic
+    reason = "away from the unseen eater";
+    if (unseen_meal_turn >= 0 && me.turn - unseen_meal_turn < 5)
+        if (int key = escape_key(true)) return key;
     reason = "dig out of the circle";
     if (circles_here > 1)
         if (int key = dig_key()) return key;
@@ -1124,6 +1138,7 @@ void commands_enter_level() {
     unseen_attacks = 0;
     last_beside_turn = -1;
     hurt_by_the_unseen_turn = -1;
+    unseen_meal_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
     hunted_y = hunted_x = -1;
@@ -1183,6 +1198,7 @@ void reset_commands() {
     hp_at_last_command = 0;
     turn_of_last_command = -1;
     hurt_by_the_unseen_turn = -1;
+    unseen_meal_turn = -1;
     last_beside_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
