@@ -40,6 +40,9 @@ constexpr int TOWN_MONSTER_COST = 60;
 constexpr int LONGEST_WALK_TO_A_SHOP = 150;
 // Below this the character is not full after a ration.
 constexpr int ROOM_FOR_A_MEAL = 5000;
+// Rests in a row that bring back nothing, and the turns the player then rests no more.
+constexpr int FRUITLESS_RESTS = 4;
+constexpr int32_t PAUSE_AFTER_FRUITLESS_RESTS = 1000;
 // Out of a circle, the upkeep that can wait waits this many game turns.
 constexpr int32_t UPKEEP_PAUSE_AFTER_A_CIRCLE = 1000;
 // Searches at a spot where a secret door may be.
@@ -161,12 +164,6 @@ int wear_key(int slot) {
     wear_target_slot = wear_slot_of(carried(slot));
     plan_key('a' + slot, "Wear/Wield which one?");
     return 'w';
-}
-
-int rest_key() {
-    plan_key('*', "Rest for how long?");
-    plan_key('\r', "Rest for how long?");
-    return 'R';
 }
 
 int search_key() { return counted(SEARCH_COUNT, 's'); }
@@ -512,8 +509,37 @@ int fight_key(int target) {
     return move_key(direction_to(m.y, m.x));
 }
 
+// How the character stood at the last rest, and the rests in a row that brought nothing back
+// (something unseen draining the mana, a condition that lasts): a few of them, and the player
+// rests no more for a while.
+struct rest_record {
+    int hp = 0, mana = 0, conditions = 0;
+    int fruitless = 0;
+    int32_t pause_until = 0;
+};
+rest_record rests;
+
+int condition_turns() { return me.confusion_turns + me.blind_turns + me.fear_turns + me.poison_turns; }
+
+int rest_key() {
+    const int mana = magic().mana;
+    const bool gained = me.hp > rests.hp || mana > rests.mana || condition_turns() < rests.conditions;
+    rests.fruitless = gained ? 0 : rests.fruitless + 1;
+    if (rests.fruitless >= FRUITLESS_RESTS) {
+        rests.fruitless = 0;
+        rests.pause_until = me.turn + PAUSE_AFTER_FRUITLESS_RESTS;
+    }
+    rests.hp = me.hp;
+    rests.mana = mana;
+    rests.conditions = condition_turns();
+    plan_key('*', "Rest for how long?");
+    plan_key('\r', "Rest for how long?");
+    return 'R';
+}
+
 bool needs_rest() {
     if (me.weak && food_in_pack() == 0) return false; // resting would starve it
+    if (me.turn < rests.pause_until) return false;
     // something unseen is at the player: resting would only be cut short by its blows
     if (hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 10) return false;
     if (me.hp < me.max_hp * 8 / 10) return true;
@@ -533,7 +559,9 @@ bool mark_dangerous_monsters(bool& awake) {
     bool any = false;
     awake = false;
     int in_view[MOST_SIGHTINGS];
-    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    // what never moves is kept clear of out of view too, so that the way chosen does not change
+    // as it comes into view and goes out of it
+    const int count = sightings_remembered(in_view, MOST_SIGHTINGS);
     for (int n = 0; n < count; ++n) {
         const int s = in_view[n];
         const sighting& m = sighting_of(s);
@@ -1020,7 +1048,7 @@ int items_carried() {
 bool going_round_in_circles() {
     const circle_progress now{me.max_experience, me.gold, me.deepest, items_carried()};
     if (!circle_closed(me.row * MOST_MAP_WIDTH + me.col, now)) return false;
-    int cells[CIRCLE_CELLS];
+    int cells[MOST_CIRCLE_CELLS];
     const int count = circle_cells(cells);
     for (int c = 0; c < count; ++c) circled[cells[c]] = true;
     return true;
@@ -1212,6 +1240,7 @@ void reset_commands() {
     for (int& kind : cursed_in_slot) kind = 0;
     food_loss_turn = -1;
     optional_upkeep_from = 0;
+    rests = rest_record{};
     tunnel_y = tunnel_x = -1;
     bash_y = bash_x = -1;
     start_circle_watch();
