@@ -522,13 +522,34 @@ TEST_F(AutoplayPlayer, NotesWhoAteItsMealsOncePerTurn) {
 }
 
 TEST_F(AutoplayPlayer, NotesWhoseBlowPoisonedItUntilThePoisonWearsOff) {
+    player.poison_turns = 10;
     commands_read_message("The Giant White Mouse bites you.  The King Cobra bites you.  You feel very sick.");
     ASSERT_GE(autoplay_game_notes().poisoner, 0);
     EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "King Cobra") << "the blow just before";
+    player.poison_turns = 0;
     commands_read_message("You feel better.");
     EXPECT_EQ(autoplay_game_notes().poisoner, -1);
     // an unseen biter names nobody
     commands_read_message("The King Cobra misses you.  It bites you.  You feel very sick.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+    // the blow at the end of one row, its poison at the start of the next
+    turn_state.game_turn = 200;
+    commands_read_message("The Giant White Mouse bites you.  The White Jelly touches you. -more-");
+    turn_state.game_turn = 201;
+    commands_read_message("You feel very sick.");
+    ASSERT_GE(autoplay_game_notes().poisoner, 0);
+    EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "White Jelly");
+    // a wound healed while the poison lasts: the poisoner is still known
+    player.poison_turns = 5;
+    commands_read_message("You feel better.");
+    ASSERT_GE(autoplay_game_notes().poisoner, 0);
+    EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "White Jelly");
+    player.poison_turns = 0;
+    commands_read_message("You feel better.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+    // turns later nothing struck: the poison is the potion's, nobody's
+    turn_state.game_turn = 210;
+    commands_read_message("You feel very sick.  You have no more Potions of Poison.");
     EXPECT_EQ(autoplay_game_notes().poisoner, -1);
 }
 

@@ -1191,6 +1191,33 @@ int kind_of_the_blow_before(const std::string& message_row, size_t at) {
     return message_row.compare(blow, 4, "The ") == 0 ? kind_named_at(message_row, blow + 4) : -1;
 }
 
+// The kind named by the last blow's message on the row, -1 when it came from something unseen
+// or the row tells no blow; whether it tells one.
+bool last_blow_on_the_row(const std::string& message_row, int& kind) {
+    bool any = false;
+    for (size_t at = 0; at < message_row.size();) {
+        if (message_row.compare(at, 4, "The ") == 0) {
+            const int named = kind_named_at(message_row, at + 4);
+            if (named >= 0 && message_row.find(" you", at) != std::string::npos) {
+                kind = named;
+                any = true;
+            }
+        } else if (message_row.compare(at, 3, "It ") == 0) {
+            kind = -1;
+            any = true;
+        }
+        const size_t gap = message_row.find("  ", at);
+        if (gap == std::string::npos) break;
+        at = message_row.find_first_not_of(' ', gap);
+    }
+    return any;
+}
+
+// the last blow told on a message row, and on which turn: a message the row has no room for
+// goes on the next one
+int last_blow_kind = -1;
+int32_t last_blow_turn = -1;
+
 } // namespace
 
 void commands_read_message(const std::string& message_row) {
@@ -1206,8 +1233,20 @@ void commands_read_message(const std::string& message_row) {
     }
     // who poisoned the player, while the poison lasts
     const size_t sick = message_row.find("You feel very sick.");
-    if (sick != std::string::npos) notes.poisoner = kind_of_the_blow_before(message_row, sick);
-    if (message_row.find("You feel better.") != std::string::npos) notes.poisoner = -1;
+    if (sick != std::string::npos) {
+        const bool row_begins_with_it = message_row.find_first_not_of(' ') == sick;
+        // (the turn may have gone on between the two rows)
+        notes.poisoner = row_begins_with_it && turn - last_blow_turn <= 1 ? last_blow_kind
+                                                                          : kind_of_the_blow_before(message_row, sick);
+    } else if (self().poison_turns == 0) {
+        // the poison is over once the status line no longer tells it ("You feel better." is
+        // said of a wound healed too)
+        notes.poisoner = -1;
+    }
+    if (int kind = -1; last_blow_on_the_row(message_row, kind)) {
+        last_blow_kind = kind;
+        last_blow_turn = turn;
+    }
     if (wear_target_slot < 0 || message_row.find("appears to be cursed") == std::string::npos) return;
     cursed_in_slot[wear_target_slot] = carried(wear_target_slot).kind + 1;
     wear_target_slot = -1;
@@ -1239,6 +1278,8 @@ void reset_commands() {
     wear_target_slot = -1;
     for (int& kind : cursed_in_slot) kind = 0;
     food_loss_turn = -1;
+    last_blow_kind = -1;
+    last_blow_turn = -1;
     optional_upkeep_from = 0;
     rests = rest_record{};
     tunnel_y = tunnel_x = -1;
