@@ -40,6 +40,8 @@ constexpr int TOWN_MONSTER_COST = 60;
 constexpr int LONGEST_WALK_TO_A_SHOP = 150;
 // Below this the character is not full after a ration.
 constexpr int ROOM_FOR_A_MEAL = 5000;
+// On a level with no way on found, magic is tried to get out of it once in so many turns.
+constexpr int32_t TURNS_BETWEEN_MAGIC_OUT_OF_A_SEALED_LEVEL = 300;
 // Rests in a row that bring back nothing, and the turns the player then rests no more.
 constexpr int FRUITLESS_RESTS = 4;
 constexpr int32_t PAUSE_AFTER_FRUITLESS_RESTS = 1000;
@@ -68,6 +70,7 @@ int hp_at_last_command;
 int32_t turn_of_last_command = -1;
 int32_t hurt_by_the_unseen_turn = -1;
 int32_t unseen_meal_turn = -1; // a meal last went to something unseen
+int32_t sealed_magic_turn = -1000000; // magic was last tried to get out of a level with no way on
 // where a monster the player could see stood beside it last, and when
 int last_beside_direction = 0;
 int32_t last_beside_turn = -1;
@@ -275,10 +278,11 @@ int light_key() {
             return wear_key(slot);
     if (light.tval != TV_NOTHING && light.p1 >= 100) return 0;
     // a light with more turns in it than the one burning out, by a good margin: two torches
-    // near their end are not swapped back and forth
+    // near their end are not swapped back and forth; any at all once the light is out
+    const int margin = light.tval == TV_LIGHT && light.p1 > 0 ? 100 : 0;
     int best = -1;
     for (int slot = 0; slot < pack_slots_used(); ++slot)
-        if (carried(slot).tval == TV_LIGHT && carried(slot).p1 > light.p1 + 100 &&
+        if (carried(slot).tval == TV_LIGHT && carried(slot).p1 > light.p1 + margin &&
             (best < 0 || carried(slot).p1 > carried(best).p1))
             best = slot;
     return best >= 0 ? wear_key(best) : 0;
@@ -1135,9 +1139,18 @@ int dungeon_key(const std::string& message_row) {
     // nothing more to find: no way on that the player can see but through the rock
     reason = "dig";
     if (int key = dig_key()) return key;
-    // a secret door was missed: the walls are searched all over again
-    reason = "sealed";
+    // no way on found: magic takes the player to ground not seen yet, or up to the town (now
+    // and then, so that the scrolls last), else a secret door was missed and the walls are
+    // searched all over again
     autoplay_notes_to_write().sealed = true;
+    if (me.turn - sealed_magic_turn > TURNS_BETWEEN_MAGIC_OUT_OF_A_SEALED_LEVEL) {
+        sealed_magic_turn = me.turn;
+        reason = "sealed: away by magic";
+        if (int key = escape_key(true)) return key;
+        reason = "sealed: recall";
+        if (int key = recall_key()) return key;
+    }
+    reason = "sealed";
     forget_searches();
     return search_key();
 }
@@ -1167,6 +1180,7 @@ void commands_enter_level() {
     last_beside_turn = -1;
     hurt_by_the_unseen_turn = -1;
     unseen_meal_turn = -1;
+    sealed_magic_turn = -1000000;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
     hunted_y = hunted_x = -1;
@@ -1266,6 +1280,7 @@ void reset_commands() {
     turn_of_last_command = -1;
     hurt_by_the_unseen_turn = -1;
     unseen_meal_turn = -1;
+    sealed_magic_turn = -1000000;
     last_beside_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
