@@ -107,6 +107,24 @@ TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
     EXPECT_EQ(item_tval_at(11, 17), TV_NOTHING) << "the rubble is cleared";
 }
 
+// Bare hands make no progress in rubble: the player goes round it.
+TEST_F(AutoplayPlayer, GoesRoundRubbleItCannotDigWithItsBareHands) {
+    draw_level({
+        "#########",
+        "#@..:..>#",
+        "#.#####.#",
+        "#.#####.#",
+        "#.#####.#",
+        "#.......#",
+        "#########",
+    });
+    for (int y = 10; y < 17; ++y)
+        for (int x = 10; x < 19; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    play_drawn_level(300);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_LT(turn_state.game_turn, 60) << "it did not dig at the rubble for long";
+}
+
 TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {
     play({
         "#############",

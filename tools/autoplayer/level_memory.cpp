@@ -72,7 +72,11 @@ int entry_cost(int y, int x, const path_rules& rules) {
     case cell_view::trap: cost = 30; break;
     case cell_view::closed_door: cost = 3; break;
     case cell_view::stuck_door: cost = 20; break; // it is bashed open
-    case cell_view::rubble: cost = 6; break;
+    case cell_view::rubble:
+        // rubble the player found it could not dig (with its bare hands) is as good as rock
+        if (hardness[y][x] == wall_hardness::permanent) return -1;
+        cost = 6;
+        break;
     case cell_view::shop_entrance:
         if (y != rules.entrance_y || x != rules.entrance_x) return -1;
         cost = 1;

@@ -799,12 +799,13 @@ void read_last_answer(const std::string& message_row) {
             mark_felt_wall(groped_y, groped_x); // rock says nothing; anything else was not the rock
     }
     groped_y = groped_x = -1;
-    // the tunnel's message names the rock
+    // the tunnel's message names the rock; to bare hands, which make no progress, all of it is permanent
     if (tunnel_y >= 0) {
         if (message_row.find("granite") != std::string::npos) mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::granite);
         else if (message_row.find("magma") != std::string::npos || message_row.find("quartz") != std::string::npos)
             mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::vein);
-        else if (message_row.find("permanent rock") != std::string::npos)
+        else if (message_row.find("permanent rock") != std::string::npos ||
+                 message_row.find("making no progress") != std::string::npos)
             mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::permanent);
         else if (message_row.find("Empty air") != std::string::npos)
             mark_bashed(tunnel_y, tunnel_x, false); // what was felt for rock in the dark is open
