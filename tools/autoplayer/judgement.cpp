@@ -140,10 +140,6 @@ int slots_of_its_kind(const item_known& item) {
     return slots;
 }
 
-// Spare items are let lie from this many pack slots used on, and dropped from two more: what
-// was dropped is not picked up again.
-constexpr int SLOTS_BEFORE_SPARE_IS_LEFT = PACK_SLOTS - 4;
-
 bool is_device(const item_known& item) { return item.tval == TV_WAND || item.tval == TV_STAFF; }
 
 } // namespace

@@ -48,8 +48,11 @@ bool book_of_use(const item_known& item);
 // Worth carrying at all.
 bool wanted_item(const item_known& item);
 // What a nearly full pack can do without: a second device of a kind, food of a kind not known.
-// None of it is picked up while the pack is getting full.
+// It is let lie from so many pack slots used on, and dropped from two more, so that what was
+// dropped is not picked up again.
 bool spare_in_a_full_pack(const item_known& item);
+inline constexpr int SLOTS_BEFORE_SPARE_IS_LEFT = PACK_SLOTS - 4;
+inline constexpr int SLOTS_BEFORE_SPARE_IS_DROPPED = PACK_SLOTS - 2;
 
 // What the pack holds of the upkeep: the nourishment of its safe food, torches with fuel
 // left, flasks of oil, and whether a lantern or a digger is carried or worn.

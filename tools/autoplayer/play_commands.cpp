@@ -326,7 +326,7 @@ int drop_junk_key() {
     int dropped = -1;
     for (int slot = 0; slot < pack_slots_used() && dropped < 0; ++slot)
         if (junk(carried(slot))) dropped = slot;
-    if (dropped < 0 && pack_slots_used() >= PACK_SLOTS - 2)
+    if (dropped < 0 && pack_slots_used() >= SLOTS_BEFORE_SPARE_IS_DROPPED)
         for (int slot = 0; slot < pack_slots_used(); ++slot)
             if (spare_in_a_full_pack(carried(slot)) && (dropped < 0 || carried(slot).p1 < carried(dropped).p1))
                 dropped = slot;
