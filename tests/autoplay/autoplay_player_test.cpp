@@ -107,22 +107,40 @@ TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
     EXPECT_EQ(item_tval_at(11, 17), TV_NOTHING) << "the rubble is cleared";
 }
 
-// Bare hands make no progress in rubble: the player goes round it.
-TEST_F(AutoplayPlayer, GoesRoundRubbleItCannotDigWithItsBareHands) {
-    draw_level({
-        "#########",
-        "#@..:..>#",
-        "#.#####.#",
-        "#.#####.#",
-        "#.#####.#",
-        "#.......#",
-        "#########",
-    });
-    for (int y = 10; y < 17; ++y)
-        for (int x = 10; x < 19; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
-    play_drawn_level(300);
-    EXPECT_TRUE(went_down()) << character.death_cause;
-    EXPECT_LT(turn_state.game_turn, 60) << "it did not dig at the rubble for long";
+// Rubble the player cannot clear, it goes round: bare hands make no progress in it, and a
+// weapon too heavy to swing digs at it in vain until the player gives it up.
+TEST_F(AutoplayPlayer, GoesRoundRubbleItCannotClear) {
+    struct rubble_case {
+        const char* with;
+        int weapon; // kind wielded, or -1
+        int32_t turns; // it gets to the stairs within
+    };
+    const rubble_case cases[] = {
+        {"bare hands", -1, 60},
+        {"a sword too heavy", KIND_LONGSWORD, 600},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.weapon >= 0) {
+            player.current_stats[STAT_STR] = player.effective_stats[STAT_STR] = 3;
+            wield(c.weapon);
+            recalculate_bonuses();
+        }
+        draw_level({
+            "#########",
+            "#@..:..>#",
+            "#.#####.#",
+            "#.#####.#",
+            "#.#####.#",
+            "#.......#",
+            "#########",
+        });
+        for (int y = 10; y < 17; ++y)
+            for (int x = 10; x < 19; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+        play_drawn_level(2000);
+        EXPECT_TRUE(went_down()) << c.with << ": " << character.death_cause;
+        EXPECT_LT(turn_state.game_turn, c.turns) << c.with;
+    }
 }
 
 TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {

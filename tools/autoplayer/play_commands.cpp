@@ -42,6 +42,8 @@ constexpr int LONGEST_WALK_TO_A_SHOP = 150;
 constexpr int ROOM_FOR_A_MEAL = 5000;
 // On a level with no way on found, magic is tried to get out of it once in so many turns.
 constexpr int32_t TURNS_BETWEEN_MAGIC_OUT_OF_A_SEALED_LEVEL = 300;
+// Commands of nine turns' digging at one cell before it is given up.
+constexpr int DIGS_BEFORE_GIVING_UP = 40;
 // Rests in a row that bring back nothing, and the turns the player then rests no more.
 constexpr int FRUITLESS_RESTS = 4;
 constexpr int32_t PAUSE_AFTER_FRUITLESS_RESTS = 1000;
@@ -98,6 +100,9 @@ int cursed_in_slot[INVENTORY_SLOTS];
 int32_t food_loss_turn = -1;
 // the rock the last command dug into, and the door it bashed
 int tunnel_y = -1, tunnel_x = -1;
+// the cell being dug at, and the commands given to it
+int dug_y = -1, dug_x = -1;
+int digs_at_the_cell = 0;
 int bash_y = -1, bash_x = -1;
 
 // times the player found itself going round in circles on this level, and where
@@ -201,6 +206,18 @@ int step_key(int direction, int run_steps) {
             for (int slot = 0; slot < pack_slots_used(); ++slot)
                 if (is_digger(carried(slot)))
                     if (int key = wear_key(slot)) return key;
+        // what many rounds of digging have not cleared is given up: as good as permanent rock
+        if (y == dug_y && x == dug_x) {
+            if (++digs_at_the_cell > DIGS_BEFORE_GIVING_UP) {
+                mark_wall_hardness(y, x, wall_hardness::permanent);
+                digs_at_the_cell = 0;
+                return 0;
+            }
+        } else {
+            dug_y = y;
+            dug_x = x;
+            digs_at_the_cell = 1;
+        }
         tunnel_y = y;
         tunnel_x = x;
         plan_key('^', "Repeat count:");
@@ -962,10 +979,17 @@ int stairs_down_key() {
     if (map_at(me.row, me.col) == map_shows::down_stairs) return '>';
     int y, x;
     if (nearest_of_view(cell_view::down_stairs, y, x)) return go_towards(y, x, true);
-    // by night the open ground lies dark: the staircase is looked for
-    if (!nearest_unknown(y, x)) return 0;
-    return go_towards(y, x, false);
+    // by night the open ground lies dark: the staircase is looked for, heading on for the dark
+    // ground chosen until it is seen (the nearest changes with every step)
+    if (frontier_y < 0 || view_of(frontier_y, frontier_x) != cell_view::unknown || first_step(frontier_y, frontier_x) == 0)
+        if (!nearest_unknown(frontier_y, frontier_x)) {
+            frontier_y = frontier_x = -1;
+            return 0;
+        }
+    return go_towards(frontier_y, frontier_x, false);
 }
+
+bool going_round_in_circles();
 
 int town_key() {
     reason = "town";
@@ -974,6 +998,14 @@ int town_key() {
         fetching_supplies = false;
         if (me.deepest == 0) autoplay_notes_to_write().starting_gold = me.gold;
         start_shopping();
+    }
+    // round in circles in the town, in the dark or round its people: the round of the shops is
+    // given up, and the player goes down
+    if (going_round_in_circles()) {
+        ++circles_here;
+        ++autoplay_notes_to_write().loops_broken;
+        for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) end_shop_visit(s);
+        frontier_y = frontier_x = -1;
     }
     if (int key = monster_beside_key(false)) return key;
     reason = "town";
@@ -1182,6 +1214,8 @@ void commands_enter_level() {
     hurt_by_the_unseen_turn = -1;
     unseen_meal_turn = -1;
     sealed_magic_turn = -1000000;
+    dug_y = dug_x = -1;
+    digs_at_the_cell = 0;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
     hunted_y = hunted_x = -1;
@@ -1300,6 +1334,8 @@ void reset_commands() {
     rests = rest_record{};
     tunnel_y = tunnel_x = -1;
     bash_y = bash_x = -1;
+    dug_y = dug_x = -1;
+    digs_at_the_cell = 0;
     start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
