@@ -153,6 +153,25 @@ TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {
     EXPECT_TRUE(message_seen("You have found a secret door."));
 }
 
+// A secret door between two rooms the player has both seen: no wall borders the unknown, so it
+// searches along the walls one stretch after another until it finds the door.
+TEST_F(AutoplayPlayer, SearchesAlongTheWallsWhenNoWayOnIsFound) {
+    draw_level({
+        "#############",
+        "#############",
+        "##@..#...>.##",
+        "##...S.....##",
+        "##...#.....##",
+        "#############",
+        "#############",
+    });
+    for (int y = 10; y < 17; ++y)
+        for (int x = 10; x < 23; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT | CELL_REMEMBERED;
+    play_drawn_level(3000);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_TRUE(message_seen("You have found a secret door."));
+}
+
 TEST_F(AutoplayPlayer, BashesOpenADoorThatWillNotOpen) {
     draw_level({
         "#############",

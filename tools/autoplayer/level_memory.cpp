@@ -392,6 +392,27 @@ bool best_search_spot(int& sy, int& sx) {
     return best != NO_PATH;
 }
 
+bool wall_to_search(int& sy, int& sx) {
+    int best = NO_PATH;
+    for (int y = 1; y < rows - 1; ++y)
+        for (int x = 1; x < cols - 1; ++x) {
+            if (cost_to[cell_index(y, x)] == NO_PATH || view_of(y, x) != cell_view::floor) continue;
+            int walls = 0;
+            for (int d = 1; d <= 9; ++d) {
+                const int wy = y + row_step[d], wx = x + col_step[d];
+                walls += d != 5 && inside_map_interior(wy, wx) && view_of(wy, wx) == cell_view::wall &&
+                         searched[wy][wx] < SEARCHES_FOR_A_WALL;
+            }
+            if (walls == 0) continue;
+            const int score = cost_to[cell_index(y, x)] - 10 * walls;
+            if (score >= best) continue;
+            best = score;
+            sy = y;
+            sx = x;
+        }
+    return best != NO_PATH;
+}
+
 bool dig_target(int& ty, int& tx) {
     int best = NO_PATH;
     for (int y = 1; y < rows - 1; ++y)

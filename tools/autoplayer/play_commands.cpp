@@ -1173,8 +1173,7 @@ int dungeon_key(const std::string& message_row) {
     reason = "dig";
     if (int key = dig_key()) return key;
     // no way on found: magic takes the player to ground not seen yet, or up to the town (now
-    // and then, so that the scrolls last), else a secret door was missed and the walls are
-    // searched all over again
+    // and then, so that the scrolls last), else a secret door was missed
     autoplay_notes_to_write().sealed = true;
     if (me.turn - sealed_magic_turn > TURNS_BETWEEN_MAGIC_OUT_OF_A_SEALED_LEVEL) {
         sealed_magic_turn = me.turn;
@@ -1183,8 +1182,16 @@ int dungeon_key(const std::string& message_row) {
         reason = "sealed: recall";
         if (int key = recall_key()) return key;
     }
+    // the walls are searched one stretch after the other, all of them again once all are done
     reason = "sealed";
-    forget_searches();
+    if (!wall_to_search(y, x)) {
+        forget_searches();
+        if (!wall_to_search(y, x)) return search_key();
+    }
+    if (y != me.row || x != me.col) return go_towards(y, x, true);
+    search_y = y;
+    search_x = x;
+    searching_since = me.turn;
     return search_key();
 }
 
