@@ -24,10 +24,12 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_turn.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
+#include "player/player_stats.h"
 #include "player/spell_learning.h"
 
 namespace {
@@ -53,13 +55,14 @@ struct AutoplayPlayer : play_test {
         play_drawn_level(turns);
     }
 
-    static void play_drawn_level(int32_t turns = 2000) {
+    // The observer sees every turn after the player has (a test's own watch calls the player's).
+    static void play_drawn_level(int32_t turns = 2000, void (*observer)() = autoplay_after_turn) {
         autoplay_settings settings;
         settings.turn_limit = turn_state.game_turn + turns;
         autoplay_start(settings);
         headless_keys_arrive_when_read = true;
         headless_key_source = autoplay_next_key;
-        turn_loop_state.turn_observer = autoplay_after_turn;
+        turn_loop_state.turn_observer = observer;
         run_turn_loop();
     }
 
@@ -104,12 +107,67 @@ TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
     EXPECT_EQ(item_tval_at(11, 17), TV_NOTHING) << "the rubble is cleared";
 }
 
+// Rubble the player cannot clear, it goes round: bare hands make no progress in it, and a
+// weapon too heavy to swing digs at it in vain until the player gives it up.
+TEST_F(AutoplayPlayer, GoesRoundRubbleItCannotClear) {
+    struct rubble_case {
+        const char* with;
+        int weapon; // kind wielded, or -1
+        int32_t turns; // it gets to the stairs within
+    };
+    const rubble_case cases[] = {
+        {"bare hands", -1, 60},
+        {"a sword too heavy", KIND_LONGSWORD, 600},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.weapon >= 0) {
+            player.current_stats[STAT_STR] = player.effective_stats[STAT_STR] = 3;
+            wield(c.weapon);
+            recalculate_bonuses();
+        }
+        draw_level({
+            "#########",
+            "#@..:..>#",
+            "#.#####.#",
+            "#.#####.#",
+            "#.#####.#",
+            "#.......#",
+            "#########",
+        });
+        for (int y = 10; y < 17; ++y)
+            for (int x = 10; x < 19; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+        play_drawn_level(2000);
+        EXPECT_TRUE(went_down()) << c.with << ": " << character.death_cause;
+        EXPECT_LT(turn_state.game_turn, c.turns) << c.with;
+    }
+}
+
 TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {
     play({
         "#############",
         "#@.....S...>#",
         "#############",
     });
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_TRUE(message_seen("You have found a secret door."));
+}
+
+// A secret door between two rooms the player has both seen: no wall borders the unknown, so it
+// searches along the walls one stretch after another until it finds the door.
+TEST_F(AutoplayPlayer, SearchesAlongTheWallsWhenNoWayOnIsFound) {
+    draw_level({
+        "#############",
+        "#############",
+        "##@..#...>.##",
+        "##...S.....##",
+        "##...#.....##",
+        "#############",
+        "#############",
+    });
+    for (int y = 10; y < 17; ++y)
+        for (int x = 10; x < 23; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT | CELL_REMEMBERED;
+    play_drawn_level(3000);
     EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_TRUE(message_seen("You have found a secret door."));
 }
@@ -167,6 +225,47 @@ TEST_F(AutoplayPlayer, EatsWhenHungryAndRestsWhenHurt) {
     EXPECT_GE(player.current_hit_points, 16) << "rested to four fifths of its hit points at least";
 }
 
+// Something unseen got at the rations: a meal eaten now is one it cannot take.
+TEST_F(AutoplayPlayer, EatsAMealWhenSomethingGetsAtItsRations) {
+    player.satiation = 4000; // not hungry
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    print_message("It touches you.  It got at your rations!");
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(pack.slots[0].number, 4) << "one ration eaten";
+    EXPECT_GT(player.satiation, 8000);
+}
+
+// A jelly known to eat rations is not hunted, however easily it would be beaten: the player
+// keeps off the cells beside it on the way to the stairs.
+TEST_F(AutoplayPlayer, LetsBeWhatNeverMovesAndEatsTheFood) {
+    wield(KIND_MAIN_GAUCHE);
+    player.melee_skill = 200;
+    player.max_hit_points = player.current_hit_points = 500;
+    draw_level({
+        "##########",
+        "#@.......#",
+        "#........#",
+        "#........#",
+        "#...J...>#",
+        "##########",
+    });
+    for (int y = 10; y < 16; ++y)
+        for (int x = 10; x < 20; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    const int jelly = kind_named("Rot Jelly");
+    for (uint8_t& count : monster_memory[jelly].blow_counts) count = 1;
+    monster_memory[jelly].learnt_move_flags |= MOVE_NEVER_MOVES;
+    ASSERT_TRUE(put_monster(14, 14, jelly, false));
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(pack.slots[0].number, 5) << "no ration eaten";
+    EXPECT_NE(monster_pool.free_index, FIRST_MONSTER_INDEX) << "the jelly was let be";
+}
+
 TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
     wield(KIND_MAIN_GAUCHE);
     player.melee_skill = 70;
@@ -195,6 +294,91 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
     play_drawn_level();
     EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_EQ(turn_state.game_turn, 1) << "it left at once";
+}
+
+// A weapon too heavy for the character lowers the to-hit the character screen shows; the
+// other weapon is not judged better for it, and the player does not swap them back and forth.
+uint8_t weapon_seen;
+int weapon_changes;
+void count_weapon_changes() {
+    autoplay_after_turn();
+    if (pack.slots[SLOT_WEAPON].subval != weapon_seen) ++weapon_changes;
+    weapon_seen = pack.slots[SLOT_WEAPON].subval;
+}
+
+TEST_F(AutoplayPlayer, WieldsTheBetterOfTwoWeaponsOnceWhenOneIsTooHeavy) {
+    player.current_stats[STAT_STR] = player.effective_stats[STAT_STR] = 8; // a longsword is too heavy
+    player.melee_skill = 70;
+    wield(KIND_MAIN_GAUCHE);
+    carry(KIND_LONGSWORD, 1);
+    recalculate_bonuses();
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    weapon_seen = pack.slots[SLOT_WEAPON].subval;
+    weapon_changes = 0;
+    play_drawn_level(200, count_weapon_changes);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_LE(weapon_changes, 1);
+}
+
+// A fresh torch taken from a stack leaves the one burnt out to go into the pack; with the pack
+// full, what it needs no more is dropped first.
+TEST_F(AutoplayPlayer, WithAFullPackDropsWhatItNeedsNoMoreToTakeAFreshTorch) {
+    auto torch = [](int turns, int number) {
+        item_record item{};
+        copy_item_kind(item, KIND_SHOP_TORCH);
+        item.p1 = static_cast<int16_t>(turns);
+        item.number = static_cast<uint8_t>(number);
+        return item;
+    };
+    pack.slots[SLOT_LIGHT] = torch(50, 1);
+    ++pack.equipment_count;
+    carry_item(torch(4000, 2));
+    carry_item(torch(0, 1));
+    for (int n = 0; pack.count < MAX_PACK_SLOTS; ++n) carry_item(torch(1000 + 10 * n, 1));
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    }, 200);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_GT(pack.slots[SLOT_LIGHT].p1, 3900) << "a fresh torch burns";
+    EXPECT_LT(turn_state.game_turn, 25) << "at once";
+}
+
+// A nearly full pack does without a second wand of a kind: the one with fewer charges is left
+// on the floor, and not picked up again.
+TEST_F(AutoplayPlayer, FromANearlyFullPackDropsTheSecondWandOfAKind) {
+    for (int charges : {5, 2}) {
+        item_record wand{};
+        copy_item_kind(wand, KIND_WAND_OF_MAGIC_MISSILE);
+        mark_store_bought(wand); // known, charges and all
+        wand.p1 = static_cast<int16_t>(charges);
+        carry_item(wand);
+    }
+    for (int n = 0; pack.count < MAX_PACK_SLOTS - 1; ++n) {
+        item_record torch{};
+        copy_item_kind(torch, KIND_SHOP_TORCH);
+        torch.p1 = static_cast<int16_t>(1000 + 10 * n);
+        carry_item(torch);
+    }
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    int wands = 0, charges = 0;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (pack.slots[slot].tval == TV_WAND) {
+            ++wands;
+            charges = pack.slots[slot].p1;
+        }
+    EXPECT_EQ(wands, 1);
+    EXPECT_EQ(charges, 5) << "the one with more charges kept";
 }
 
 TEST_F(AutoplayPlayer, TriesUnknownPotionsScrollsAndStaffsWhenNoMonsterIsInSight) {
@@ -352,6 +536,26 @@ TEST_F(AutoplayPlayer, BuysPotionsThatHealAndScrollsOfPhaseDoor) {
     }
 }
 
+// A lantern burning low with no oil for sale: torches are the light there is.
+TEST_F(AutoplayPlayer, BuysTorchesForALanternWhenNoOilIsForSale) {
+    carry(KIND_SHOP_RATION, 15); // food enough
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
+    pack.slots[SLOT_LIGHT].p1 = 500;
+    ++pack.equipment_count;
+    stores[STORE_GENERAL] = {};
+    for (int kind : {KIND_SHOP_RATION, KIND_SHOP_TORCH}) {
+        store_entry& e = stores[STORE_GENERAL].stock[stores[STORE_GENERAL].stock_count++];
+        copy_item_kind(e.item, kind);
+        mark_store_bought(e.item);
+        e.price = -2;
+    }
+    player.gold = 500;
+    start_shopping();
+    ASSERT_EQ(next_shop_to_visit(), STORE_GENERAL);
+    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "", ""), 'p');
+    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "Which item are you interested in?", ""), 'b') << "the torch";
+}
+
 } // namespace
 
 namespace {
@@ -373,13 +577,34 @@ TEST_F(AutoplayPlayer, NotesWhoAteItsMealsOncePerTurn) {
 }
 
 TEST_F(AutoplayPlayer, NotesWhoseBlowPoisonedItUntilThePoisonWearsOff) {
+    player.poison_turns = 10;
     commands_read_message("The Giant White Mouse bites you.  The King Cobra bites you.  You feel very sick.");
     ASSERT_GE(autoplay_game_notes().poisoner, 0);
     EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "King Cobra") << "the blow just before";
+    player.poison_turns = 0;
     commands_read_message("You feel better.");
     EXPECT_EQ(autoplay_game_notes().poisoner, -1);
     // an unseen biter names nobody
     commands_read_message("The King Cobra misses you.  It bites you.  You feel very sick.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+    // the blow at the end of one row, its poison at the start of the next
+    turn_state.game_turn = 200;
+    commands_read_message("The Giant White Mouse bites you.  The White Jelly touches you. -more-");
+    turn_state.game_turn = 201;
+    commands_read_message("You feel very sick.");
+    ASSERT_GE(autoplay_game_notes().poisoner, 0);
+    EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "White Jelly");
+    // a wound healed while the poison lasts: the poisoner is still known
+    player.poison_turns = 5;
+    commands_read_message("You feel better.");
+    ASSERT_GE(autoplay_game_notes().poisoner, 0);
+    EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "White Jelly");
+    player.poison_turns = 0;
+    commands_read_message("You feel better.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+    // turns later nothing struck: the poison is the potion's, nobody's
+    turn_state.game_turn = 210;
+    commands_read_message("You feel very sick.  You have no more Potions of Poison.");
     EXPECT_EQ(autoplay_game_notes().poisoner, -1);
 }
 

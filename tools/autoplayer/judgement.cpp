@@ -28,9 +28,12 @@ swing swing_with(const item_known& weapon) {
     swing s;
     int penalty = -3;
     if (armed) s.blows = blows_with(weapon.weight, penalty);
-    // the worn weapon's known pluses are already in the character's; another one's replace them
+    // the worn weapon's known pluses, and the penalty of one too heavy, are already in the
+    // character's; another one's replace them
     const item_known worn = carried(WORN_WEAPON);
-    int to_hit = me.to_hit - worn.to_hit, to_dam = me.to_damage - worn.to_dam;
+    int worn_penalty = 0;
+    if (worn.tval != TV_NOTHING) blows_with(worn.weight, worn_penalty);
+    int to_hit = me.to_hit - worn.to_hit - worn_penalty, to_dam = me.to_damage - worn.to_dam;
     if (armed) {
         to_hit += weapon.to_hit;
         to_dam += weapon.to_dam;
@@ -127,20 +130,43 @@ bool book_of_use(const item_known& item) {
     return true;
 }
 
+namespace {
+
+// Pack slots holding items of the item's kind (its flavour, while the kind is not known).
+int slots_of_its_kind(const item_known& item) {
+    int slots = 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        slots += carried(slot).tval == item.tval && carried(slot).subval == item.subval;
+    return slots;
+}
+
+bool is_device(const item_known& item) { return item.tval == TV_WAND || item.tval == TV_STAFF; }
+
+} // namespace
+
+bool spare_in_a_full_pack(const item_known& item) {
+    if (item.tval == TV_FOOD) return !item.kind_known && !safe_food(item);
+    return is_device(item) && slots_of_its_kind(item) >= 2;
+}
+
 bool wanted_item(const item_known& item) {
+    const bool getting_full = pack_slots_used() >= SLOTS_BEFORE_SPARE_IS_LEFT;
     switch (item.tval) {
     case TV_GOLD:
-    case TV_FOOD:
     case TV_FLASK: return true;
+    case TV_FOOD: return safe_food(item) || item.kind_known || !getting_full;
     case TV_POTION1:
     case TV_POTION2:
     case TV_SCROLL1:
-    case TV_SCROLL2:
+    case TV_SCROLL2: return role_of_item(item).purpose != magic_purpose::harmful;
     case TV_WAND:
-    case TV_STAFF: return role_of_item(item).purpose != magic_purpose::harmful;
+    case TV_STAFF:
+        if (item.empty || (getting_full && slots_of_its_kind(item) >= 1)) return false;
+        return role_of_item(item).purpose != magic_purpose::harmful;
     case TV_MAGIC_BOOK:
     case TV_PRAYER_BOOK: return book_of_use(item);
-    case TV_LIGHT: return is_torch(item) ? item.p1 > 0 : true;
+    // a torch's stub only while the light carried runs short, one lantern
+    case TV_LIGHT: return is_torch(item) ? item.p1 >= 1000 || (item.p1 > 0 && spare_torch_turns() < 5000) : !has_lantern();
     case TV_DIGGING: return !has_digger();
     default: {
         // better than anything carried for its slot, the pack's spare included
@@ -197,4 +223,12 @@ bool has_digger() {
     for (int slot = 0; slot < INVENTORY_SLOTS; ++slot)
         if (is_digger(carried(slot))) return true;
     return false;
+}
+
+int light_left() {
+    const item_known light = carried(WORN_LIGHT);
+    int turns = light.tval == TV_LIGHT ? light.p1 : 0;
+    turns += spare_torch_turns();
+    if (has_lantern()) turns += flasks_in_pack() * 6000;
+    return turns;
 }

@@ -47,6 +47,12 @@ bool is_digger(const item_known& item);
 bool book_of_use(const item_known& item);
 // Worth carrying at all.
 bool wanted_item(const item_known& item);
+// What a nearly full pack can do without: a second device of a kind, food of a kind not known.
+// It is let lie from so many pack slots used on, and dropped from two more, so that what was
+// dropped is not picked up again.
+bool spare_in_a_full_pack(const item_known& item);
+inline constexpr int SLOTS_BEFORE_SPARE_IS_LEFT = PACK_SLOTS - 4;
+inline constexpr int SLOTS_BEFORE_SPARE_IS_DROPPED = PACK_SLOTS - 2;
 
 // What the pack holds of the upkeep: the nourishment of its safe food, torches with fuel
 // left, flasks of oil, and whether a lantern or a digger is carried or worn.
@@ -56,3 +62,5 @@ int spare_torch_turns(); // the turns of light the spare torches hold together
 int flasks_in_pack();
 bool has_lantern();
 bool has_digger();
+// Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
+int light_left();

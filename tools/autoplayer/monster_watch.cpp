@@ -148,8 +148,11 @@ void match_sightings() {
         seen.in_view = matched[s];
         if (seen.in_view) seen.last_seen = now;
     }
+    // what never moves is remembered where it stands for as long as the player is on the level
     for (int s = state.count - 1; s >= 0; --s)
-        if (!state.sightings[s].in_view && now - state.sightings[s].last_seen > FORGET_AFTER) forget_sighting(s);
+        if (!state.sightings[s].in_view && now - state.sightings[s].last_seen > FORGET_AFTER &&
+            !kind_never_moves(state.sightings[s].kind))
+            forget_sighting(s);
 }
 
 // The sighting a message about the player's blow at the kind is about: the one attacked,
@@ -380,6 +383,13 @@ int sightings_in_view(int* out, int most) {
     int count = 0;
     for (int s = 0; s < state.count && count < most; ++s)
         if (state.sightings[s].in_view) out[count++] = s;
+    return count;
+}
+
+int sightings_remembered(int* out, int most) {
+    int count = 0;
+    for (int s = 0; s < state.count && count < most; ++s)
+        if (state.sightings[s].in_view || kind_never_moves(state.sightings[s].kind)) out[count++] = s;
     return count;
 }
 

@@ -37,6 +37,9 @@ int sighting_at(int y, int x);
 const sighting& sighting_of(int s);
 // The sightings in view now: returns how many were written.
 int sightings_in_view(int* out, int most);
+// The sightings in view now, and those out of view of kinds that never move, where they were
+// seen: returns how many were written.
+int sightings_remembered(int* out, int most);
 // Monsters the player killed on this level of the kinds it knows to breed.
 int breeders_killed_here();
 

@@ -103,8 +103,10 @@ int general_store_choice(int s) {
         if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return safe_food(i); });
         if (p >= 0) return p;
     }
-    if (!has_lantern() && spare_torch_turns() < SPARE_TORCHES_WANTED * 4000) {
-        int p = cheapest(s, gold, [](const item_known& i) { return is_torch(i); });
+    // light: oil for a lantern, torches without one, and torches too when there is no oil to be had
+    if (light_left() < SPARE_TORCHES_WANTED * 4000) {
+        int p = has_lantern() ? cheapest(s, gold, [](const item_known& i) { return i.tval == TV_FLASK; }) : -1;
+        if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return is_torch(i); });
         if (p >= 0) return p;
     }
     if (flasks_in_pack() < throwing_flasks_wanted() && !has_lantern()) {
