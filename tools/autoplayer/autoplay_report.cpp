@@ -84,6 +84,11 @@ int kind_of_death(const std::string& cause) {
 
 } // namespace
 
+bool killed_by_a_kind_never_seen(const autoplay_game_result& game) {
+    const int killer = kind_of_death(game.death_cause);
+    return game.died && killer >= 0 && !game.notes.met[killer];
+}
+
 death_group group_of_death(const std::string& cause) {
     if (cause == "starvation") return {"starvation", false};
     if (cause == "poison" || cause == "poisonous food.") return {"poison", false};
@@ -130,8 +135,7 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
             ++died;
             in_town += g.died_in_town;
             sudden += g.sudden_death;
-            const int killer = kind_of_death(g.death_cause);
-            unseen += killer >= 0 && !g.notes.met[killer];
+            unseen += killed_by_a_kind_never_seen(g);
             if (g.death_cause == "starvation") {
                 ++starved;
                 starved_stuck += g.notes.without_progress_at_end >= STUCK_TURNS;
