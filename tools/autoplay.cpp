@@ -8,7 +8,7 @@
 // --class all (the default) takes the classes in turn, each with the races that may follow it
 // in turn; --logs keeps each game's key log as DIR/game-<seed>.log, for build/vorda_replay
 // (and its --watch); --check tests the map, the pools and the pack after every game turn;
-// --list prints a line for each game; --trace writes every command chosen, with the screen it
+// --list prints a line for each game (a sudden death and one to a kind never seen marked); --trace writes every command chosen, with the screen it
 // was chosen on, to FILE-<seed>.txt. The same arguments print the same report.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -234,9 +234,10 @@ int main(int argc, char** argv) {
 
     if (o.list) {
         for (const auto& r : results)
-            std::printf("seed %u  %-10s %-8s depth %2d  level %2d  turns %7d  %s%s%s%s%s%s\n", r.seed,
+            std::printf("seed %u  %-10s %-8s depth %2d  level %2d  turns %7d  %s%s%s%s%s%s%s%s\n", r.seed,
                         race_table[r.race].name, class_table[r.class_index].name, r.deepest, r.level, r.turns,
-                        r.died ? "killed by " : "", r.death_cause.c_str(),
+                        r.died ? "killed by " : "", r.death_cause.c_str(), r.sudden_death ? "  sudden" : "",
+                        killed_by_a_kind_never_seen(r) ? "  never seen" : "",
                         r.notes.longest_without_progress >= STUCK_TURNS ? "  stuck" : "",
                         r.notes.loops_broken > 0 ? ("  circles " + std::to_string(r.notes.loops_broken)).c_str() : "",
                         r.notes.truly_sealed ? "  no way on at all" : r.notes.sealed ? "  no way on found" : "",

@@ -6,13 +6,22 @@
 //   than three. Rows 277 and 278 are the two deep kinds, placed only as the final monster.
 // - A typical kind of level L has about 6 + 2.5L + L*L/8 hit points (9 at level 1, 104 at 20, 300
 //   at 40), armour class 8 + 1.3L and an experience value of 4 + 1.5L + L*L*L/40 (5, 234, 1660).
-//   Its class scales these:
-//     hit points  jellies 3.8, moulds 2, giants 1.5, trolls 1.4, dragons 1.4 young, 1.8 mature and
-//                 2.1-2.4 ancient, golems 1.4 (always at the maximum), undead 1-1.3, people 1,
-//                 insects 0.7-1, snakes that blind before they poison 0.7, ghosts, bats and
-//                 dragon flies 0.3-0.5, breeders 0.25-0.35
-//     armour      snakes 2.4 (1.6 for those that blind), nagas 2, golems 1.6, beetles, ticks and dragons 1.3-1.5, moulds and
-//                 oozes 0.5, eyes 0.4; jellies and mushroom patches 1
+//   Its class scales these, each kind keeping within its class's band:
+//     hit points  jellies 3-4.5, moulds 1.6-2.4, the gelatinous cube 2-3, giants 1.3-1.7, trolls
+//                 1.2-1.6, dragons 1.2-1.6 young, 1.6-2 mature and 2-2.5 ancient, golems 1.2-1.6
+//                 (always at the maximum), snakes and nagas 1-2 (slow, and armoured), snakes that
+//                 blind 0.6-0.8, the undead 0.9-1.4, people 0.8-1.2, the casters among them (a spell
+//                 every two to four moves) 0.4-0.7 and the little people 0.2-0.6, insects 0.6-1.1,
+//                 oozes 0.5-1, vermin (rats, mice, rabbits, jackals) and yeeks 0.3-0.6, ghosts,
+//                 bats, harpies, dragon flies and quylthulgs 0.3-0.55, breeders 0.25-0.35 but the
+//                 swarming insects among them (lice, fleas, gnats and flies) no more than 0.1 (one
+//                 blow kills one: their danger is their number), mushroom patches no more than
+//                 0.2, anything else 0.6-1.6. From level 10 on, the middle kind of each level has
+//                 at least half a typical kind's hit points, so that the deep levels are not
+//                 filled with what a blow or two kills.
+//     armour      snakes 2.2-2.6 (1.3-1.7 for those that blind or poison), nagas 1.8-2.2, golems
+//                 1.5-1.7, beetles, ticks and dragons 1.25-1.55, moulds and oozes 0.4-0.6, eyes
+//                 0.35-0.7; jellies and mushroom patches have armour class 1
 //     experience  dragons 1.3-2.2, casters and the undead of power 1.2-2.2, jellies and moulds
 //                 1.3-1.5 (slow to kill, but they never move), yeeks 0.25, breeders 0.05-0.3
 // - Blows: the average damage of a kind's blows in one player turn (two moves at speed 12, half a
@@ -22,14 +31,16 @@
 //   through two turns of it. The deep danger is in breaths, a third of the breather's hit points
 //   (a quarter for lightning), whose average stays under two thirds of that fighter's hit points,
 //   and in spells. Effects other than plain attacks aim poorly and land mostly for deep kinds.
-// - Speed: 11 normal; 12 for fliers (bats, flies, harpies), lice, fleas, most ghosts and spirits
-//   and a few quick hunters; 10 for creeping things (coins, worm masses, snakes, nagas, zombies,
-//   oozes, golems); 13 only for the Balrog.
+// - Speed: 11 normal; 12 for fliers (bats, flies, harpies), lice, fleas, the ghosts and spirits
+//   that do not terrify, and a few quick hunters; 10 for creeping things (coins, worm masses,
+//   snakes, nagas, zombies, oozes, golems); 13 only for the Balrog.
 // - Movement: moulds, mushroom patches, eyes and jellies never move, quylthulgs only cast; worm
 //   masses and lice breed and wander (random 75), as do bats; flies random 40, harpies 20 or 40,
 //   icky things 20 to 75, snakes, frogs and nagas 20; ghosts pass walls and are unseen; the
-//   unseen spirits of the air dart about (random 40) and the glutton ghost drifts (random 75),
-//   so that what cannot be seen is not also a steady hunter;
+//   unseen spirits of the air dart about (random 40) and the glutton ghost drifts (random 75):
+//   what cannot be seen (the Balrog aside) is not also a steady hunter, moving at random on at
+//   least one move in five, strikes no harder in a turn than a typical kind of its level (0.7L,
+//   and never less than 2), and does not both terrify and outrun the player;
 //   every breeder is of level 15 or less and none eats food (a breeding thief of rations would
 //   starve the player); people, orcs, giants, trolls and the thinking undead
 //   open doors.
@@ -43,9 +54,10 @@
 //   kobolds, lice) by several elements; nothing is hurt by what it breathes.
 // - Sleep: animals are alert (10-40), people 5-60, the mindless undead slow to wake (zombies 90,
 //   mummies 75), dragons sound sleepers (70-80), jellies 99 (they wake when struck), the town's
-//   fighters 250 (they leave a new character alone, and hit for no more than 1d8 when woken, so
-//   that one who walks away lives); notice range 20 for hunters, 2 for things
-//   that never move.
+//   fighters 250 with a notice range of 3 (they leave a new character alone who gives them a few
+//   steps' berth); notice range 20 for hunters, 2 for things that never move. The town's people
+//   who follow wander as they come (random 20-40), and none of them hits for more than 4 in a
+//   turn, so that a new character of the fewest hit points who walks away from them lives.
 // - Spells: 1 in 2-4 for mages, priests, liches, the deep casters and dragon bats; 4-6 for ancient
 //   and multi-hued dragons; 4-10 for the other undead; 9-11 for the other young and mature dragons;
 //   7-15 for the little casters.
@@ -320,7 +332,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_HURT_BY_FROST | DEFENSE_HURT_BY_FIRE | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_TOUCH, 1, 1)} },
     { "Squint-Eyed Rogue",             0,     0,    99,     10,   8,    11,    'p', {  2,   8},
-      MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_PICKS_UP | MOVE_CARRIES_GOLD | MOVE_DROP_90,
+      MOVE_NORMALLY | MOVE_RANDOM_40 | MOVE_OPENS_DOORS | MOVE_PICKS_UP | MOVE_CARRIES_GOLD | MOVE_DROP_90,
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_HURT_BY_FROST | DEFENSE_HURT_BY_FIRE | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 4), blow(BLOW_STEAL_THINGS, METHOD_TOUCH, 0, 0)} },
@@ -329,16 +341,16 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_HURT_BY_FROST | DEFENSE_HURT_BY_FIRE | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_BEG, 0, 0)} },
-    { "Mean-Looking Mercenary",        0,     0,   250,     10,  20,    11,    'p', {  5,   8},
-      MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90,
+    { "Mean-Looking Mercenary",        0,     0,   250,      3,  20,    11,    'p', {  5,   8},
+      MOVE_NORMALLY | MOVE_RANDOM_40 | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90,
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_HURT_BY_FROST | DEFENSE_HURT_BY_FIRE | DEFENSE_WARM_BLOODED,
-      {blow(BLOW_ATTACK, METHOD_HIT, 1, 6), blow(BLOW_ATTACK, METHOD_INSULT, 0, 0)} },
-    { "Battle-Scarred Veteran",        0,     0,   250,     10,  30,    11,    'p', {  6,   8},
-      MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
+      {blow(BLOW_ATTACK, METHOD_HIT, 1, 4), blow(BLOW_ATTACK, METHOD_INSULT, 0, 0)} },
+    { "Battle-Scarred Veteran",        0,     0,   250,      3,  30,    11,    'p', {  6,   8},
+      MOVE_NORMALLY | MOVE_RANDOM_40 | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_WARM_BLOODED,
-      {blow(BLOW_ATTACK, METHOD_HIT, 1, 8)} },
+      {blow(BLOW_ATTACK, METHOD_HIT, 2, 2)} },
     // level 1: rows 8-21
     { "Grey Mushroom patch",           1,     2,     0,      2,   1,    11,    ',', {  1,   2},
       MOVE_NEVER_MOVES,
@@ -365,7 +377,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_TOUCH, 1, 2)} },
-    { "Giant White Mouse",             1,     1,    20,      8,   5,    11,    'r', {  1,   3},
+    { "Giant White Mouse",             1,     1,    20,      8,   5,    11,    'r', {  1,   4},
       MOVE_NORMALLY | MOVE_RANDOM_40 | MOVE_MULTIPLIES,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
@@ -412,7 +424,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_CRAWL, 1, 2)} },
     // level 2: rows 22-33
-    { "Novice Warrior",                2,     8,    60,     20,  15,    11,    'p', {  4,   8},
+    { "Novice Warrior",                2,     8,    60,     20,  15,    11,    'p', {  3,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_WARM_BLOODED,
@@ -458,12 +470,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_CLAW, 1, 2), blow(BLOW_ATTACK, METHOD_CLAW, 1, 2)} },
-    { "Blue Yeek",                     2,     2,    10,     18,  10,    11,    'y', {  2,   6},
+    { "Blue Yeek",                     2,     2,    10,     18,  10,    11,    'y', {  4,   2},
       MOVE_NORMALLY | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 5)} },
-    { "Green Worm mass",               2,     2,    10,      7,   4,    10,    'w', {  2,   4},
+    { "Green Worm mass",               2,     2,    10,      7,   4,    10,    'w', {  2,   3},
       MOVE_NORMALLY | MOVE_RANDOM_75 | MOVE_MULTIPLIES,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST | DEFENSE_HURT_BY_LIGHT,
@@ -474,7 +486,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 4), blow(BLOW_ATTACK, METHOD_CRUSH, 1, 6)} },
     // level 3: rows 34-44
-    { "Poltergeist",                   3,     8,    10,      8,  12,    12,    'G', {  1,   8},
+    { "Poltergeist",                   3,     8,    10,      8,  12,    11,    'G', {  1,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_RANDOM_40 | MOVE_INVISIBLE | MOVE_PASSES_WALLS,
       casts_1_in(15) | SPELL_TELEPORT_SHORT,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
@@ -532,7 +544,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_CLAW, 1, 2), blow(BLOW_ATTACK, METHOD_CLAW, 1, 2)} },
     // level 4: rows 45-55
-    { "Yellow Worm mass",              4,     3,    10,      7,   5,    10,    'w', {  3,   4},
+    { "Yellow Worm mass",              4,     3,    10,      7,   5,    10,    'w', {  2,   4},
       MOVE_NORMALLY | MOVE_RANDOM_75 | MOVE_MULTIPLIES,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_LIGHT,
@@ -573,12 +585,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_HURT_BY_ACID | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 4), blow(BLOW_POISON, METHOD_TOUCH, 1, 4)} },
-    { "Giant White Rat",               4,     2,    30,      8,   7,    11,    'r', {  2,   3},
+    { "Giant White Rat",               4,     2,    30,      8,   7,    11,    'r', {  3,   2},
       MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_MULTIPLIES,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_POISON, METHOD_BITE, 1, 3)} },
-    { "Giant Black Centipede",         4,    10,    30,     10,  20,    11,    'c', {  5,   8},
+    { "Giant Black Centipede",         4,    10,    30,     10,  20,    11,    'c', {  4,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_ANIMAL,
@@ -620,7 +632,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
       {blow(BLOW_PARALYSE, METHOD_SPORES, 1, 2), blow(BLOW_PARALYSE, METHOD_SPORES, 1, 2)} },
-    { "Green Jelly",                   5,    22,    99,      2,   1,    11,    'J', { 22,   8},
+    { "Green Jelly",                   5,    22,    99,      2,   1,    11,    'J', { 21,   8},
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_HURT_BY_FROST | DEFENSE_NO_SLEEP,
@@ -630,7 +642,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 6)} },
-    { "Silver Jelly",                  5,    18,    99,      2,   1,    11,    'J', { 11,   8},
+    { "Silver Jelly",                  5,    18,    99,      2,   1,    11,    'J', { 15,   8},
       MOVE_NEVER_MOVES,
       casts_1_in(15) | SPELL_DRAIN_MANA,
       DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
@@ -656,22 +668,22 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 5)} },
-    { "Red Worm mass",                 6,     6,    10,      7,  11,    10,    'w', {  4,   4},
+    { "Red Worm mass",                 6,     6,    10,      7,  11,    10,    'w', {  3,   4},
       MOVE_NORMALLY | MOVE_RANDOM_75 | MOVE_MULTIPLIES,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST | DEFENSE_HURT_BY_LIGHT,
       {blow(BLOW_FIRE, METHOD_BITE, 1, 6)} },
-    { "Giant House Fly",               6,     9,    10,     12,  16,    12,    'F', {  4,   4},
+    { "Giant House Fly",               6,     9,    10,     12,  16,    12,    'F', {  7,   4},
       MOVE_NORMALLY | MOVE_RANDOM_40,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 2)} },
-    { "Copperhead Snake",              6,    18,     1,      6,  22,    11,    'R', {  4,   6},
+    { "Copperhead Snake",              6,    18,     1,      6,  22,    10,    'R', {  8,   6},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_POISON, METHOD_BITE, 1, 4)} },
-    { "Rot Jelly",                     6,    28,    99,      2,  28,    11,    'J', { 21,   8},
+    { "Rot Jelly",                     6,    28,    99,      2,   1,    11,    'J', { 21,   8},
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
@@ -713,7 +725,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FIRE,
       {blow(BLOW_FROST, METHOD_CRAWL, 1, 4)} },
-    { "Rattlesnake",                   7,    21,     1,      6,  24,    11,    'R', {  5,   8},
+    { "Rattlesnake",                   7,    21,     1,      6,  24,    10,    'R', {  7,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_ANIMAL,
@@ -761,7 +773,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       casts_1_in(10) | SPELL_TELEPORT_SHORT,
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 5), blow(BLOW_STEAL_MONEY, METHOD_TOUCH, 0, 0)} },
-    { "Giant Green Fly",               8,    14,    10,     12,  18,    12,    'F', {  3,   8},
+    { "Giant Green Fly",               8,    14,    10,     12,  18,    12,    'F', {  5,   8},
       MOVE_NORMALLY | MOVE_RANDOM_40,
       NO_SPELLS,
       DEFENSE_ANIMAL,
@@ -771,7 +783,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 6)} },
-    { "Green Mold",                    8,    37,     0,      2,   9,    11,    'm', { 19,   8},
+    { "Green Mold",                    8,    37,     0,      2,   9,    11,    'm', { 18,   8},
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
@@ -824,8 +836,8 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_LIGHT | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 6)} },
-    { "Clear Yeek",                    9,    14,    10,     18,  18,    11,    'y', {  7,   6},
-      MOVE_NORMALLY | MOVE_INVISIBLE | MOVE_CARRIES_GOLD | MOVE_DROP_60,
+    { "Clear Yeek",                    9,    14,    10,     18,  18,    11,    'y', {  6,   6},
+      MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 5)} },
@@ -840,7 +852,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 6), blow(BLOW_FIRE, METHOD_STING, 1, 6)} },
-    { "King Cobra",                   10,    35,     1,      8,  34,    11,    'R', {  7,   8},
+    { "King Cobra",                   10,    35,     1,      8,  34,    10,    'R', {  7,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_ANIMAL,
@@ -850,12 +862,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_SPORES, 1, 1)} },
-    { "Giant White Tick",             10,    40,    20,     12,  40,    10,    't', { 11,   8},
+    { "Giant White Tick",             10,    40,    20,     12,  31,    10,    't', { 10,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FIRE,
       {blow(BLOW_POISON, METHOD_BITE, 2, 6)} },
-    { "Hairy Mold",                   10,    57,     0,      2,  10,    11,    'm', { 15,   8},
+    { "Hairy Mold",                   10,    57,     0,      2,  10,    11,    'm', { 16,   8},
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
@@ -870,7 +882,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 2, 4), blow(BLOW_ATTACK, METHOD_STING, 1, 4)} },
-    { "Creeping Gold Coins",          10,    44,    10,      4,  38,    10,    '$', { 17,   8},
+    { "Creeping Gold Coins",          10,    44,    10,      4,  38,    10,    '$', { 14,   8},
       MOVE_NORMALLY | MOVE_CARRIES_GOLD | MOVE_DROP_90 | MOVE_DROP_1D2,
       NO_SPELLS,
       DEFENSE_HURT_BY_ACID | DEFENSE_NO_SLEEP,
@@ -897,7 +909,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_HURT_BY_LIGHT | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 10), blow(BLOW_ATTACK, METHOD_HIT, 1, 10)} },
-    { "Vorpal Bunny",                 11,    43,    10,     20,  18,    12,    'r', {  2,   5},
+    { "Vorpal Bunny",                 11,    43,    10,     20,  18,    12,    'r', {  5,   5},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
@@ -913,7 +925,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 12)} },
-    { "Black Mamba",                  11,    43,     1,     10,  33,    12,    'R', {  9,   8},
+    { "Black Mamba",                  11,    43,     1,     10,  33,    10,    'R', { 12,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_ANIMAL,
@@ -924,24 +936,24 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       casts_1_in(11) | SPELL_DRAIN_MANA,
       DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
       {blow(BLOW_LOSE_EXPERIENCE, METHOD_TOUCH, 1, 5)} },
-    { "Master Yeek",                  12,    33,    10,     18,  21,    11,    'y', { 12,   8},
+    { "Master Yeek",                  12,    33,    10,     18,  21,    11,    'y', {  7,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       casts_1_in(4) | SPELL_TELEPORT_SHORT | SPELL_TELEPORT_LONG | SPELL_SUMMON_MONSTER |
           SPELL_SLOW,
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 8)} },
-    { "Priest",                       12,    78,    40,     20,  21,    11,    'p', { 12,   8},
+    { "Priest",                       12,    78,    40,     20,  21,    11,    'p', {  8,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90,
       casts_1_in(3) | SPELL_CAUSE_SERIOUS_WOUNDS | SPELL_CONFUSE | SPELL_TERRIFY |
           SPELL_SUMMON_MONSTER,
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 3), blow(BLOW_ATTACK, METHOD_HIT, 2, 3)} },
     { "Giant Clear Ant",              12,    52,    60,     10,  24,    11,    'a', {  8,   8},
-      MOVE_NORMALLY | MOVE_INVISIBLE,
+      MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 2, 4)} },
-    { "Air Spirit",                   12,    65,    20,     12,  38,    12,    'E', {  9,   8},
+    { "Air Spirit",                   12,    65,    20,     12,  38,    11,    'E', {  9,   8},
       MOVE_NORMALLY | MOVE_RANDOM_40 | MOVE_INVISIBLE,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
@@ -956,7 +968,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_FIRE | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 8), blow(BLOW_ATTACK, METHOD_HIT, 1, 8)} },
-    { "Moaning Spirit",               12,    85,    10,     14,  19,    12,    'G', {  7,   8},
+    { "Moaning Spirit",               12,    85,    10,     14,  19,    11,    'G', {  6,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
           MOVE_CARRIES_GOLD | MOVE_DROP_60,
       casts_1_in(15) | SPELL_TELEPORT_LONG | SPELL_TERRIFY,
@@ -1005,7 +1017,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 2)} },
-    { "Killer Green Beetle",          14,    84,    30,     10,  42,    11,    'K', { 14,   8},
+    { "Killer Green Beetle",          14,    84,    30,     10,  39,    11,    'K', { 14,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL,
@@ -1015,7 +1027,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 2)} },
-    { "Giant White Dragon Fly",       14,    56,    50,     12,  21,    12,    'F', {  4,   8},
+    { "Giant White Dragon Fly",       14,    56,    50,     12,  21,    12,    'F', {  5,   8},
       MOVE_NORMALLY | MOVE_RANDOM_40,
       casts_1_in(10) | SPELL_BREATHE_FROST,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FIRE,
@@ -1031,7 +1043,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 6), blow(BLOW_ATTACK, METHOD_HIT, 2, 6)} },
-    { "Flesh Golem",                  14,    84,    10,     12,  42,    11,    'g', { 11,   8},
+    { "Flesh Golem",                  14,    84,    10,     12,  42,    10,    'g', { 11,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_HURT_BY_FIRE | DEFENSE_NO_SLEEP | DEFENSE_MAX_HIT_POINTS,
@@ -1059,11 +1071,11 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 10)} },
-    { "Giant Clear Centipede",        15,   100,    30,     10,  30,    11,    'c', {  9,   8},
+    { "Giant Clear Centipede",        15,   100,    30,     10,  30,    11,    'c', { 10,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE,
       NO_SPELLS,
       DEFENSE_ANIMAL,
-      {blow(BLOW_ATTACK, METHOD_BITE, 2, 5), blow(BLOW_ATTACK, METHOD_STING, 2, 5)} },
+      {blow(BLOW_ATTACK, METHOD_BITE, 1, 5), blow(BLOW_ATTACK, METHOD_STING, 2, 5)} },
     { "Giant Yellow Tick",            15,   100,    20,     12,  41,    10,    't', { 16,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
@@ -1086,7 +1098,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_HURT_BY_ROCK_REMOVER | DEFENSE_NO_SLEEP | DEFENSE_MAX_HIT_POINTS,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 8), blow(BLOW_ATTACK, METHOD_HIT, 2, 8)} },
-    { "Huge White Bat",               16,    78,    30,     12,  29,    12,    'b', {  5,   8},
+    { "Huge White Bat",               16,    78,    30,     12,  29,    12,    'b', {  6,   8},
       MOVE_NORMALLY | MOVE_RANDOM_75,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
@@ -1139,7 +1151,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_POISON, METHOD_BITE, 1, 3)} },
     { "Quasit",                       17,   183,    20,     20,  33,    11,    'q', { 13,   8},
-      MOVE_NORMALLY | MOVE_INVISIBLE | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD |
+      MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD |
           MOVE_DROP_60 | MOVE_DROP_90,
       casts_1_in(10) | SPELL_TELEPORT_SHORT | SPELL_TELEPORT_LONG | SPELL_TELEPORT_TO |
           SPELL_BLIND | SPELL_CONFUSE | SPELL_TERRIFY,
@@ -1153,7 +1165,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 10), blow(BLOW_ATTACK, METHOD_HIT, 1, 10),
        blow(BLOW_ATTACK, METHOD_BITE, 1, 6)} },
     // level 18: rows 161-167
-    { "Water Spirit",                 18,   177,    20,     12,  31,    12,    'E', { 12,   8},
+    { "Water Spirit",                 18,   177,    20,     12,  31,    12,    'E', { 14,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_HURT_BY_FROST | DEFENSE_NO_SLEEP,
@@ -1168,7 +1180,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_HURT_BY_ROCK_REMOVER | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 10), blow(BLOW_ATTACK, METHOD_HIT, 1, 10)} },
-    { "Fire Spirit",                  18,   177,    20,     12,  31,    12,    'E', { 12,   8},
+    { "Fire Spirit",                  18,   177,    20,     12,  31,    12,    'E', { 14,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_HURT_BY_FROST | DEFENSE_NO_SLEEP | DEFENSE_WARM_BLOODED,
@@ -1184,18 +1196,18 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_HURT_BY_ROCK_REMOVER | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 3, 8), blow(BLOW_ATTACK, METHOD_HIT, 3, 8)} },
-    { "Stone Golem",                  18,   159,    10,     12,  69,    10,    'g', { 19,   8},
+    { "Stone Golem",                  18,   159,    10,     12,  50,    10,    'g', { 18,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_HURT_BY_ROCK_REMOVER | DEFENSE_NO_SLEEP | DEFENSE_MAX_HIT_POINTS,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 10), blow(BLOW_ATTACK, METHOD_HIT, 2, 10)} },
     // level 19: rows 168-173
-    { "Grey Ooze",                    19,   102,     1,     12,  16,    10,    'O', {  9,   8},
+    { "Grey Ooze",                    19,   102,     1,     12,  16,    10,    'O', { 12,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
       {blow(BLOW_CORRODE, METHOD_CRAWL, 2, 6)} },
-    { "Disenchanter Ooze",            19,   102,     1,     12,  13,    10,    'O', {  9,   8},
+    { "Disenchanter Ooze",            19,   102,     1,     12,  13,    10,    'O', { 12,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
@@ -1205,17 +1217,17 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_POISON, METHOD_BITE, 2, 6)} },
-    { "Mummified Kobold",             19,   204,    75,     20,  39,    11,    'M', { 16,  10},
+    { "Mummified Kobold",             19,   204,    75,     20,  39,    11,    'M', { 17,  10},
       MOVE_NORMALLY | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_FIRE | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 12), blow(BLOW_ATTACK, METHOD_HIT, 1, 12)} },
-    { "Killer Black Beetle",          19,   184,    30,     10,  56,    11,    'K', { 13,   8},
+    { "Killer Black Beetle",          19,   184,    30,     10,  49,    11,    'K', { 14,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 4, 6)} },
-    { "Red Mold",                     19,   265,     0,      2,  16,    11,    'm', { 28,   8},
+    { "Red Mold",                     19,   265,     0,      2,  16,    11,    'm', { 37,   8},
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_HURT_BY_FROST | DEFENSE_NO_SLEEP,
@@ -1226,7 +1238,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       casts_1_in(7) | SPELL_TELEPORT_SHORT | SPELL_SUMMON_MONSTER,
       DEFENSE_NO_SLEEP | DEFENSE_MAX_HIT_POINTS,
       {} },
-    { "Giant Red Bat",                20,   140,    30,     12,  34,    12,    'b', {  9,   8},
+    { "Giant Red Bat",                20,   140,    30,     12,  34,    12,    'b', { 12,   8},
       MOVE_NORMALLY | MOVE_RANDOM_75,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST | DEFENSE_WARM_BLOODED,
@@ -1242,39 +1254,39 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_LIGHTNING, METHOD_HIT, 3, 8), blow(BLOW_LIGHTNING, METHOD_HIT, 3, 8)} },
-    { "Black Dragon Bat",             20,   164,    50,     12,  34,    12,    'b', {  7,   8},
+    { "Black Dragon Bat",             20,   164,    50,     12,  34,    12,    'b', { 12,   8},
       MOVE_NORMALLY | MOVE_RANDOM_75,
       casts_1_in(4) | SPELL_BREATHE_ACID,
       DEFENSE_ANIMAL,
       {blow(BLOW_ACID, METHOD_BITE, 1, 4)} },
     // level 21: rows 179-183
-    { "Blue Dragon Bat",              21,   187,    50,     12,  35,    12,    'b', {  7,   8},
+    { "Blue Dragon Bat",              21,   187,    50,     12,  35,    12,    'b', {  8,   8},
       MOVE_NORMALLY | MOVE_RANDOM_75,
       casts_1_in(4) | SPELL_BREATHE_LIGHTNING,
       DEFENSE_ANIMAL,
       {blow(BLOW_LIGHTNING, METHOD_BITE, 1, 5)} },
-    { "Mummified Orc",                21,   267,    75,     20,  42,    11,    'M', { 18,  10},
+    { "Mummified Orc",                21,   267,    75,     20,  42,    11,    'M', { 20,  10},
       MOVE_NORMALLY | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90,
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_FIRE | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 8), blow(BLOW_ATTACK, METHOD_HIT, 2, 8)} },
-    { "Killer Boring Beetle",         21,   240,    30,     10,  56,    11,    'K', { 20,   8},
+    { "Killer Boring Beetle",         21,   240,    30,     10,  53,    11,    'K', { 20,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 4, 8)} },
-    { "Killer Stag Beetle",           21,   240,    30,     10,  60,    11,    'K', { 20,  10},
+    { "Killer Stag Beetle",           21,   240,    30,     10,  53,    11,    'K', { 20,  10},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_CLAW, 1, 12), blow(BLOW_ATTACK, METHOD_BITE, 3, 8)} },
-    { "Black Mold",                   21,   347,     0,      2,  49,    11,    'm', { 22,   8},
+    { "Black Mold",                   21,   347,     0,      2,  18,    11,    'm', { 42,   8},
       MOVE_NEVER_MOVES | MOVE_MOLD,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 6), blow(BLOW_ATTACK, METHOD_HIT, 2, 6)} },
     // level 22: rows 184-188
-    { "Iron Golem",                   22,   273,    10,     12,  81,    10,    'g', { 30,   8},
+    { "Iron Golem",                   22,   273,    10,     12,  59,    10,    'g', { 24,   8},
       MOVE_NORMALLY,
       casts_1_in(7) | SPELL_SLOW,
       DEFENSE_HURT_BY_ACID | DEFENSE_NO_SLEEP | DEFENSE_MAX_HIT_POINTS,
@@ -1284,12 +1296,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_CLAW, 1, 8), blow(BLOW_POISON, METHOD_STING, 2, 5)} },
-    { "Green Ooze",                   22,    91,     1,     12,  15,    10,    'O', {  5,   4},
+    { "Green Ooze",                   22,    91,     1,     12,  15,    10,    'O', { 27,   4},
       MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
       {blow(BLOW_ACID, METHOD_TOUCH, 1, 3)} },
-    { "Black Ooze",                   22,   152,     1,     12,   7,    10,    'O', {  8,   8},
+    { "Black Ooze",                   22,   152,     1,     12,  18,    10,    'O', { 15,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       casts_1_in(11) | SPELL_DRAIN_MANA,
       DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
@@ -1300,7 +1312,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 3, 8), blow(BLOW_ATTACK, METHOD_HIT, 3, 8)} },
     // level 23: rows 189-193
-    { "Red Dragon Bat",               23,   240,    50,     12,  38,    12,    'b', {  8,   8},
+    { "Red Dragon Bat",               23,   240,    50,     12,  38,    12,    'b', {  9,   8},
       MOVE_NORMALLY | MOVE_RANDOM_75,
       casts_1_in(4) | SPELL_BREATHE_FIRE,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST,
@@ -1315,12 +1327,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ACID, METHOD_BITE, 4, 4)} },
-    { "Crimson Mold",                 23,   445,     0,      2,  19,    11,    'm', { 28,   8},
+    { "Crimson Mold",                 23,   445,     0,      2,  19,    11,    'm', { 48,   8},
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_HURT_BY_FROST | DEFENSE_NO_SLEEP,
       {blow(BLOW_WEAKEN, METHOD_HIT, 1, 6), blow(BLOW_FIRE, METHOD_TOUCH, 2, 6)} },
-    { "Forest Wight",                 23,   411,    30,     20,  38,    11,    'W', { 20,   8},
+    { "Forest Wight",                 23,   411,    30,     20,  38,    11,    'W', { 27,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60 |
           MOVE_DROP_90,
       casts_1_in(10) | SPELL_TERRIFY | SPELL_DRAIN_MANA,
@@ -1338,7 +1350,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_FIRE | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 10), blow(BLOW_LOSE_CONSTITUTION, METHOD_HIT, 2, 8)} },
-    { "Banshee",                      24,   424,    10,     12,  39,    12,    'G', { 12,   8},
+    { "Banshee",                      24,   424,    10,     12,  39,    11,    'G', { 12,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
           MOVE_CARRIES_GOLD | MOVE_DROP_60,
       casts_1_in(15) | SPELL_TELEPORT_LONG | SPELL_DRAIN_MANA,
@@ -1356,12 +1368,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_POISON, METHOD_BITE, 2, 6), blow(BLOW_ATTACK, METHOD_STING, 3, 4)} },
     // level 25: rows 199-203
-    { "Killer Red Beetle",            25,   389,    30,     10,  61,    11,    'K', { 19,   8},
+    { "Killer Red Beetle",            25,   389,    30,     10,  61,    11,    'K', { 21,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_WEAKEN, METHOD_BITE, 4, 4)} },
-    { "Wooden Mold",                  25,   562,     0,      2,  49,    11,    'm', { 32,   8},
+    { "Wooden Mold",                  25,   562,     0,      2,  20,    11,    'm', { 55,   8},
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_HURT_BY_FIRE | DEFENSE_NO_SLEEP,
@@ -1382,12 +1394,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_DISENCHANT, METHOD_BITE, 1, 4)} },
     // level 26: rows 204-208
-    { "Giant Fire Tick",              26,   434,    20,     12,  63,    10,    't', { 17,   8},
+    { "Giant Fire Tick",              26,   434,    20,     12,  63,    10,    't', { 22,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST,
       {blow(BLOW_FIRE, METHOD_BITE, 3, 6)} },
-    { "White Wraith",                 26,   627,    20,     20,  46,    11,    'W', { 27,   8},
+    { "White Wraith",                 26,   627,    20,     20,  46,    11,    'W', { 33,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90 |
           MOVE_DROP_1D2,
       casts_1_in(8) | SPELL_CAUSE_LIGHT_WOUNDS | SPELL_TERRIFY | SPELL_DRAIN_MANA,
@@ -1399,19 +1411,19 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_CLAW, 1, 10), blow(BLOW_POISON, METHOD_STING, 2, 5)} },
-    { "Clear Ooze",                   26,   145,     1,     12,  21,    10,    'O', { 10,   8},
+    { "Clear Ooze",                   26,   145,     1,     12,  21,    10,    'O', { 19,   8},
       MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD |
           MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_TOUCH, 1, 8)} },
-    { "Killer Fire Beetle",           26,   434,    30,     10,  63,    11,    'K', { 17,   8},
+    { "Killer Fire Beetle",           26,   434,    30,     10,  63,    11,    'K', { 22,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST,
       {blow(BLOW_ATTACK, METHOD_BITE, 3, 4), blow(BLOW_FIRE, METHOD_SPIT, 4, 5)} },
     // level 27: rows 209-213
-    { "Vampire",                      27,   751,    20,     20,  52,    11,    'V', { 23,  10},
+    { "Vampire",                      27,   751,    20,     20,  52,    11,    'V', { 28,  10},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90 |
           MOVE_DROP_1D2,
       casts_1_in(9) | SPELL_TELEPORT_TO | SPELL_CAUSE_SERIOUS_WOUNDS | SPELL_PARALYSE |
@@ -1424,7 +1436,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       casts_1_in(9) | SPELL_BREATHE_FIRE,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST,
       {blow(BLOW_FIRE, METHOD_BITE, 1, 6)} },
-    { "Shimmering Mold",              27,   698,     0,      2,  22,    11,    'm', { 32,   8},
+    { "Shimmering Mold",              27,   698,     0,      2,  22,    11,    'm', { 61,   8},
       MOVE_NEVER_MOVES | MOVE_MOLD,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
@@ -1435,7 +1447,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 5, 5), blow(BLOW_ATTACK, METHOD_HIT, 5, 5),
        blow(BLOW_TERRIFY, METHOD_HIT, 3, 8)} },
-    { "Mage",                         27,   751,    10,     20,  30,    11,    'p', { 14,   8},
+    { "Mage",                         27,   751,    10,     20,  30,    11,    'p', { 16,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90 |
           MOVE_DROP_1D2,
       casts_1_in(3) | SPELL_TELEPORT_SHORT | SPELL_TELEPORT_LONG | SPELL_TELEPORT_TO | SPELL_BLIND |
@@ -1443,7 +1455,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 5), blow(BLOW_ATTACK, METHOD_HIT, 2, 5)} },
     // level 28: rows 214-218
-    { "Ice Troll",                    28,   654,    40,     20,  53,    11,    'T', { 31,  10},
+    { "Ice Troll",                    28,   654,    40,     20,  53,    11,    'T', { 39,  10},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_HURT_BY_FIRE | DEFENSE_HURT_BY_LIGHT | DEFENSE_WARM_BLOODED,
@@ -1477,12 +1489,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       {blow(BLOW_ATTACK, METHOD_CLAW, 1, 8), blow(BLOW_ATTACK, METHOD_CLAW, 1, 8),
        blow(BLOW_ATTACK, METHOD_BITE, 2, 8)} },
     // level 29: rows 219-223
-    { "Giant Fire Bat",               29,   394,    30,     12,  46,    12,    'b', { 12,   8},
+    { "Giant Fire Bat",               29,   394,    30,     12,  46,    12,    'b', { 13,   8},
       MOVE_NORMALLY | MOVE_RANDOM_75,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FROST | DEFENSE_WARM_BLOODED,
       {blow(BLOW_FIRE, METHOD_BITE, 3, 6), blow(BLOW_ATTACK, METHOD_CLAW, 1, 4)} },
-    { "Giant Glowing Rat",            29,   394,    20,      8,  37,    11,    'r', { 12,   8},
+    { "Giant Glowing Rat",            29,   394,    20,      8,  37,    11,    'r', { 13,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
@@ -1493,7 +1505,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 6), blow(BLOW_ATTACK, METHOD_HIT, 1, 6),
        blow(BLOW_ATTACK, METHOD_BITE, 3, 4)} },
-    { "Giant Lightning Bat",          29,   394,    30,     12,  46,    12,    'b', { 12,   8},
+    { "Giant Lightning Bat",          29,   394,    30,     12,  46,    12,    'b', { 22,   8},
       MOVE_NORMALLY | MOVE_RANDOM_75,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_WARM_BLOODED,
@@ -1504,14 +1516,14 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_LIGHTNING, METHOD_BITE, 5, 5)} },
     // level 30: rows 224-228
-    { "Grave Wight",                  30,   869,    30,     20,  47,    11,    'W', { 29,   8},
+    { "Grave Wight",                  30,   869,    30,     20,  47,    11,    'W', { 41,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60 |
           MOVE_DROP_90,
       casts_1_in(8) | SPELL_CAUSE_SERIOUS_WOUNDS | SPELL_TERRIFY | SPELL_SLOW,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 7), blow(BLOW_ATTACK, METHOD_HIT, 1, 7),
        blow(BLOW_LOSE_EXPERIENCE, METHOD_TOUCH, 1, 10)} },
-    { "Killer Slicer Beetle",         30,   652,    30,     10,  70,    11,    'K', { 21,   8},
+    { "Killer Slicer Beetle",         30,   652,    30,     10,  70,    11,    'K', { 28,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL,
@@ -1521,7 +1533,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_FIRE,
       {blow(BLOW_FROST, METHOD_BITE, 3, 8)} },
-    { "Ghost",                        30,  1086,    10,     14,  47,    12,    'G', { 21,   8},
+    { "Ghost",                        30,  1086,    10,     14,  47,    11,    'G', { 21,   8},
       MOVE_NORMALLY | MOVE_RANDOM_40 | MOVE_INVISIBLE | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
           MOVE_CARRIES_GOLD | MOVE_DROP_60 | MOVE_DROP_90,
       casts_1_in(15) | SPELL_PARALYSE | SPELL_BLIND | SPELL_DRAIN_MANA,
@@ -1562,12 +1574,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 4, 8), blow(BLOW_POISON, METHOD_STING, 3, 6)} },
     // level 32: rows 234-238
-    { "Ninja",                        32,  1045,    10,     20,  60,    12,    'p', { 23,   8},
+    { "Ninja",                        32,  1045,    10,     20,  60,    12,    'p', { 40,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_WARM_BLOODED,
       {blow(BLOW_POISON, METHOD_HIT, 3, 4), blow(BLOW_PARALYSE, METHOD_HIT, 3, 4)} },
-    { "Barrow Wight",                 32,  1045,    30,     20,  50,    11,    'W', { 37,   8},
+    { "Barrow Wight",                 32,  1045,    30,     20,  50,    11,    'W', { 45,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60 |
           MOVE_DROP_90,
       casts_1_in(8) | SPELL_CAUSE_SERIOUS_WOUNDS | SPELL_PARALYSE | SPELL_TERRIFY,
@@ -1592,14 +1604,14 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_HURT_BY_FROST | DEFENSE_NO_SLEEP | DEFENSE_WARM_BLOODED,
       {blow(BLOW_FIRE, METHOD_HIT, 4, 6), blow(BLOW_FIRE, METHOD_HIT, 4, 6)} },
     // level 33: rows 239-243
-    { "Lich",                         33,  1713,    20,     20,  61,    11,    'L', { 32,  10},
+    { "Lich",                         33,  1713,    20,     20,  61,    11,    'L', { 39,  10},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_1D2 |
           MOVE_DROP_2D2,
       casts_1_in(4) | SPELL_TELEPORT_SHORT | SPELL_TELEPORT_TO | SPELL_PARALYSE | SPELL_BLIND |
           SPELL_SLOW | SPELL_DRAIN_MANA,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
       {blow(BLOW_LOSE_EXPERIENCE, METHOD_TOUCH, 2, 8), blow(BLOW_LOSE_INTELLIGENCE, METHOD_TOUCH, 2, 8)} },
-    { "Master Vampire",               33,  1523,    20,     20,  61,    11,    'V', { 36,  10},
+    { "Master Vampire",               33,  1523,    20,     20,  61,    11,    'V', { 39,  10},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90 |
           MOVE_DROP_1D2,
       casts_1_in(7) | SPELL_TELEPORT_TO | SPELL_CAUSE_SERIOUS_WOUNDS | SPELL_PARALYSE |
@@ -1607,8 +1619,8 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
       {blow(BLOW_ATTACK, METHOD_HIT, 1, 12), blow(BLOW_ATTACK, METHOD_HIT, 1, 12),
        blow(BLOW_LOSE_EXPERIENCE, METHOD_BITE, 3, 6)} },
-    { "Spirit Troll",                 33,  1047,    40,     20,  61,    11,    'T', { 40,  10},
-      MOVE_NORMALLY | MOVE_INVISIBLE | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
+    { "Spirit Troll",                 33,  1047,    40,     20,  61,    11,    'T', { 51,  10},
+      MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
           MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
@@ -1676,7 +1688,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 2, 10), blow(BLOW_ATTACK, METHOD_BITE, 2, 10)} },
-    { "Grey Wraith",                  35,  1467,    20,     20,  59,    11,    'W', { 48,   8},
+    { "Grey Wraith",                  35,  1467,    20,     20,  59,    11,    'W', { 52,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90 |
           MOVE_DROP_1D2,
       casts_1_in(7) | SPELL_CAUSE_SERIOUS_WOUNDS | SPELL_PARALYSE | SPELL_TERRIFY,
@@ -1777,12 +1789,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       {blow(BLOW_ATTACK, METHOD_HIT, 2, 8), blow(BLOW_ABSORB_LIGHT, METHOD_TOUCH, 1, 10),
        blow(BLOW_LOSE_EXPERIENCE, METHOD_TOUCH, 4, 6)} },
     { "Nether Wraith",                38,  2292,    20,     20,  63,    11,    'W', { 61,   8},
-      MOVE_NORMALLY | MOVE_INVISIBLE | MOVE_OPENS_DOORS | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
+      MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_OPENS_DOORS | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
           MOVE_CARRIES_GOLD | MOVE_DROP_90 | MOVE_DROP_1D2,
       casts_1_in(4) | SPELL_TELEPORT_LONG | SPELL_BLIND | SPELL_CONFUSE | SPELL_TERRIFY |
           SPELL_SUMMON_UNDEAD | SPELL_DRAIN_MANA,
       DEFENSE_EVIL | DEFENSE_UNDEAD | DEFENSE_HURT_BY_LIGHT | DEFENSE_NO_SLEEP,
-      {blow(BLOW_ATTACK, METHOD_HIT, 2, 6), blow(BLOW_ATTACK, METHOD_HIT, 2, 6),
+      {blow(BLOW_ATTACK, METHOD_HIT, 1, 6), blow(BLOW_ATTACK, METHOD_HIT, 1, 6),
        blow(BLOW_LOSE_EXPERIENCE, METHOD_TOUCH, 5, 6)} },
     { "Sorcerer",                     38,  2579,    10,     20,  46,    11,    'p', { 43,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_90 |
@@ -1813,12 +1825,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_DRAGON | DEFENSE_EVIL | DEFENSE_NO_SLEEP | DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_CLAW, 2, 10), blow(BLOW_ATTACK, METHOD_CLAW, 2, 10),
        blow(BLOW_ATTACK, METHOD_BITE, 4, 10)} },
-    { "Crystal Ooze",                 39,   464,     1,     12,  88,    10,    'O', { 95,   8},
+    { "Crystal Ooze",                 39,   464,     1,     12,  29,    10,    'O', { 62,   8},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_HURT_BY_ROCK_REMOVER | DEFENSE_NO_SLEEP,
       {blow(BLOW_ACID, METHOD_TOUCH, 4, 6)} },
-    { "Disenchanter Worm",            39,   773,    10,      8,  47,    11,    'w', { 32,   8},
+    { "Disenchanter Worm",            39,   773,    10,      8,  47,    11,    'w', { 46,   8},
       MOVE_NORMALLY | MOVE_RANDOM_40,
       NO_SPELLS,
       DEFENSE_ANIMAL | DEFENSE_HURT_BY_ROCK_REMOVER,
@@ -1837,8 +1849,8 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
           DEFENSE_WARM_BLOODED,
       {blow(BLOW_ATTACK, METHOD_CLAW, 2, 10), blow(BLOW_ATTACK, METHOD_CLAW, 2, 10),
        blow(BLOW_ATTACK, METHOD_BITE, 4, 10)} },
-    { "Death Quasit",                 40,  2662,     0,     20,  78,    12,    'q', { 53,   8},
-      MOVE_NORMALLY | MOVE_INVISIBLE | MOVE_OPENS_DOORS | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
+    { "Death Quasit",                 40,  2662,     0,     20,  78,    11,    'q', { 53,   8},
+      MOVE_NORMALLY | MOVE_RANDOM_20 | MOVE_INVISIBLE | MOVE_OPENS_DOORS | MOVE_PASSES_WALLS | MOVE_CARRIES_OBJECTS |
           MOVE_CARRIES_GOLD | MOVE_DROP_60 | MOVE_DROP_90,
       casts_1_in(3) | SPELL_TELEPORT_SHORT | SPELL_TELEPORT_LONG | SPELL_TELEPORT_TO | SPELL_BLIND |
           SPELL_CONFUSE | SPELL_TERRIFY | SPELL_SUMMON_MONSTER | SPELL_BREATHE_FIRE,
@@ -1855,7 +1867,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
           DEFENSE_MAX_HIT_POINTS,
       {blow(BLOW_LOSE_EXPERIENCE, METHOD_TOUCH, 3, 10), blow(BLOW_LOSE_INTELLIGENCE, METHOD_TOUCH, 3, 10),
        blow(BLOW_ATTACK, METHOD_HIT, 3, 10)} },
-    { "Ancient Multi-Hued Dragon",    40,  3661,    80,     20,  90,    11,    'D', {110,  12},
+    { "Ancient Multi-Hued Dragon",    40,  3661,    80,     20,  90,    11,    'D', { 110,  12},
       MOVE_NORMALLY | MOVE_KILLS_WEAKER | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60 |
           MOVE_DROP_90 | MOVE_DROP_4D2,
       casts_1_in(4) | SPELL_BLIND | SPELL_CONFUSE | SPELL_TERRIFY | SPELL_BREATHE_LIGHTNING |

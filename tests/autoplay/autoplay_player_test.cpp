@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "actions/play_level.h"
+#include "console/message_line.h"
 #include "data/monster_kinds.h"
 #include "dungeon/player_record.h"
 #include "play_commands.h"
 #include "autoplay_game.h"
 #include "report_bookkeeping.h"
+#include "shopping.h"
+#include "stores/store_stock.h"
 #include "data/item_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/turn_state.h"
@@ -22,9 +25,13 @@
 #include "items/inventory.h"
 #include "items/item_pool.h"
 #include "monsters/monster_checks.h"
+#include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
+#include "monsters/monster_turn.h"
 #include "platform/headless.h"
 #include "player/character_state.h"
+#include "player/player_stats.h"
+#include "player/spell_learning.h"
 
 namespace {
 
@@ -49,17 +56,25 @@ struct AutoplayPlayer : play_test {
         play_drawn_level(turns);
     }
 
-    static void play_drawn_level(int32_t turns = 2000) {
+    // The observer sees every turn after the player has (a test's own watch calls the player's).
+    static void play_drawn_level(int32_t turns = 2000, void (*observer)() = autoplay_after_turn) {
         autoplay_settings settings;
         settings.turn_limit = turn_state.game_turn + turns;
         autoplay_start(settings);
         headless_keys_arrive_when_read = true;
         headless_key_source = autoplay_next_key;
-        turn_loop_state.turn_observer = autoplay_after_turn;
+        turn_loop_state.turn_observer = observer;
         run_turn_loop();
     }
 
     static bool went_down() { return dungeon.level == 2 && turn_state.level_done && !character.dead; }
+
+    // The big lit room with all of it in view, as from its doorway.
+    static void enter_the_lit_room() {
+        enter_drawn_level(big_lit_room);
+        for (int y = 10; y < 21; ++y)
+            for (int x = 10; x < 51; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    }
 };
 
 TEST_F(AutoplayPlayer, FindsTheStairsDownTheDarkCorridorsAndTakesThem) {
@@ -87,12 +102,67 @@ TEST_F(AutoplayPlayer, OpensTheDoorAndDigsThroughTheRubbleInItsWay) {
     EXPECT_EQ(item_tval_at(11, 17), TV_NOTHING) << "the rubble is cleared";
 }
 
+// Rubble the player cannot clear, it goes round: bare hands make no progress in it, and a
+// weapon too heavy to swing digs at it in vain until the player gives it up.
+TEST_F(AutoplayPlayer, GoesRoundRubbleItCannotClear) {
+    struct rubble_case {
+        const char* with;
+        int weapon; // kind wielded, or -1
+        int32_t turns; // it gets to the stairs within
+    };
+    const rubble_case cases[] = {
+        {"bare hands", -1, 60},
+        {"a sword too heavy", KIND_LONGSWORD, 600},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.weapon >= 0) {
+            player.current_stats[STAT_STR] = player.effective_stats[STAT_STR] = 3;
+            wear_new_item(c.weapon);
+            recalculate_bonuses();
+        }
+        draw_level({
+            "#########",
+            "#@..:..>#",
+            "#.#####.#",
+            "#.#####.#",
+            "#.#####.#",
+            "#.......#",
+            "#########",
+        });
+        for (int y = 10; y < 17; ++y)
+            for (int x = 10; x < 19; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+        play_drawn_level(2000);
+        EXPECT_TRUE(went_down()) << c.with << ": " << character.death_cause;
+        EXPECT_LT(turn_state.game_turn, c.turns) << c.with;
+    }
+}
+
 TEST_F(AutoplayPlayer, SearchesTheDeadEndForTheSecretDoor) {
     play({
         "#############",
         "#@.....S...>#",
         "#############",
     });
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_TRUE(message_seen("You have found a secret door."));
+}
+
+// A secret door between two rooms the player has both seen: no wall borders the unknown, so it
+// searches along the walls one stretch after another until it finds the door.
+TEST_F(AutoplayPlayer, SearchesAlongTheWallsWhenNoWayOnIsFound) {
+    draw_level({
+        "#############",
+        "#############",
+        "##@..#...>.##",
+        "##...S.....##",
+        "##...#.....##",
+        "#############",
+        "#############",
+    });
+    for (int y = 10; y < 17; ++y)
+        for (int x = 10; x < 23; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT | CELL_REMEMBERED;
+    play_drawn_level(3000);
     EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_TRUE(message_seen("You have found a secret door."));
 }
@@ -150,6 +220,47 @@ TEST_F(AutoplayPlayer, EatsWhenHungryAndRestsWhenHurt) {
     EXPECT_GE(player.current_hit_points, 16) << "rested to four fifths of its hit points at least";
 }
 
+// Something unseen got at the rations: a meal eaten now is one it cannot take.
+TEST_F(AutoplayPlayer, EatsAMealWhenSomethingGetsAtItsRations) {
+    player.satiation = 4000; // not hungry
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    print_message("It touches you.  It got at your rations!");
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(pack.slots[0].number, 4) << "one ration eaten";
+    EXPECT_GT(player.satiation, 8000);
+}
+
+// A jelly known to eat rations is not hunted, however easily it would be beaten: the player
+// keeps off the cells beside it on the way to the stairs.
+TEST_F(AutoplayPlayer, LetsBeWhatNeverMovesAndEatsTheFood) {
+    wear_new_item(KIND_MAIN_GAUCHE);
+    player.melee_skill = 200;
+    player.max_hit_points = player.current_hit_points = 500;
+    draw_level({
+        "##########",
+        "#@.......#",
+        "#........#",
+        "#........#",
+        "#...J...>#",
+        "##########",
+    });
+    for (int y = 10; y < 16; ++y)
+        for (int x = 10; x < 20; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    const int jelly = kind_named("Rot Jelly");
+    for (uint8_t& count : monster_memory[jelly].blow_counts) count = 1;
+    monster_memory[jelly].learnt_move_flags |= MOVE_NEVER_MOVES;
+    ASSERT_TRUE(put_monster(14, 14, jelly, false));
+    play_drawn_level();
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(pack.slots[0].number, 5) << "no ration eaten";
+    EXPECT_NE(monster_pool.free_index, FIRST_MONSTER_INDEX) << "the jelly was let be";
+}
+
 TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
     wear_new_item(KIND_MAIN_GAUCHE);
     player.melee_skill = 70;
@@ -178,6 +289,91 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
     play_drawn_level();
     EXPECT_TRUE(went_down()) << character.death_cause;
     EXPECT_EQ(turn_state.game_turn, 1) << "it left at once";
+}
+
+// A weapon too heavy for the character lowers the to-hit the character screen shows; the
+// other weapon is not judged better for it, and the player does not swap them back and forth.
+uint8_t weapon_seen;
+int weapon_changes;
+void count_weapon_changes() {
+    autoplay_after_turn();
+    if (pack.slots[SLOT_WEAPON].subval != weapon_seen) ++weapon_changes;
+    weapon_seen = pack.slots[SLOT_WEAPON].subval;
+}
+
+TEST_F(AutoplayPlayer, WieldsTheBetterOfTwoWeaponsOnceWhenOneIsTooHeavy) {
+    player.current_stats[STAT_STR] = player.effective_stats[STAT_STR] = 8; // a longsword is too heavy
+    player.melee_skill = 70;
+    wear_new_item(KIND_MAIN_GAUCHE);
+    carry(KIND_LONGSWORD, 1);
+    recalculate_bonuses();
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    weapon_seen = pack.slots[SLOT_WEAPON].subval;
+    weapon_changes = 0;
+    play_drawn_level(200, count_weapon_changes);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_LE(weapon_changes, 1);
+}
+
+// A fresh torch taken from a stack leaves the one burnt out to go into the pack; with the pack
+// full, what it needs no more is dropped first.
+TEST_F(AutoplayPlayer, WithAFullPackDropsWhatItNeedsNoMoreToTakeAFreshTorch) {
+    auto torch = [](int turns, int number) {
+        item_record item{};
+        copy_item_kind(item, KIND_SHOP_TORCH);
+        item.p1 = static_cast<int16_t>(turns);
+        item.number = static_cast<uint8_t>(number);
+        return item;
+    };
+    pack.slots[SLOT_LIGHT] = torch(50, 1);
+    ++pack.equipment_count;
+    carry_item(torch(4000, 2));
+    carry_item(torch(0, 1));
+    for (int n = 0; pack.count < MAX_PACK_SLOTS; ++n) carry_item(torch(1000 + 10 * n, 1));
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    }, 200);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_GT(pack.slots[SLOT_LIGHT].p1, 3900) << "a fresh torch burns";
+    EXPECT_LT(turn_state.game_turn, 25) << "at once";
+}
+
+// A nearly full pack does without a second wand of a kind: the one with fewer charges is left
+// on the floor, and not picked up again.
+TEST_F(AutoplayPlayer, FromANearlyFullPackDropsTheSecondWandOfAKind) {
+    for (int charges : {5, 2}) {
+        item_record wand{};
+        copy_item_kind(wand, KIND_WAND_OF_MAGIC_MISSILE);
+        mark_store_bought(wand); // known, charges and all
+        wand.p1 = static_cast<int16_t>(charges);
+        carry_item(wand);
+    }
+    for (int n = 0; pack.count < MAX_PACK_SLOTS - 1; ++n) {
+        item_record torch{};
+        copy_item_kind(torch, KIND_SHOP_TORCH);
+        torch.p1 = static_cast<int16_t>(1000 + 10 * n);
+        carry_item(torch);
+    }
+    play({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    int wands = 0, charges = 0;
+    for (int slot = 0; slot < pack.count; ++slot)
+        if (pack.slots[slot].tval == TV_WAND) {
+            ++wands;
+            charges = pack.slots[slot].p1;
+        }
+    EXPECT_EQ(wands, 1);
+    EXPECT_EQ(charges, 5) << "the one with more charges kept";
 }
 
 TEST_F(AutoplayPlayer, TriesUnknownPotionsScrollsAndStaffsWhenNoMonsterIsInSight) {
@@ -238,6 +434,123 @@ TEST_F(AutoplayPlayer, AimsAWandAtTheMonsterBesideIt) {
     EXPECT_LT(monster_pool.records[FIRST_MONSTER_INDEX].hp, 200);
 }
 
+// A new mage learns Magic Missile, then casts it down the corridor at the kobold that comes
+// for it, and never walks up to strike it with its dagger.
+TEST_F(AutoplayPlayer, AMageStudiesAndCastsItsBoltAtWhatComesDownTheCorridor) {
+    player.class_index = CLASS_MAGE;
+    player.current_stats[STAT_INT] = player.effective_stats[STAT_INT] = 118;
+    player.max_hit_points = player.current_hit_points = 60;
+    carry(KIND_BEGINNERS_MAGICK, 1);
+    for (uint8_t& spell : player.spell_learn_order) spell = NO_SPELL;
+    recount_spells_and_mana();
+    ASSERT_GT(player.learnable_spells, 0);
+    enter_the_lit_room();
+    ASSERT_TRUE(put_monster(15, 30, kind_named("Kobold"), false));
+    monster_record& kobold = monster_pool.records[FIRST_MONSTER_INDEX];
+    kobold.hp = 40;
+    update_monster(FIRST_MONSTER_INDEX); // in the lit room, seen
+    play_drawn_level(6);
+    EXPECT_TRUE((player.spells_learned >> 0) & 1) << "Magic Missile learnt first";
+    EXPECT_LT(player.current_mana, player.max_mana) << "cast";
+    EXPECT_TRUE(message_seen("The Magic Missile strikes the Kobold.") || message_seen("You failed to get the spell off!"));
+    EXPECT_EQ(dungeon.player_col, 30) << "it stayed in line to cast";
+    EXPECT_GT(autoplay_game_notes().spells_cast, 0);
+}
+
+// A priest hurt beside a kobold prays for its wounds to close rather than quaffing the potion
+// it keeps for when the prayer is beyond it.
+TEST_F(AutoplayPlayer, APriestHurtInAFightPraysItsWoundsClosed) {
+    player.class_index = CLASS_PRIEST;
+    player.current_stats[STAT_WIS] = player.effective_stats[STAT_WIS] = 118;
+    player.level = 5;
+    carry(KIND_BEGINNERS_HANDBOOK, 1);
+    player.spells_learned = 1u << 1; // Cure Light Wounds
+    recount_spells_and_mana();
+    player.current_mana = player.max_mana;
+    item_record potion{};
+    copy_item_kind(potion, KIND_SHOP_CURE_LIGHT_WOUNDS);
+    mark_store_bought(potion);
+    carry_item(potion);
+    player.max_hit_points = 60;
+    player.current_hit_points = 12;
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    ASSERT_TRUE(put_monster(11, 12, kind_named("Kobold"), false));
+    play_drawn_level(3);
+    EXPECT_LT(player.current_mana, player.max_mana) << "it prayed";
+    EXPECT_EQ(autoplay_game_notes().potions_quaffed, 0);
+}
+
+// A mage with no spell to cast throws a flask of oil at the kobold that stands in line with it
+// some way off, rather than walking up to it with its dagger.
+TEST_F(AutoplayPlayer, ThrowsAFlaskOfOilAtWhatStandsInLine) {
+    player.class_index = CLASS_MAGE;
+    player.melee_skill = 10;
+    player.missile_skill = 60;
+    player.max_hit_points = player.current_hit_points = 60;
+    carry(KIND_SHOP_FLASK_OF_OIL, 5);
+    enter_the_lit_room();
+    ASSERT_TRUE(put_monster(14, 30, kind_named("Kobold"), false));
+    monster_pool.records[FIRST_MONSTER_INDEX].hp = 200;
+    monster_pool.records[FIRST_MONSTER_INDEX].sleep = 0;
+    update_monster(FIRST_MONSTER_INDEX);
+
+    play_drawn_level(3);
+    EXPECT_GT(autoplay_game_notes().flasks_thrown, 0);
+    EXPECT_EQ(pack.slots[1].number, 5 - autoplay_game_notes().flasks_thrown) << "thrown from the pack";
+    EXPECT_EQ(dungeon.player_row, 10) << "it threw from where it stood";
+}
+
+// In the Temple the player buys potions that heal and leaves the rest; at the Alchemist's,
+// scrolls of phase door.
+TEST_F(AutoplayPlayer, BuysPotionsThatHealAndScrollsOfPhaseDoor) {
+    struct shop_case {
+        int shop;
+        int wanted, other;
+    };
+    const shop_case cases[] = {
+        {STORE_TEMPLE, KIND_SHOP_CURE_LIGHT_WOUNDS, item_kind_named("Boldness", TV_POTION2)},
+        {STORE_ALCHEMIST, item_kind_named("Phase Door", TV_SCROLL1), item_kind_named("Light", TV_SCROLL1)},
+    };
+    for (const auto& c : cases) {
+        stores[c.shop] = {};
+        for (int kind : {c.other, c.wanted}) {
+            store_entry& e = stores[c.shop].stock[stores[c.shop].stock_count++];
+            copy_item_kind(e.item, kind);
+            mark_store_bought(e.item);
+            e.price = -20;
+        }
+        player.gold = 500;
+        start_shopping();
+        while (next_shop_to_visit() != c.shop) end_shop_visit(next_shop_to_visit());
+        EXPECT_EQ(shop_screen_key(c.shop, "", ""), 'p') << c.shop;
+        EXPECT_EQ(shop_screen_key(c.shop, "Which item are you interested in?", ""), 'b') << "the second entry";
+    }
+}
+
+// A lantern burning low with no oil for sale: torches are the light there is.
+TEST_F(AutoplayPlayer, BuysTorchesForALanternWhenNoOilIsForSale) {
+    carry(KIND_SHOP_RATION, 15); // food enough
+    copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
+    pack.slots[SLOT_LIGHT].p1 = 500;
+    ++pack.equipment_count;
+    stores[STORE_GENERAL] = {};
+    for (int kind : {KIND_SHOP_RATION, KIND_SHOP_TORCH}) {
+        store_entry& e = stores[STORE_GENERAL].stock[stores[STORE_GENERAL].stock_count++];
+        copy_item_kind(e.item, kind);
+        mark_store_bought(e.item);
+        e.price = -2;
+    }
+    player.gold = 500;
+    start_shopping();
+    ASSERT_EQ(next_shop_to_visit(), STORE_GENERAL);
+    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "", ""), 'p');
+    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "Which item are you interested in?", ""), 'b') << "the torch";
+}
+
 } // namespace
 
 namespace {
@@ -259,13 +572,34 @@ TEST_F(AutoplayPlayer, NotesWhoAteItsMealsOncePerTurn) {
 }
 
 TEST_F(AutoplayPlayer, NotesWhoseBlowPoisonedItUntilThePoisonWearsOff) {
+    player.poison_turns = 10;
     commands_read_message("The Giant White Mouse bites you.  The King Cobra bites you.  You feel very sick.");
     ASSERT_GE(autoplay_game_notes().poisoner, 0);
     EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "King Cobra") << "the blow just before";
+    player.poison_turns = 0;
     commands_read_message("You feel better.");
     EXPECT_EQ(autoplay_game_notes().poisoner, -1);
     // an unseen biter names nobody
     commands_read_message("The King Cobra misses you.  It bites you.  You feel very sick.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+    // the blow at the end of one row, its poison at the start of the next
+    turn_state.game_turn = 200;
+    commands_read_message("The Giant White Mouse bites you.  The White Jelly touches you. -more-");
+    turn_state.game_turn = 201;
+    commands_read_message("You feel very sick.");
+    ASSERT_GE(autoplay_game_notes().poisoner, 0);
+    EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "White Jelly");
+    // a wound healed while the poison lasts: the poisoner is still known
+    player.poison_turns = 5;
+    commands_read_message("You feel better.");
+    ASSERT_GE(autoplay_game_notes().poisoner, 0);
+    EXPECT_STREQ(monster_kinds[autoplay_game_notes().poisoner].name, "White Jelly");
+    player.poison_turns = 0;
+    commands_read_message("You feel better.");
+    EXPECT_EQ(autoplay_game_notes().poisoner, -1);
+    // turns later nothing struck: the poison is the potion's, nobody's
+    turn_state.game_turn = 210;
+    commands_read_message("You feel very sick.  You have no more Potions of Poison.");
     EXPECT_EQ(autoplay_game_notes().poisoner, -1);
 }
 
@@ -297,6 +631,38 @@ TEST_F(AutoplayPlayer, BookkeepingTellsASuddenDeathFromTheHitPointsTwoTurnsBefor
         EXPECT_TRUE(result.died);
         EXPECT_EQ(result.sudden_death, c.sudden) << c.hp_two_turns_before << " then " << c.hp_last_turn;
         EXPECT_FALSE(result.died_in_town) << "killed on level " << dungeon.level;
+    }
+}
+
+// The killer's last act, as the message recall keeps it, tells a death by a breath or a spell
+// from one by blows; other monsters' acts in between are passed over.
+TEST_F(AutoplayPlayer, BookkeepingTellsTheBreathOrSpellThatKilled) {
+    struct act_case {
+        const char* older;
+        const char* newest;
+        const char* cause;
+        const char* magic;
+    };
+    const act_case cases[] = {
+        {"The Young Red Dragon breathes fire.", "", "a Young Red Dragon", "breath of fire"},
+        {"The Young Red Dragon breathes fire.", "The Kobold misses you.", "a Young Red Dragon", "breath of fire"},
+        {"The Novice Priest casts a spell.", "You feel very sick.", "a Novice Priest", "spell of wounds"},
+        {"The Young Red Dragon breathes fire.", "The Young Red Dragon bites you.", "a Young Red Dragon", ""},
+        {"It breathes gas.", "", "a Green Dragon Bat", "breath of gas"},
+        {"The Kobold hits you.", "", "a Kobold", ""},
+    };
+    for (const auto& c : cases) {
+        reset_report_bookkeeping();
+        message_line_state = {};
+        std::snprintf(message_line_state.message_history[0], MESSAGE_LENGTH, "%s", "You feel yourself slow down.");
+        std::snprintf(message_line_state.message_history[1], MESSAGE_LENGTH, "%s  %s", c.older, c.newest);
+        message_line_state.last_message = 1;
+        character.exists = 1;
+        character.dead = 1;
+        std::snprintf(character.death_cause, sizeof character.death_cause, "%s", c.cause);
+        autoplay_game_result result;
+        record_the_game_end(result);
+        EXPECT_EQ(result.death_magic, c.magic) << c.older << " / " << c.newest;
     }
 }
 

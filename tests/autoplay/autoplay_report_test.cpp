@@ -154,6 +154,37 @@ TEST(AutoplayReport, TellsEachClassItsDeathsInTheTownToTheUnseenSuddenAndStarved
     EXPECT_NE(report.find("   starvation                                  1"), std::string::npos) << report;
 }
 
+TEST(AutoplayReport, TellsTheMagicEachClassUsedAndTheSpellsAndBreathsThatKilled) {
+    std::vector<autoplay_game_result> games = {
+        game(CLASS_MAGE, 3, 5, 900, "a Kobold"),
+        game(CLASS_MAGE, 3, 5, 900, "a Young Red Dragon"),
+        game(CLASS_WARRIOR, 3, 5, 900, "a Novice Priest"),
+    };
+    games[0].notes.spells_cast = 30;
+    games[0].notes.potions_quaffed = 3;
+    games[1].notes.spells_cast = 11;
+    games[1].notes.scrolls_read = 5;
+    games[1].notes.flasks_thrown = 4;
+    games[2].notes.wands_aimed = 2;
+    games[2].notes.staffs_used = 1;
+    games[1].death_magic = "breath of fire";
+    games[2].death_magic = "spell of wounds";
+    const std::string report = autoplay_report(games, "");
+    // the average of a game: (30 + 11) / 2 spells for the mages
+    EXPECT_TRUE(has_line(report, "Mage                      20.5              1.5           2.5          0.0          0.0            2.0"))
+        << report;
+    EXPECT_TRUE(has_line(report, "Warrior                    0.0              0.0           0.0          2.0          1.0            0.0"))
+        << report;
+    EXPECT_EQ(report.find("\nPriest "), std::string::npos) << report;
+    // the cause names the breath or the spell with the kind, which it still counts for
+    EXPECT_NE(report.find("   Young Red Dragon, breath of fire            1  33%"), std::string::npos) << report;
+    EXPECT_NE(report.find("   Novice Priest, spell of wounds              1  33%"), std::string::npos) << report;
+    EXPECT_NE(report.find("   killed by a monster's spell or breath: 2 (67% of the deaths):\n"
+                          "    breath of fire 1, spell of wounds 1\n"),
+              std::string::npos)
+        << report;
+}
+
 TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     autoplay_game_result r = game(CLASS_PALADIN, 17, 21, 45123, "a 100% odd, cause");
     r.seed = 4242;
@@ -176,6 +207,13 @@ TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     r.notes.loops_broken = 3;
     r.died_in_town = true;
     r.sudden_death = true;
+    r.death_magic = "breath of fire";
+    r.notes.spells_cast = 77;
+    r.notes.potions_quaffed = 6;
+    r.notes.scrolls_read = 5;
+    r.notes.wands_aimed = 4;
+    r.notes.staffs_used = 3;
+    r.notes.flasks_thrown = 2;
     r.kills[10] = 3;
     r.notes.met[10] = true;
     r.notes.met[200] = true;
@@ -194,6 +232,9 @@ TEST(AutoplayResults, SurviveTheTripThroughTextWhole) {
     EXPECT_EQ(back.notes.loops_broken, 3);
     EXPECT_TRUE(back.died_in_town);
     EXPECT_TRUE(back.sudden_death);
+    EXPECT_EQ(back.death_magic, "breath of fire");
+    EXPECT_EQ(back.notes.spells_cast, 77);
+    EXPECT_EQ(back.notes.flasks_thrown, 2);
 
     EXPECT_FALSE(result_from_text("", back));
     EXPECT_FALSE(result_from_text("1 2 3", back)) << "cut short";

@@ -1,5 +1,6 @@
-// Going round in circles: so many commands on a few cells with nothing got close a circle;
-// anything got, or a seventh cell, starts the count again.
+// Going round in circles: so many commands on a few cells with nothing got close a circle, and
+// more commands on a wider round; anything got, or new ground past either round, starts the
+// count again.
 #include "circles.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,23 @@ TEST(Circles, FourCellsWithNothingGotCloseACircleAndTellItsCells) {
     start_circle_watch();
     const int four[] = {10, 11, 12, 11};
     EXPECT_EQ(walk(four, 4, 400), CIRCLE_COMMANDS - 1) << "closed by the 150th command";
-    int cells[CIRCLE_CELLS];
+    int cells[MOST_CIRCLE_CELLS];
     ASSERT_EQ(circle_cells(cells), 3);
     EXPECT_EQ(cells[0], 10);
     EXPECT_EQ(cells[2], 12);
+}
+
+TEST(Circles, AWiderRoundClosesAfterMoreCommands) {
+    // back and forth over twelve cells: never six for long, but the same twelve
+    start_circle_watch();
+    int round[22];
+    for (int c = 0; c < 12; ++c) round[c] = 100 + c;
+    for (int c = 12; c < 22; ++c) round[c] = 100 + 22 - c;
+    EXPECT_EQ(walk(round, 22, 2000), WIDE_CIRCLE_COMMANDS - 1);
+    int cells[MOST_CIRCLE_CELLS];
+    EXPECT_EQ(circle_cells(cells), 12);
+    // and the count starts again after it
+    EXPECT_EQ(walk(round, 22, 2000), WIDE_CIRCLE_COMMANDS - 1);
 }
 
 TEST(Circles, NewGroundOrAnythingGotStartsTheCountAgain) {

@@ -22,6 +22,9 @@
 #include "monsters/monster_memory.h"
 #include "monsters/monster_pool.h"
 #include "monsters/monster_recall.h"
+#include "dungeon/player_record.h"
+#include "items/item_pool.h"
+#include "player/spell_learning.h"
 
 namespace {
 
@@ -155,6 +158,36 @@ TEST_F(WhatThePlayerKnows, AMonsterIsAwakeOnlyOnceSeenMovingAndItsHitPointsFallW
     watch_monsters();
     EXPECT_EQ(sighting_at(13, 26), -1);
     EXPECT_NE(kind_hit_points(kind_named("Kobold")), kind_before);
+}
+
+// The spell list as browsing and casting show it: a spell learnt is cast only from a book in
+// the pack and from its level on; its failure is the list's; a book's name says its spells.
+TEST_F(WhatThePlayerKnows, TheSpellsAsTheSpellListShowsThemAndOnlyFromABookCarried) {
+    player.class_index = CLASS_MAGE;
+    player.level = 1;
+    player.spells_learned = (1u << 0) | (1u << 8); // Magic Missile, and Lightning Bolt of level 5
+    player.max_mana = 4;
+    player.current_mana = 3;
+    magic_known m = magic();
+    EXPECT_EQ(m.realm, MAGIC_REALM);
+    EXPECT_EQ(m.mana, 3);
+    EXPECT_EQ(m.max_mana, 4);
+    EXPECT_STREQ(m.spells[0].name, "Magic Missile");
+    EXPECT_TRUE(m.spells[0].learnt);
+    EXPECT_FALSE(m.spells[0].castable) << "no book in the pack";
+    item_record book{};
+    copy_item_kind(book, KIND_BEGINNERS_MAGICK);
+    carry_item(book);
+    m = magic();
+    EXPECT_TRUE(m.spells[0].castable);
+    EXPECT_EQ(m.spells[0].book_slot, 0);
+    EXPECT_EQ(m.spells[0].failure, spell_failure_chance(0));
+    EXPECT_EQ(m.spells[0].mana, 1);
+    EXPECT_FALSE(m.spells[8].castable) << "in no book carried, and above the level";
+    EXPECT_FALSE(m.spells[1].learnt);
+    EXPECT_EQ(carried(0).effects, item_kinds[KIND_BEGINNERS_MAGICK].flags);
+    player.class_index = CLASS_WARRIOR;
+    EXPECT_EQ(magic().realm, NO_REALM);
 }
 
 } // namespace

@@ -39,6 +39,100 @@ bool is_mould(const monster_kind& k) {
     return std::strcmp(k.name, "Black Mold") == 0 || std::strcmp(k.name, "Shimmering Mold") == 0;
 }
 
+// A typical kind of the level, as the rules above the table have it.
+double typical_hit_points(int level) { return 6 + 2.5 * level + level * level / 8.0; }
+double typical_armour(int level) { return 8 + 1.3 * level; }
+// What a typical kind of the level does in a turn with its blows; never below 2.
+double typical_blow_damage(int level) { return std::max(0.7 * level, 2.0); }
+
+bool named(const monster_kind& k, const char* word) { return std::strstr(k.name, word) != nullptr; }
+
+bool blows_with(const monster_kind& k, uint8_t effect) {
+    for (int slot = 0; slot < 4 && k.blows[slot] != 0; ++slot)
+        if (monster_blows[k.blows[slot]].effect == effect) return true;
+    return false;
+}
+
+// The class a kind's hit points are scaled by, and the band (times a typical kind's) they keep to.
+struct scale_band {
+    const char* what;
+    double least, most;
+};
+
+scale_band hit_point_band(const monster_kind& k) {
+    const bool breeds = has(k.move_flags, MOVE_MULTIPLIES);
+    if (named(k, "Mushroom patch")) return {"a mushroom patch", 0, 0.2};
+    if (breeds && (k.symbol == 'l' || k.symbol == 'F')) return {"a swarming insect", 0, 0.1};
+    if (breeds) return {"a breeder", 0.25, 0.35};
+    if (named(k, "Jelly")) return {"a jelly", 3, 4.5};
+    if (named(k, "Gelatinous Cube")) return {"the cube", 2, 3};
+    if (named(k, "Mold")) return {"a mould", 1.6, 2.4};
+    if (k.symbol == 'P') return {"a giant", 1.3, 1.7};
+    if (k.symbol == 'T') return {"a troll", 1.2, 1.6};
+    if (k.symbol == 'd') return named(k, "Young") ? scale_band{"a young dragon", 1.2, 1.6} : scale_band{"a mature dragon", 1.6, 2};
+    if (k.symbol == 'D') return {"an ancient dragon", 2, 2.5};
+    if (k.symbol == 'g') return {"a golem", 1.2, 1.6};
+    if (k.symbol == 'R' && blows_with(k, BLOW_BLIND)) return {"a snake that blinds", 0.6, 0.8};
+    if (k.symbol == 'R' || k.symbol == 'n') return {"a snake or naga", 1, 2};
+    if (std::strchr("GbhQ", k.symbol) != nullptr || named(k, "Dragon Fly"))
+        return {"a ghost, bat, harpy, dragon fly or quylthulg", 0.3, 0.55};
+    if (has(k.defense_flags, DEFENSE_UNDEAD)) return {"the undead", 0.9, 1.4};
+    const uint32_t frequency = k.spell_flags & SPELL_FREQUENCY_MASK;
+    if (k.symbol == 'p' && frequency != 0 && frequency <= 4) return {"a caster among the people", 0.4, 0.7};
+    if (k.symbol == 'p' && (named(k, "Hobbit") || named(k, "Gnome"))) return {"the little people", 0.2, 0.6};
+    if (k.symbol == 'p') return {"people", 0.8, 1.2};
+    if (std::strchr("acKtSAF", k.symbol) != nullptr) return {"an insect", 0.6, 1.1};
+    if (k.symbol == 'O') return {"an ooze", 0.5, 1};
+    if (k.symbol == 'r' || k.symbol == 'j' || k.symbol == 'y') return {"vermin or a yeek", 0.3, 0.6};
+    return {"any other", 0.6, 1.6};
+}
+
+// The armour class, times a typical kind's; jellies and mushroom patches have 1 in all.
+scale_band armour_band(const monster_kind& k) {
+    if (named(k, "Jelly") || named(k, "Mushroom patch")) return {"a jelly or mushroom patch", 0, 0};
+    if (k.symbol == 'R' && (blows_with(k, BLOW_BLIND) || blows_with(k, BLOW_POISON)))
+        return {"a snake that blinds or poisons", 1.3, 1.7};
+    if (k.symbol == 'R') return {"a snake", 2.2, 2.6};
+    if (k.symbol == 'n') return {"a naga", 1.8, 2.2};
+    if (k.symbol == 'g') return {"a golem", 1.5, 1.7};
+    if (k.symbol == 'K' || k.symbol == 't' || k.symbol == 'd' || k.symbol == 'D') return {"a beetle, tick or dragon", 1.25, 1.55};
+    if (named(k, "Mold") || k.symbol == 'O') return {"a mould or ooze", 0.4, 0.6};
+    if (k.symbol == 'e') return {"an eye", 0.35, 0.7};
+    return {"", 0, 1000};
+}
+
+// The rules of a kind's class and of what it is (its hit points, armour and speed, what the
+// unseen may do); returns a readable problem or "".
+std::string class_problem(int row) {
+    const monster_kind& k = monster_kinds[row];
+    if (k.level == 0 || row >= LEVELLED_MONSTER_KIND_COUNT) return "";
+    char text[160];
+    const scale_band hp = hit_point_band(k);
+    const double hit_points = average_hit_points(k) / typical_hit_points(k.level);
+    if (hit_points < hp.least - 0.005 || hit_points > hp.most + 0.005) {
+        std::snprintf(text, sizeof text, "hit points %.2f of a typical kind's, %s has %.2f-%.2f", hit_points, hp.what,
+                      hp.least, hp.most);
+        return text;
+    }
+    const scale_band ac = armour_band(k);
+    const double armour = k.armour_class / typical_armour(k.level);
+    if (ac.most == 0 ? k.armour_class != 1 : armour < ac.least - 0.005 || armour > ac.most + 0.005) {
+        std::snprintf(text, sizeof text, "armour %d (%.2f of a typical kind's), %s has %.2f-%.2f", k.armour_class, armour,
+                      ac.what, ac.least, ac.most);
+        return text;
+    }
+    const bool creeps = std::strchr("$Rnzg", k.symbol) != nullptr || named(k, "Worm mass") || k.symbol == 'O';
+    if (creeps && k.speed != 10) return "a creeping thing faster than 10";
+    // what cannot be seen is not also a steady hunter, strikes no harder than a typical kind,
+    // and does not scare the player off and outrun it too
+    if (has(k.move_flags, MOVE_INVISIBLE)) {
+        if (has(k.move_flags, MOVE_NORMALLY) && !has(k.move_flags, MOVE_RANDOM_BITS)) return "an unseen steady hunter";
+        if (blow_damage_per_turn(k) > typical_blow_damage(k.level) + 0.005) return "an unseen kind that strikes harder than a typical one";
+        if (blows_with(k, BLOW_TERRIFY) && k.speed > 11) return "an unseen kind that terrifies and is fast";
+    }
+    return "";
+}
+
 // The flag rules every kind keeps; returns a readable problem or "".
 std::string kind_problem(int row) {
     const monster_kind& k = monster_kinds[row];
@@ -91,8 +185,17 @@ std::string kind_problem(int row) {
         const monster_blow& blow = monster_blows[k.blows[slot]];
         // a breeding thief of rations would starve the player
         if (has(move, MOVE_MULTIPLIES) && blow.effect == BLOW_EAT_FOOD) return "a breeder that eats food";
-        // a new character who walks away from the town's people lives
-        if (k.level == 0 && blow.dice * blow.sides > 8) return "a town's blow above 8";
+    }
+    // a new character of the fewest hit points who walks away from the town's people lives:
+    // they hit for no more than 4 in a turn, wander as they follow, and the fighters who sleep
+    // deep notice only who comes within three steps
+    if (k.level == 0) {
+        int most = 0;
+        for (int slot = 0; slot < 4 && k.blows[slot] != 0; ++slot)
+            most += monster_blows[k.blows[slot]].dice * monster_blows[k.blows[slot]].sides;
+        if (most > 4) return "a town's blows above 4 a turn";
+        if (has(move, MOVE_NORMALLY) && !has(move, MOVE_RANDOM_BITS)) return "a town's steady hunter";
+        if (k.sleep_value >= 250 && k.notice_range > 3) return "a town's fighter that notices from afar";
     }
     return "";
 }
@@ -208,6 +311,23 @@ TEST(MonsterKinds, EveryKindKeepsTheFlagRules) {
     }
     EXPECT_GT(undead, 0);
     EXPECT_GT(breeders, 0);
+}
+
+TEST(MonsterKinds, EveryKindKeepsTheRulesOfItsClass) {
+    for (int row = 0; row < MONSTER_KIND_COUNT; ++row)
+        EXPECT_EQ(class_problem(row), "") << row << " " << monster_kinds[row].name;
+}
+
+// From level 10 on, the middle kind of a level is a match for a typical one: the deep levels are
+// not filled with what a blow or two kills.
+TEST(MonsterKinds, TheMiddleKindOfEachDeepLevelHasATypicalKindsHitPoints) {
+    for (int level = 10; level <= MAX_MONSTER_LEVEL; ++level) {
+        std::vector<double> hit_points;
+        for (int row = TOWN_MONSTER_KIND_COUNT; row < LEVELLED_MONSTER_KIND_COUNT; ++row)
+            if (monster_kinds[row].level == level) hit_points.push_back(average_hit_points(monster_kinds[row]));
+        std::sort(hit_points.begin(), hit_points.end());
+        EXPECT_GE(hit_points[hit_points.size() / 2], 0.5 * typical_hit_points(level)) << "level " << level;
+    }
 }
 
 // A name's last word names the creature ("Giant Black Ant" is an ant, "Hill Giant" a giant),

@@ -596,7 +596,8 @@ TEST_F(monster_turn_test, CrowdedLevelsStaySoundTurnAfterTurn) {
             }
         player.current_hit_points = 30000;
         bool compacted = false;
-        for (int turn = 0; turn < 300; ++turn) {
+        // three hundred turns at least, and on until the pool has been compacted
+        for (int turn = 0; turn < 300 || (!compacted && turn < 2000); ++turn) {
             monster_pool.multiplied_count = 0; // they breed on until the pool itself is full and compacts
             keyboard_state.end_of_input_count = 0;
             play_one_turn(); // the player stands still; wandering monsters, compaction
@@ -608,7 +609,7 @@ TEST_F(monster_turn_test, CrowdedLevelsStaySoundTurnAfterTurn) {
             ASSERT_EQ(dungeon.map[dungeon.player_row][dungeon.player_col].creature_slot, 1);
         }
         EXPECT_GT(monster_pool.free_index, 40) << "the breeders bred";
-        EXPECT_TRUE(compacted) << "to the pool's limit";
+        EXPECT_TRUE(compacted) << "to the pool's limit at depth " << depth;
     }
 }
 

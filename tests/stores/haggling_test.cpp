@@ -23,7 +23,7 @@ struct Haggling : store_test {
 
 // A fully known weapon worth exactly its cost to a shop.
 item_record worth(int32_t gold) {
-    item_record item = shop_item(KIND_MORNINGSTAR);
+    item_record item = shop_goods(KIND_MORNINGSTAR);
     item.cost = gold;
     return item;
 }

@@ -35,7 +35,7 @@ struct store_test : game_test {
 };
 
 // An item as a shop stocks it: made from the kind and fully known.
-inline item_record shop_item(int kind, int number = 1) {
+inline item_record shop_goods(int kind, int number = 1) {
     item_record item;
     copy_item_kind(item, kind);
     item.number = static_cast<uint8_t>(number);

@@ -35,7 +35,7 @@ std::string stock_row(char letter, const char* description, const char* price) {
 // Daggers that differ only in their known to-hit bonus, so that each has an entry.
 void stock_daggers(int s, int count) {
     for (int i = 0; i < count; ++i) {
-        item_record dagger = shop_item(KIND_MAIN_GAUCHE);
+        item_record dagger = shop_goods(KIND_MAIN_GAUCHE);
         dagger.to_hit = static_cast<int16_t>(i);
         dagger.cost = 10; // cheap enough for the shop's owner
         dagger.known_bits |= KNOWN_SHOW_HIT_DAM;
@@ -50,7 +50,7 @@ std::string description_of(const item_record& item) {
 }
 
 TEST_F(StoreScreen, TheScreenShowsOwnerStockPricesGoldAndCommands) {
-    add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 5));
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 5));
     stock_daggers(STORE_GENERAL, 1);
     stores[STORE_GENERAL].stock[1].price = 250; // fixed by an earlier purchase
     draw_store_screen(STORE_GENERAL, 0);
@@ -110,7 +110,7 @@ TEST_F(StoreScreen, BuyingTheOnlyEntryOfTheSecondPageGoesBackToTheFirst) {
 }
 
 TEST_F(StoreScreen, OneOfAStackAtABargainedPriceFixesThePriceOfTheRest) {
-    add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 5));
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 5));
     type_keys("pa5\r \x1b");
     visit_store(STORE_GENERAL);
     const store_entry& entry = stores[STORE_GENERAL].stock[0];
@@ -125,7 +125,7 @@ TEST_F(StoreScreen, OneOfAStackAtABargainedPriceFixesThePriceOfTheRest) {
 }
 
 TEST_F(StoreScreen, AFixedPriceIsChargedAsItStands) {
-    add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 5));
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 5));
     stores[STORE_GENERAL].stock[0].price = 7;
     player.effective_stats[STAT_CHR] = 3; // no charisma markup on a fixed price
     type_keys("pa \x1b");
@@ -136,7 +136,7 @@ TEST_F(StoreScreen, AFixedPriceIsChargedAsItStands) {
 }
 
 TEST_F(StoreScreen, AStackOfArrowsIsBoughtWholeAtTheStacksPrice) {
-    item_record arrows = shop_item(KIND_ARROW, 20);
+    item_record arrows = shop_goods(KIND_ARROW, 20);
     arrows.p1 = 5;
     add_to_stock(STORE_GENERAL, arrows);
     const int32_t asking = -stores[STORE_GENERAL].stock[0].price; // charisma 18 asks it as it stands
@@ -151,11 +151,11 @@ TEST_F(StoreScreen, AStackOfArrowsIsBoughtWholeAtTheStacksPrice) {
 
 TEST_F(StoreScreen, APackWithoutRoomBuysNothing) {
     for (int i = 0; i < MAX_PACK_SLOTS; ++i) {
-        item_record dagger = shop_item(KIND_MAIN_GAUCHE);
+        item_record dagger = shop_goods(KIND_MAIN_GAUCHE);
         dagger.to_hit = static_cast<int16_t>(i);
         carry_item(dagger);
     }
-    add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 5));
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 5));
     type_keys("pa\x1b");
     visit_store(STORE_GENERAL);
     EXPECT_TRUE(headless_text_was_shown("You cannot carry that many different items."));
@@ -197,7 +197,7 @@ TEST_F(StoreScreen, AShopNeverShutIsOpenOnTheFirstTurn) {
 }
 
 TEST_F(StoreScreen, BeingThrownOutEndsTheVisit) {
-    add_to_stock(STORE_GENERAL, shop_item(KIND_MORNINGSTAR)); // worth 100: the first reference is 25
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_MORNINGSTAR)); // worth 100: the first reference is 25
     stores[STORE_GENERAL].insult_count = 12;
     // an offer below the shop's start is going back: one insult too many; the owner's two
     // lines take a key or two
@@ -209,13 +209,13 @@ TEST_F(StoreScreen, BeingThrownOutEndsTheVisit) {
 }
 
 TEST_F(StoreScreen, NothingToSellAndRefusedLetters) {
-    carry_item(shop_item(KIND_CURE_LIGHT_WOUNDS));
+    carry_item(shop_goods(KIND_CURE_LIGHT_WOUNDS));
     type_keys("s\x1b");
     visit_store(STORE_GENERAL);
     EXPECT_TRUE(message_was_shown("You have nothing to sell to this store!"));
 
-    carry_item(shop_item(KIND_SHOP_RATION)); // a) ration, b) potion, c) torch
-    carry_item(shop_item(KIND_SHOP_TORCH));
+    carry_item(shop_goods(KIND_SHOP_RATION)); // a) ration, b) potion, c) torch
+    carry_item(shop_goods(KIND_SHOP_TORCH));
     type_keys("sb\x1b\x1b");
     visit_store(STORE_GENERAL);
     EXPECT_TRUE(headless_text_was_shown("I do not buy such items."));
@@ -239,7 +239,7 @@ TEST_F(StoreScreen, SellingAnUnknownPotionTeachesItsKind) {
 }
 
 TEST_F(StoreScreen, AWorthlessOfferIsAnInsult) {
-    item_record blunt = shop_item(KIND_MAIN_GAUCHE);
+    item_record blunt = shop_goods(KIND_MAIN_GAUCHE);
     blunt.to_hit = -2;
     carry_item(blunt);
     type_keys("sa \x1b");
@@ -252,7 +252,7 @@ TEST_F(StoreScreen, AWorthlessOfferIsAnInsult) {
 
 TEST_F(StoreScreen, AFullShopTakesNothingMore) {
     stock_daggers(STORE_WEAPONSMITH, STORE_STOCK_SIZE);
-    carry_item(shop_item(KIND_LONGSWORD));
+    carry_item(shop_goods(KIND_LONGSWORD));
     type_keys("sa \x1b");
     visit_store(STORE_WEAPONSMITH);
     EXPECT_TRUE(message_was_shown("I have not the room in my store to keep it."));
@@ -261,8 +261,8 @@ TEST_F(StoreScreen, AFullShopTakesNothingMore) {
 }
 
 TEST_F(StoreScreen, PuttingOnAnAmuletOfCharismaRedrawsThePricesWithoutATurn) {
-    add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 5));
-    item_record amulet = shop_item(KIND_AMULET_OF_CHARISMA);
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 5));
+    item_record amulet = shop_goods(KIND_AMULET_OF_CHARISMA);
     amulet.p1 = 3; // 18 becomes 18/30: prices fall to 98%, 5 to 4
     carry_item(amulet);
     const int32_t turn = turn_state.game_turn;

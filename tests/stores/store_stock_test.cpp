@@ -78,36 +78,36 @@ TEST_F(StoreStock, WorthFollowsWhatThePlayerKnows) {
         int32_t worth;
     };
     item_record known_potion = found_item(KIND_CURE_LIGHT_WOUNDS);
-    item_record bad_sword = shop_item(KIND_MAIN_GAUCHE);
+    item_record bad_sword = shop_goods(KIND_MAIN_GAUCHE);
     bad_sword.to_hit = -1;
     item_record magic_sword = found_item(KIND_MAIN_GAUCHE);
     magic_sword.to_hit = 3;
     magic_sword.cost = 400;
-    item_record good_sword = shop_item(KIND_MAIN_GAUCHE);
+    item_record good_sword = shop_goods(KIND_MAIN_GAUCHE);
     good_sword.to_hit = 2;
     good_sword.to_dam = 3;
-    item_record good_armour = shop_item(KIND_SOFT_LEATHER);
+    item_record good_armour = shop_goods(KIND_SOFT_LEATHER);
     good_armour.to_ac = 2;
-    item_record bad_armour = shop_item(KIND_SOFT_LEATHER);
+    item_record bad_armour = shop_goods(KIND_SOFT_LEATHER);
     bad_armour.to_ac = -1;
-    item_record good_arrows = shop_item(KIND_ARROW, 20);
+    item_record good_arrows = shop_goods(KIND_ARROW, 20);
     good_arrows.to_hit = good_arrows.to_dam = 1;
-    item_record damned = shop_item(KIND_LONGSWORD);
+    item_record damned = shop_goods(KIND_LONGSWORD);
     damned.known_bits |= KNOWN_DAMNED;
     item_record ring_kind_known = found_item(KIND_RING_OF_STRENGTH);
     ring_kind_known.cost = 700;
-    item_record charged_wand = shop_item(KIND_WAND_OF_MAGIC_MISSILE);
+    item_record charged_wand = shop_goods(KIND_WAND_OF_MAGIC_MISSILE);
     charged_wand.p1 = 10;
-    item_record good_pick = shop_item(KIND_SHOP_PICK);
+    item_record good_pick = shop_goods(KIND_SHOP_PICK);
     good_pick.p1 = item_kinds[KIND_SHOP_PICK].p1 + 2;
-    item_record weak_pick = shop_item(KIND_SHOP_PICK);
+    item_record weak_pick = shop_goods(KIND_SHOP_PICK);
     weak_pick.p1 = item_kinds[KIND_SHOP_PICK].p1 - 1;
-    item_record bent_pick = shop_item(KIND_SHOP_PICK);
+    item_record bent_pick = shop_goods(KIND_SHOP_PICK);
     bent_pick.p1 = -1;
 
     const worth_case cases[] = {
         {"unknown potion", found_item(KIND_CURE_LIGHT_WOUNDS), 20},
-        {"shop potion", shop_item(KIND_CURE_LIGHT_WOUNDS), 15},
+        {"shop potion", shop_goods(KIND_CURE_LIGHT_WOUNDS), 15},
         {"sword with a bad bonus", bad_sword, 0},
         {"unidentified magic sword: the kind's cost", magic_sword, 25},
         {"sword +2,+3: 25 + 100 x 5", good_sword, 525},
@@ -124,7 +124,7 @@ TEST_F(StoreStock, WorthFollowsWhatThePlayerKnows) {
         {"pick worse than its kind", weak_pick, 0},
         {"pick of negative power", bent_pick, 0},
         {"unknown mushroom", found_item(KIND_MUSHROOM_OF_CURE_POISON), 1},
-        {"a stack of flasks is valued per flask", shop_item(KIND_SHOP_FLASK_OF_OIL, 5), 3},
+        {"a stack of flasks is valued per flask", shop_goods(KIND_SHOP_FLASK_OF_OIL, 5), 3},
     };
     for (const auto& c : cases) EXPECT_EQ(shop_worth(c.item), c.worth) << c.what;
 
@@ -145,7 +145,7 @@ TEST_F(StoreStock, PricesFollowTheOwnersRaceAndMarkups) {
         {14, 0, 110, 126, 231}, // Human from Half-Troll: 110 x 115% = 126, 110 x 210% = 231
         {1, 5, 95, 106, 190},   // Dwarf from Dwarf: 95 x 112% = 106, 95 x 200% = 190
     };
-    const item_record item = shop_item(KIND_MORNINGSTAR);
+    const item_record item = shop_goods(KIND_MORNINGSTAR);
     ASSERT_EQ(shop_worth(item), 100);
     for (const auto& c : cases) {
         stores[c.owner % STORE_COUNT].owner = static_cast<uint8_t>(c.owner);
@@ -163,32 +163,32 @@ TEST_F(StoreStock, PricesFollowTheOwnersRaceAndMarkups) {
 }
 
 TEST_F(StoreStock, AFullStockHasRoomOnlyForWhatJoinsAnEntry) {
-    for (int i = 0; i < STORE_STOCK_SIZE - 2; ++i) ASSERT_GE(add_to_stock(STORE_TEMPLE, shop_item(KIND_MACE)), 0);
-    EXPECT_TRUE(stock_has_room(STORE_TEMPLE, shop_item(KIND_MACE)));
-    add_to_stock(STORE_TEMPLE, shop_item(KIND_CURE_LIGHT_WOUNDS, 251));
-    item_record arrows = shop_item(KIND_ARROW, 10);
+    for (int i = 0; i < STORE_STOCK_SIZE - 2; ++i) ASSERT_GE(add_to_stock(STORE_TEMPLE, shop_goods(KIND_MACE)), 0);
+    EXPECT_TRUE(stock_has_room(STORE_TEMPLE, shop_goods(KIND_MACE)));
+    add_to_stock(STORE_TEMPLE, shop_goods(KIND_CURE_LIGHT_WOUNDS, 251));
+    item_record arrows = shop_goods(KIND_ARROW, 10);
     arrows.p1 = 7;
     add_to_stock(STORE_TEMPLE, arrows);
     ASSERT_EQ(stores[STORE_TEMPLE].stock_count, STORE_STOCK_SIZE);
 
-    EXPECT_FALSE(stock_has_room(STORE_TEMPLE, shop_item(KIND_MACE))) << "a mace never stacks";
-    EXPECT_TRUE(stock_has_room(STORE_TEMPLE, shop_item(KIND_CURE_LIGHT_WOUNDS, 4)));
-    EXPECT_FALSE(stock_has_room(STORE_TEMPLE, shop_item(KIND_CURE_LIGHT_WOUNDS, 5))) << "256 potions";
+    EXPECT_FALSE(stock_has_room(STORE_TEMPLE, shop_goods(KIND_MACE))) << "a mace never stacks";
+    EXPECT_TRUE(stock_has_room(STORE_TEMPLE, shop_goods(KIND_CURE_LIGHT_WOUNDS, 4)));
+    EXPECT_FALSE(stock_has_room(STORE_TEMPLE, shop_goods(KIND_CURE_LIGHT_WOUNDS, 5))) << "256 potions";
     EXPECT_TRUE(stock_has_room(STORE_TEMPLE, arrows));
     arrows.p1 = 8;
     EXPECT_FALSE(stock_has_room(STORE_TEMPLE, arrows)) << "another stack of arrows";
-    EXPECT_EQ(add_to_stock(STORE_TEMPLE, shop_item(KIND_MACE)), -1) << "no entry past the 24th";
+    EXPECT_EQ(add_to_stock(STORE_TEMPLE, shop_goods(KIND_MACE)), -1) << "no entry past the 24th";
     EXPECT_EQ(stores[STORE_TEMPLE].stock_count, STORE_STOCK_SIZE);
 }
 
 TEST_F(StoreStock, StockStandsByCategoryHighestFirstInOrderOfArrival) {
-    item_record first_dagger = shop_item(KIND_MAIN_GAUCHE);
-    item_record second_dagger = shop_item(KIND_STILETTO);
+    item_record first_dagger = shop_goods(KIND_MAIN_GAUCHE);
+    item_record second_dagger = shop_goods(KIND_STILETTO);
     EXPECT_EQ(add_to_stock(STORE_GENERAL, first_dagger), 0);
-    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_item(KIND_CURE_LIGHT_WOUNDS)), 0);
-    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_item(KIND_SOFT_LEATHER)), 1);
+    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_goods(KIND_CURE_LIGHT_WOUNDS)), 0);
+    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_goods(KIND_SOFT_LEATHER)), 1);
     EXPECT_EQ(add_to_stock(STORE_GENERAL, second_dagger), 3);
-    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL)), 0);
+    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL)), 0);
     const int expected[] = {KIND_SHOP_FLASK_OF_OIL, KIND_CURE_LIGHT_WOUNDS, KIND_SOFT_LEATHER, KIND_MAIN_GAUCHE,
                             KIND_STILETTO};
     const store_record& store = stores[STORE_GENERAL];
@@ -203,12 +203,12 @@ TEST_F(StoreStock, StockStandsByCategoryHighestFirstInOrderOfArrival) {
 
 TEST_F(StoreStock, StacksJoinTheirEntry) {
     const store_record& store = stores[STORE_GENERAL];
-    add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 22));
-    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 5)), 0);
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 22));
+    EXPECT_EQ(add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 5)), 0);
     EXPECT_EQ(store.stock[0].item.number, 24) << "22 flasks and 5 more stop at 24";
 
     // arrows of one stack join and are priced again as the whole stack
-    item_record arrows = shop_item(KIND_ARROW, 20);
+    item_record arrows = shop_goods(KIND_ARROW, 20);
     arrows.p1 = 3;
     int at = add_to_stock(STORE_GENERAL, arrows);
     arrows.number = 10;
@@ -229,7 +229,7 @@ TEST_F(StoreStock, StacksJoinTheirEntry) {
 }
 
 TEST_F(StoreStock, WorthlessItemsAreNotStocked) {
-    item_record cursed = shop_item(KIND_LONGSWORD);
+    item_record cursed = shop_goods(KIND_LONGSWORD);
     cursed.known_bits |= KNOWN_DAMNED;
     EXPECT_EQ(add_to_stock(STORE_WEAPONSMITH, cursed), -1);
     EXPECT_EQ(stores[STORE_WEAPONSMITH].stock_count, 0);
@@ -237,9 +237,9 @@ TEST_F(StoreStock, WorthlessItemsAreNotStocked) {
 
 TEST_F(StoreStock, RemovingTakesOneOrAStackAsTheKindAllows) {
     store_record& store = stores[STORE_GENERAL];
-    add_to_stock(STORE_GENERAL, shop_item(KIND_SHOP_FLASK_OF_OIL, 5)); // 0
-    add_to_stock(STORE_GENERAL, shop_item(KIND_MAIN_GAUCHE));          // 1
-    add_to_stock(STORE_GENERAL, shop_item(KIND_ARROW, 20));            // 2
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_SHOP_FLASK_OF_OIL, 5)); // 0
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_MAIN_GAUCHE));          // 1
+    add_to_stock(STORE_GENERAL, shop_goods(KIND_ARROW, 20));            // 2
 
     remove_from_stock(STORE_GENERAL, 0, true);
     EXPECT_EQ(store.stock[0].item.number, 4) << "goods sold singly go one at a time";
@@ -300,7 +300,7 @@ TEST_F(StoreStock, ALargeStockIsSoldOffFirst) {
         reset_game_state();
         rng_set_seed(seed);
         store_record& store = stores[STORE_WEAPONSMITH];
-        for (int i = 0; i < STORE_STOCK_SIZE; ++i) add_to_stock(STORE_WEAPONSMITH, shop_item(KIND_MAIN_GAUCHE));
+        for (int i = 0; i < STORE_STOCK_SIZE; ++i) add_to_stock(STORE_WEAPONSMITH, shop_goods(KIND_MAIN_GAUCHE));
         restock_stores();
         // 24 entries: 1..9 and 7 more go, leaving 8..16, and then 1..9 new items at most
         int daggers = 0;

@@ -159,7 +159,9 @@ std::string result_to_text(const autoplay_game_result& r) {
         << n.bought_armour << ' ' << n.bought_food << ' ' << n.bought_light << ' ' << n.longest_without_progress << ' '
         << n.stuck_depth << ' ' << n.levels_dug_out_of << ' ' << n.food_eaten_by_monsters << ' ' << n.sealed << ' '
         << n.truly_sealed << ' ' << n.poisoner << ' ' << static_cast<int>(n.stop) << ' ' << n.keys << ' '
-        << n.without_progress_at_end << ' ' << n.loops_broken << ' ' << r.died_in_town << ' ' << r.sudden_death;
+        << n.without_progress_at_end << ' ' << n.loops_broken << ' ' << r.died_in_town << ' ' << r.sudden_death << ' '
+        << word(r.death_magic) << ' ' << n.spells_cast << ' ' << n.potions_quaffed << ' ' << n.scrolls_read << ' '
+        << n.wands_aimed << ' ' << n.staffs_used << ' ' << n.flasks_thrown;
     // kills and sightings: only the kinds with either
     for (int k = 0; k < KIND_COUNT; ++k)
         if (r.kills[k] != 0 || n.met[k] || n.meals_eaten_by[k] != 0)
@@ -170,16 +172,18 @@ std::string result_to_text(const autoplay_game_result& r) {
 bool result_from_text(const std::string& text, autoplay_game_result& r) {
     std::istringstream in(text);
     autoplay_notes& n = r.notes;
-    std::string cause, problem;
+    std::string cause, problem, magic;
     int stop = 0;
     in >> r.seed >> r.race >> r.class_index >> r.ended >> r.exit_status >> r.deepest >> r.level >> r.turns >>
         r.max_experience >> r.died >> cause >> problem >> n.gold_found >> n.gold_sold >> n.gold_spent >> n.gold_lost >>
         n.starting_gold >> n.spent_before_first_descent >> n.bought_weapon >> n.bought_armour >> n.bought_food >>
         n.bought_light >> n.longest_without_progress >> n.stuck_depth >> n.levels_dug_out_of >>
         n.food_eaten_by_monsters >> n.sealed >> n.truly_sealed >> n.poisoner >> stop >> n.keys >>
-        n.without_progress_at_end >> n.loops_broken >> r.died_in_town >> r.sudden_death;
+        n.without_progress_at_end >> n.loops_broken >> r.died_in_town >> r.sudden_death >> magic >> n.spells_cast >>
+        n.potions_quaffed >> n.scrolls_read >> n.wands_aimed >> n.staffs_used >> n.flasks_thrown;
     if (!in) return false;
     r.death_cause = unword(cause);
+    r.death_magic = unword(magic);
     r.problem = unword(problem);
     n.stop = static_cast<autoplay_stop>(stop);
     std::string entry;

@@ -32,6 +32,9 @@ struct autoplay_game_result {
     std::string death_cause;
     bool died_in_town = false;
     bool sudden_death = false; // from half the hit points or more two player turns before
+    // the killer's last act, when it was magic: "breath of fire" and the like, or "spell of
+    // wounds"; "" for blows (and for deaths not by a monster)
+    std::string death_magic;
     autoplay_notes notes;
     uint16_t kills[KIND_COUNT] = {};
     std::string problem;  // what went wrong with the game itself ("" when nothing)

@@ -43,6 +43,10 @@ struct autoplay_notes {
     uint16_t meals_eaten_by[KIND_COUNT] = {}; // of those meals, the ones a kind seen ate
     bool sealed = false;     // the game ended on a level it found no way out of, not even by digging
     bool truly_sealed = false; // and the level has none (the report's bookkeeping tells)
+    // the magic the player used: spells and prayers cast (or tried), potions quaffed, scrolls
+    // read, wands aimed, staffs used and flasks of oil thrown
+    int spells_cast = 0, potions_quaffed = 0, scrolls_read = 0;
+    int wands_aimed = 0, staffs_used = 0, flasks_thrown = 0;
     autoplay_stop stop = autoplay_stop::none;
     int32_t keys = 0;
     int32_t turns = 0; // game turns played (a save puts the game's own counter away)

@@ -190,9 +190,9 @@ int command_key() {
         if (reason == "sealed") staircase_within_walking_reach(settings.trace);
     }
     if (settings.trace != nullptr)
-        std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d\n%s\n", me.turn, me.depth,
-                     me.hp, me.max_hp, key, key >= 32 && key < 127 ? key : '?', reason.c_str(), me.row, me.col,
-                     screen.c_str());
+        std::fprintf(settings.trace, "turn %d depth %d hp %d/%d key %d '%c' %s at %d,%d food %d mana %d\n%s\n", me.turn,
+                     me.depth, me.hp, me.max_hp, key, key >= 32 && key < 127 ? key : '?', reason.c_str(), me.row, me.col,
+                     food_in_pack(), magic().mana, screen.c_str());
     return key;
 }
 

@@ -84,6 +84,11 @@ int kind_of_death(const std::string& cause) {
 
 } // namespace
 
+bool killed_by_a_kind_never_seen(const autoplay_game_result& game) {
+    const int killer = kind_of_death(game.death_cause);
+    return game.died && killer >= 0 && !game.notes.met[killer];
+}
+
 death_group group_of_death(const std::string& cause) {
     if (cause == "starvation") return {"starvation", false};
     if (cause == "poison" || cause == "poisonous food.") return {"poison", false};
@@ -130,8 +135,7 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
             ++died;
             in_town += g.died_in_town;
             sudden += g.sudden_death;
-            const int killer = kind_of_death(g.death_cause);
-            unseen += killer >= 0 && !g.notes.met[killer];
+            unseen += killed_by_a_kind_never_seen(g);
             if (g.death_cause == "starvation") {
                 ++starved;
                 starved_stuck += g.notes.without_progress_at_end >= STUCK_TURNS;
@@ -141,6 +145,27 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
         out += line("%-9s %8d  %11s  %20s  %6s  %7d  %14d", c < CLASS_COUNT ? class_table[c].name : "all", died,
                     percent(in_town, died).c_str(), percent(unseen, died).c_str(), percent(sudden, died).c_str(),
                     starved - starved_stuck, starved_stuck);
+    }
+
+    // the magic used, for each class: the average of a game
+    out += "\nmagic used  a game: spells cast  potions quaffed  scrolls read  wands aimed  staffs used  flasks thrown\n";
+    for (int c = 0; c <= CLASS_COUNT; ++c) {
+        int played = 0;
+        long spells = 0, potions = 0, scrolls = 0, wands = 0, staffs = 0, flasks = 0;
+        for (const auto& g : games) {
+            if (c < CLASS_COUNT && g.class_index != c) continue;
+            ++played;
+            spells += g.notes.spells_cast;
+            potions += g.notes.potions_quaffed;
+            scrolls += g.notes.scrolls_read;
+            wands += g.notes.wands_aimed;
+            staffs += g.notes.staffs_used;
+            flasks += g.notes.flasks_thrown;
+        }
+        if (played == 0) continue;
+        const double n = played;
+        out += line("%-9s %20.1f  %15.1f  %12.1f  %11.1f  %11.1f  %13.1f", c < CLASS_COUNT ? class_table[c].name : "all",
+                    spells / n, potions / n, scrolls / n, wands / n, staffs / n, flasks / n);
     }
 
     // how the games ended
@@ -169,6 +194,7 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
             ++by_kind[kind];
         } else if (group.monster) {
             ++by_kind[group.label];
+            if (!g.death_magic.empty()) group.label += ", " + g.death_magic;
         } else if (group.label == "starvation" && g.notes.without_progress_at_end >= STUCK_TURNS) {
             group.label = "starvation while stuck";
         }
@@ -184,6 +210,21 @@ std::string autoplay_report(const std::vector<autoplay_game_result>& games, cons
     if (deaths > 0)
         out += line("   the monster kind that killed most (by its blows or its poison) caused %s of the deaths",
                     percent(largest_monster_share, deaths).c_str());
+    // monster spells and breaths that killed
+    std::map<std::string, int> by_magic;
+    int magic_deaths = 0;
+    for (const auto& g : games) {
+        if (!g.died || !g.problem.empty() || g.death_magic.empty()) continue;
+        ++magic_deaths;
+        ++by_magic[g.death_magic];
+    }
+    if (magic_deaths > 0) {
+        std::vector<std::pair<std::string, int>> magic(by_magic.begin(), by_magic.end());
+        std::stable_sort(magic.begin(), magic.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        out += line("   killed by a monster's spell or breath: %d (%s of the deaths):", magic_deaths,
+                    percent(magic_deaths, deaths).c_str());
+        out += listed(magic, true);
+    }
     int eaten = 0, eaten_games = 0, starved_after = 0;
     for (const auto& g : games) {
         eaten += g.notes.food_eaten_by_monsters;

@@ -18,3 +18,5 @@ struct death_group {
     bool monster;
 };
 death_group group_of_death(const std::string& cause);
+// The game ended in a death to a monster kind never seen in that game.
+bool killed_by_a_kind_never_seen(const autoplay_game_result& game);

@@ -16,6 +16,19 @@ struct swing {
 };
 swing swing_with(const item_known& weapon);
 
+// The attack spell or prayer the player would cast now with this much mana to spend: its
+// average damage with the failures counted in, and its mana; spell -1 when it has none it can
+// pay for, or none at all (a warrior, a blind or confused caster, one in the dark).
+struct spell_attack {
+    int spell = -1;
+    double damage = 0;
+    int mana = 0;
+};
+spell_attack best_attack_spell(int mana_to_spend);
+// The character can read a book or a scroll now: it sees, it is not confused, and its cell
+// is lit.
+bool can_read_now();
+
 // Where the item is worn, or -1 for what is not worn.
 int wear_slot_of(const item_known& item);
 // A number to compare items of one slot by: damage a turn for weapons, armour class for
@@ -30,13 +43,24 @@ bool safe_food(const item_known& item);
 bool is_torch(const item_known& item);
 bool is_lantern(const item_known& item);
 bool is_digger(const item_known& item);
+// A book of the character's own realm that it does not carry yet.
+bool book_of_use(const item_known& item);
 // Worth carrying at all.
 bool wanted_item(const item_known& item);
+// What a nearly full pack can do without: a second device of a kind, food of a kind not known.
+// It is let lie from so many pack slots used on, and dropped from two more, so that what was
+// dropped is not picked up again.
+bool spare_in_a_full_pack(const item_known& item);
+inline constexpr int SLOTS_BEFORE_SPARE_IS_LEFT = PACK_SLOTS - 4;
+inline constexpr int SLOTS_BEFORE_SPARE_IS_DROPPED = PACK_SLOTS - 2;
 
 // What the pack holds of the upkeep: the nourishment of its safe food, torches with fuel
 // left, flasks of oil, and whether a lantern or a digger is carried or worn.
 int food_in_pack();
 int spare_torches();
+int spare_torch_turns(); // the turns of light the spare torches hold together
 int flasks_in_pack();
 bool has_lantern();
 bool has_digger();
+// Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
+int light_left();

@@ -72,7 +72,11 @@ int entry_cost(int y, int x, const path_rules& rules) {
     case cell_view::trap: cost = 30; break;
     case cell_view::closed_door: cost = 3; break;
     case cell_view::stuck_door: cost = 20; break; // it is bashed open
-    case cell_view::rubble: cost = 6; break;
+    case cell_view::rubble:
+        // rubble the player found it could not dig (with its bare hands) is as good as rock
+        if (hardness[y][x] == wall_hardness::permanent) return -1;
+        cost = 6;
+        break;
     case cell_view::shop_entrance:
         if (y != rules.entrance_y || x != rules.entrance_x) return -1;
         cost = 1;
@@ -380,6 +384,27 @@ bool best_search_spot(int& sy, int& sx) {
             const int promise = search_promise(y, x);
             if (promise <= 0) continue;
             const int score = cost_to[cell_index(y, x)] - promise;
+            if (score >= best) continue;
+            best = score;
+            sy = y;
+            sx = x;
+        }
+    return best != NO_PATH;
+}
+
+bool wall_to_search(int& sy, int& sx) {
+    int best = NO_PATH;
+    for (int y = 1; y < rows - 1; ++y)
+        for (int x = 1; x < cols - 1; ++x) {
+            if (cost_to[cell_index(y, x)] == NO_PATH || view_of(y, x) != cell_view::floor) continue;
+            int walls = 0;
+            for (int d = 1; d <= 9; ++d) {
+                const int wy = y + row_step[d], wx = x + col_step[d];
+                walls += d != 5 && inside_map_interior(wy, wx) && view_of(wy, wx) == cell_view::wall &&
+                         searched[wy][wx] < SEARCHES_FOR_A_WALL;
+            }
+            if (walls == 0) continue;
+            const int score = cost_to[cell_index(y, x)] - 10 * walls;
             if (score >= best) continue;
             best = score;
             sy = y;

@@ -88,6 +88,9 @@ bool is_frontier(int y, int x);
 // False when every such wall has had its searches.
 bool best_search_spot(int& y, int& x);
 bool is_search_spot(int y, int x);
+// Where no search spot is left: the floor within reach beside the most walls not searched
+// enough, whatever lies behind them (a secret door between two places seen), nearest first.
+bool wall_to_search(int& y, int& x);
 // The cheapest reachable cell of the view (stairs, for instance).
 bool nearest_of_view(cell_view wanted, int& y, int& x);
 // Where to dig to when no other way is left (paths planned with dig): past a door that would

@@ -38,6 +38,9 @@ struct watch_state {
     sighting sightings[MOST_SIGHTINGS];
     int count = 0;
     int target = -1; // the sighting attacked last
+    // the sighting a bolt, ball or flask was sent at last, and its damage when it lands
+    int target_from_afar = -1;
+    double damage_from_afar = 0;
     int breeders_killed = 0;
     // the turn's accounting of the blows taken
     int32_t accounted_turn = -1;
@@ -94,8 +97,10 @@ int new_sighting(int kind, int y, int x) {
 
 void forget_sighting(int s) {
     state.sightings[s] = state.sightings[--state.count];
-    if (state.target == state.count) state.target = s;
-    else if (state.target == s) state.target = -1;
+    for (int* target : {&state.target, &state.target_from_afar}) {
+        if (*target == state.count) *target = s;
+        else if (*target == s) *target = -1;
+    }
 }
 
 // Each monster shown is the sighting of its kind on its cell, else the nearest one of its
@@ -143,8 +148,11 @@ void match_sightings() {
         seen.in_view = matched[s];
         if (seen.in_view) seen.last_seen = now;
     }
+    // what never moves is remembered where it stands for as long as the player is on the level
     for (int s = state.count - 1; s >= 0; --s)
-        if (!state.sightings[s].in_view && now - state.sightings[s].last_seen > FORGET_AFTER) forget_sighting(s);
+        if (!state.sightings[s].in_view && now - state.sightings[s].last_seen > FORGET_AFTER &&
+            !kind_never_moves(state.sightings[s].kind))
+            forget_sighting(s);
 }
 
 // The sighting a message about the player's blow at the kind is about: the one attacked,
@@ -172,6 +180,70 @@ int kind_after(const std::string& message, const char* prefix) {
 double last_hit = 0;
 int last_hit_sighting = -1;
 
+// The kind named at the end of the message, after the word ("... strikes the Kobold.").
+int kind_after_word(const std::string& message, const char* word) {
+    const std::size_t at = message.find(word);
+    if (at == std::string::npos) return -1;
+    return kind_named_at(message, at + std::string(word).size());
+}
+
+void note_kill(int kind, int s) {
+    ++lore[kind].kills;
+    if (s >= 0) {
+        lore[kind].damage_to_kill += state.sightings[s].damage_taken;
+        forget_sighting(s);
+    } else {
+        lore[kind].damage_to_kill += kind_hit_points(kind);
+    }
+    if (kind_breeds(kind)) ++state.breeders_killed;
+    last_hit_sighting = -1;
+}
+
+// The sighting a bolt or flask that struck one of the kind was sent at, else one in view.
+int sighting_struck_from_afar(int kind) {
+    if (state.target_from_afar >= 0 && state.sightings[state.target_from_afar].kind == kind) return state.target_from_afar;
+    for (int s = 0; s < state.count; ++s)
+        if (state.sightings[s].in_view && state.sightings[s].kind == kind) return s;
+    return -1;
+}
+
+// What the player sent from afar: "The Magic Missile strikes the Kobold.", "The Flask of oil
+// hits the Kobold.", "The Kobold dies in a fit of agony.", "You have killed the Kobold.",
+// and a ball's "There is a scream of agony!"; true when the message was one of them.
+bool read_attack_from_afar(const std::string& message) {
+    if (message.rfind("The ", 0) == 0) {
+        int kind = kind_after_word(message, " strikes the ");
+        if (kind < 0 && kind_named_at(message, 4) < 0) kind = kind_after_word(message, " hits the ");
+        if (kind >= 0) {
+            const int s = sighting_struck_from_afar(kind);
+            if (s >= 0) {
+                state.sightings[s].damage_taken += state.damage_from_afar;
+                state.sightings[s].awake = true;
+            }
+            return true;
+        }
+        const int dying = kind_named_at(message, 4);
+        if (dying >= 0 && message.find("dies in a fit of agony") != std::string::npos) {
+            note_kill(dying, sighting_struck_from_afar(dying));
+            return true;
+        }
+    }
+    if (int kind = kind_after(message, "You have killed the "); kind >= 0) {
+        note_kill(kind, sighting_struck_from_afar(kind));
+        return true;
+    }
+    if (message.find("envelops") != std::string::npos && state.target_from_afar >= 0) {
+        state.sightings[state.target_from_afar].damage_taken += state.damage_from_afar;
+        state.sightings[state.target_from_afar].awake = true;
+        return true;
+    }
+    if (message.rfind("There is a scream of agony", 0) == 0 && state.target_from_afar >= 0) {
+        note_kill(state.sightings[state.target_from_afar].kind, state.target_from_afar);
+        return true;
+    }
+    return false;
+}
+
 void read_message(const std::string& message) {
     if (int kind = kind_after(message, "You hit the "); kind >= 0) {
         ++lore[kind].hits;
@@ -196,18 +268,10 @@ void read_message(const std::string& message) {
         return;
     }
     if (int kind = kind_after(message, "You have slain the "); kind >= 0) {
-        const int s = struck_sighting(kind);
-        ++lore[kind].kills;
-        if (s >= 0) {
-            lore[kind].damage_to_kill += state.sightings[s].damage_taken;
-            forget_sighting(s);
-        } else {
-            lore[kind].damage_to_kill += kind_hit_points(kind);
-        }
-        if (kind_breeds(kind)) ++state.breeders_killed;
-        last_hit_sighting = -1;
+        note_kill(kind, struck_sighting(kind));
         return;
     }
+    if (read_attack_from_afar(message)) return;
     // "The Kobold hits you.": a blow that landed, from a monster that is awake
     if (message.rfind("The ", 0) == 0) {
         const int kind = kind_named_at(message, 4);
@@ -254,7 +318,8 @@ void account_blows_taken() {
             if (state.struck_by[state.beside_kinds[n]])
                 expected += damage_taken_per_turn(state.beside_kinds[n]) * state.beside_counts[n];
         }
-        if (lost > 0 && me.poison_turns == 0 && expected > 0)
+        // poison counts for those whose blows gave it
+        if (lost > 0 && expected > 0)
             for (int n = 0; n < state.beside_count; ++n) {
                 const int kind = state.beside_kinds[n];
                 if (!state.struck_by[kind]) continue;
@@ -289,6 +354,7 @@ void watch_new_level() {
     state.breeders_killed = 0;
     state.beside_count = 0;
     last_hit_sighting = -1;
+    state.target_from_afar = -1;
 }
 
 void watch_monsters() {
@@ -299,6 +365,11 @@ void watch_monsters() {
 }
 
 void note_attack(int y, int x) { state.target = sighting_at(y, x); }
+
+void note_attack_from_afar(int y, int x, double damage) {
+    state.target_from_afar = sighting_at(y, x);
+    state.damage_from_afar = damage;
+}
 
 int sighting_at(int y, int x) {
     for (int s = 0; s < state.count; ++s)
@@ -312,6 +383,13 @@ int sightings_in_view(int* out, int most) {
     int count = 0;
     for (int s = 0; s < state.count && count < most; ++s)
         if (state.sightings[s].in_view) out[count++] = s;
+    return count;
+}
+
+int sightings_remembered(int* out, int most) {
+    int count = 0;
+    for (int s = 0; s < state.count && count < most; ++s)
+        if (state.sightings[s].in_view || kind_never_moves(state.sightings[s].kind)) out[count++] = s;
     return count;
 }
 
@@ -332,6 +410,11 @@ double hit_points_left(int s) {
     return left > whole / 5 ? left : whole / 5;
 }
 
+int kind_armour(int kind) {
+    const kind_recalled r = recall_of(kind);
+    return r.life_known ? r.armour_class : typical_armour(level_of(kind));
+}
+
 int kind_moves_a_turn(int kind) {
     const kind_recalled r = recall_of(kind);
     return r.speed_known ? r.moves_a_turn : 1;
@@ -340,18 +423,38 @@ int kind_moves_a_turn(int kind) {
 bool kind_never_moves(int kind) { return recall_of(kind).never_moves; }
 bool kind_breeds(int kind) { return recall_of(kind).breeds; }
 
+bool kind_eats_supplies(int kind) {
+    const kind_recalled r = recall_of(kind);
+    for (const auto& b : r.blows)
+        if (b.seen && (b.eats_food || b.absorbs_light)) return true;
+    return false;
+}
+
 bool stands_still(int s) {
     const sighting& seen = state.sightings[s];
     return kind_never_moves(seen.kind) || (seen.awake && self().turn - seen.on_this_cell_since > STILL_FOR);
 }
 
-double damage_dealt_per_turn(int kind) {
-    const kind_recalled r = recall_of(kind);
+double melee_damage_per_turn(int kind) {
     const swing blow = swing_with(carried(WORN_WEAPON));
-    const double guess = hit_chance(blow.chance, r.life_known ? r.armour_class : typical_armour(level_of(kind)));
+    const double guess = hit_chance(blow.chance, kind_armour(kind));
     const kind_lore& l = lore[kind];
     const double chance = (guess * GUESS_WEIGHT_BLOWS + l.hits) / (GUESS_WEIGHT_BLOWS + l.hits + l.misses);
     return blow.blows * chance * blow.per_blow;
+}
+
+double damage_dealt_per_turn(int kind) {
+    const double melee = melee_damage_per_turn(kind);
+    const int mana = magic().mana;
+    const spell_attack spell = best_attack_spell(mana);
+    if (spell.damage <= melee) return melee;
+    // the casts the mana pays for, and the blows after them
+    const double hit_points = kind_hit_points(kind);
+    const int casts = mana / spell.mana;
+    if (casts * spell.damage >= hit_points) return spell.damage;
+    if (melee < 0.05) return casts > 0 ? spell.damage * casts / (casts + 20.0) : melee;
+    const double turns = casts + (hit_points - casts * spell.damage) / melee;
+    return hit_points / turns;
 }
 
 double damage_taken_per_turn(int kind) {

@@ -28,12 +28,18 @@ void watch_new_level();
 void watch_monsters();
 // The player is about to attack (or walk into) the monster shown on the cell.
 void note_attack(int y, int x);
+// The player is about to send a bolt, a ball or a thrown flask at the monster shown on the
+// cell, that does this much damage on average when it lands.
+void note_attack_from_afar(int y, int x, double damage);
 
 // The sighting of the monster shown on the cell, -1 when none is.
 int sighting_at(int y, int x);
 const sighting& sighting_of(int s);
 // The sightings in view now: returns how many were written.
 int sightings_in_view(int* out, int most);
+// The sightings in view now, and those out of view of kinds that never move, where they were
+// seen: returns how many were written.
+int sightings_remembered(int* out, int most);
 // Monsters the player killed on this level of the kinds it knows to breed.
 int breeders_killed_here();
 
@@ -43,13 +49,20 @@ int breeders_killed_here();
 double kind_hit_points(int kind);
 // Hit points the sighting has left.
 double hit_points_left(int s);
+// The armour class of the kind: the recall's once it tells it, else a rule of thumb.
+int kind_armour(int kind);
 // Moves a game turn: 1 normal, 2 quick, 0 half a move, below that slower still.
 int kind_moves_a_turn(int kind);
 bool kind_never_moves(int kind);
 bool kind_breeds(int kind);
+// Its blows, as far as the recall has seen them, eat food or the light.
+bool kind_eats_supplies(int kind);
 // The monster never moves, as the recall tells, or it has been seen awake on one cell for long.
 bool stands_still(int s);
 // Damage the player's blows do a turn to one of the kind, on average.
+double melee_damage_per_turn(int kind);
+// Damage the player does a turn to one of the kind, on average, in a fight to the death: its
+// attack spells while the mana lasts, where they do better than its blows, and then its blows.
 double damage_dealt_per_turn(int kind);
 // Damage one of the kind does the player a turn, its food and light eating counted in.
 double damage_taken_per_turn(int kind);

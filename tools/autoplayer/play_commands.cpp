@@ -1,5 +1,6 @@
 #include "play_commands.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "judgement.h"
 #include "key_plan.h"
 #include "level_memory.h"
+#include "magic_lore.h"
+#include "magic_use.h"
 #include "monster_watch.h"
 #include "shopping.h"
 #include "what_the_player_knows.h"
@@ -35,6 +38,17 @@ constexpr int GRANITE_HARDNESS = 80;
 // The town's people are walked round rather than into.
 constexpr int TOWN_MONSTER_COST = 60;
 constexpr int LONGEST_WALK_TO_A_SHOP = 150;
+// Below this the character is not full after a ration.
+constexpr int ROOM_FOR_A_MEAL = 5000;
+// On a level with no way on found, magic is tried to get out of it once in so many turns.
+constexpr int32_t TURNS_BETWEEN_MAGIC_OUT_OF_A_SEALED_LEVEL = 300;
+// Commands of nine turns' digging at one cell before it is given up.
+constexpr int DIGS_BEFORE_GIVING_UP = 40;
+// Rests in a row that bring back nothing, and the turns the player then rests no more.
+constexpr int FRUITLESS_RESTS = 4;
+constexpr int32_t PAUSE_AFTER_FRUITLESS_RESTS = 1000;
+// Out of a circle, the upkeep that can wait waits this many game turns.
+constexpr int32_t UPKEEP_PAUSE_AFTER_A_CIRCLE = 1000;
 // Searches at a spot where a secret door may be.
 constexpr const char* SEARCH_COUNT = "15";
 
@@ -57,6 +71,8 @@ int unseen_attacks;
 int hp_at_last_command;
 int32_t turn_of_last_command = -1;
 int32_t hurt_by_the_unseen_turn = -1;
+int32_t unseen_meal_turn = -1; // a meal last went to something unseen
+int32_t sealed_magic_turn = -1000000; // magic was last tried to get out of a level with no way on
 // where a monster the player could see stood beside it last, and when
 int last_beside_direction = 0;
 int32_t last_beside_turn = -1;
@@ -84,11 +100,16 @@ int cursed_in_slot[INVENTORY_SLOTS];
 int32_t food_loss_turn = -1;
 // the rock the last command dug into, and the door it bashed
 int tunnel_y = -1, tunnel_x = -1;
+// the cell being dug at, and the commands given to it
+int dug_y = -1, dug_x = -1;
+int digs_at_the_cell = 0;
 int bash_y = -1, bash_x = -1;
 
 // times the player found itself going round in circles on this level, and where
 int circles_here = 0;
 bool circled[MOST_MAP_CELLS];
+// the turn from which the upkeep that can wait (wearing, trying, dropping) is done again
+int32_t optional_upkeep_from = 0;
 
 int move_key(int direction) { return "?bjnh.lyku"[direction]; }
 int run_key(int direction) { return "?BJNH.LYKU"[direction]; }
@@ -134,16 +155,23 @@ bool slot_held_by_curse(int slot) {
     return slot >= 0 && cursed_in_slot[slot] != 0 && cursed_in_slot[slot] == carried(slot).kind + 1;
 }
 
+int drop_junk_key();
+
+// One of a stack is worn and the rest stays, so what comes off needs a pack slot of its own.
+bool wear_fits(int slot) {
+    const item_known item = carried(slot);
+    const int target = wear_slot_of(item);
+    if (target < 0 || item.number <= 1 || subval_stack_moves_whole(item.subval)) return true;
+    return carried(target).tval == TV_NOTHING || pack_slots_used() < PACK_SLOTS;
+}
+
+// Wears the item; with the pack too full for what comes off, drops junk first, and does
+// nothing (0) while there is none to drop.
 int wear_key(int slot) {
+    if (!wear_fits(slot)) return drop_junk_key();
     wear_target_slot = wear_slot_of(carried(slot));
     plan_key('a' + slot, "Wear/Wield which one?");
     return 'w';
-}
-
-int rest_key() {
-    plan_key('*', "Rest for how long?");
-    plan_key('\r', "Rest for how long?");
-    return 'R';
 }
 
 int search_key() { return counted(SEARCH_COUNT, 's'); }
@@ -176,7 +204,20 @@ int step_key(int direction, int run_steps) {
         if (monster_there) break;
         if (!is_digger(carried(WORN_WEAPON)) && !slot_held_by_curse(WORN_WEAPON))
             for (int slot = 0; slot < pack_slots_used(); ++slot)
-                if (is_digger(carried(slot))) return wear_key(slot);
+                if (is_digger(carried(slot)))
+                    if (int key = wear_key(slot)) return key;
+        // what many rounds of digging have not cleared is given up: as good as permanent rock
+        if (y == dug_y && x == dug_x) {
+            if (++digs_at_the_cell > DIGS_BEFORE_GIVING_UP) {
+                mark_wall_hardness(y, x, wall_hardness::permanent);
+                digs_at_the_cell = 0;
+                return 0;
+            }
+        } else {
+            dug_y = y;
+            dug_x = x;
+            digs_at_the_cell = 1;
+        }
         tunnel_y = y;
         tunnel_x = x;
         plan_key('^', "Repeat count:");
@@ -233,7 +274,9 @@ int best_food_slot(bool any_food) {
 
 int eat_key() {
     const bool hungry = me.hungry || me.satiation < 2000;
-    if (!hungry) return 0;
+    // what eats the food is at it: a meal eaten now is one it cannot take
+    const bool food_taken = food_loss_turn >= 0 && me.turn - food_loss_turn < 3 && me.satiation < ROOM_FOR_A_MEAL;
+    if (!hungry && !food_taken) return 0;
     int slot = best_food_slot(false);
     if (slot < 0 && me.weak) slot = best_food_slot(true);
     if (slot < 0) return 0;
@@ -245,13 +288,19 @@ int light_key() {
     const item_known light = carried(WORN_LIGHT);
     if (is_lantern(light) && light.p1 < 3000 && flasks_in_pack() > 0) return 'F';
     // a lantern with oil to burn is better than any torch
+    // (one nearly out as good as none: the torch would be back in hand at once)
     for (int slot = 0; slot < pack_slots_used(); ++slot)
-        if (is_lantern(carried(slot)) && !is_lantern(light) && (carried(slot).p1 > 0 || flasks_in_pack() > 0))
+        if (is_lantern(carried(slot)) && !is_lantern(light) &&
+            (carried(slot).p1 > light.p1 + 100 || flasks_in_pack() > 0))
             return wear_key(slot);
     if (light.tval != TV_NOTHING && light.p1 >= 100) return 0;
+    // a light with more turns in it than the one burning out, by a good margin: two torches
+    // near their end are not swapped back and forth; any at all once the light is out
+    const int margin = light.tval == TV_LIGHT && light.p1 > 0 ? 100 : 0;
     int best = -1;
     for (int slot = 0; slot < pack_slots_used(); ++slot)
-        if (carried(slot).tval == TV_LIGHT && carried(slot).p1 > light.p1 && (best < 0 || carried(slot).p1 > carried(best).p1))
+        if (carried(slot).tval == TV_LIGHT && carried(slot).p1 > light.p1 + margin &&
+            (best < 0 || carried(slot).p1 > carried(best).p1))
             best = slot;
     return best >= 0 ? wear_key(best) : 0;
 }
@@ -270,119 +319,75 @@ int wear_upgrade_key() {
     return 0;
 }
 
-// What the pack does not need: burnt-out torches and wearables no better than those worn.
+// What the pack does not need: burnt-out torches and the stubs of others where plenty of light
+// is carried, a second lantern, wearables no better than those worn, devices known to be empty,
+// and potions and scrolls known to do harm.
 bool junk(const item_known& item) {
-    if (is_torch(item)) return item.p1 == 0;
+    if ((item.tval == TV_WAND || item.tval == TV_STAFF) && item.empty) return true;
+    if (is_torch(item)) return item.p1 == 0 || (item.p1 < 1000 && spare_torch_turns() - item.p1 >= 5000);
+    if (is_lantern(item)) {
+        const item_known worn = carried(WORN_LIGHT);
+        return is_lantern(worn) && (worn.p1 >= item.p1 || flasks_in_pack() > 0);
+    }
+    if (role_of_item(item).purpose == magic_purpose::harmful) return true;
     if (is_digger(item)) return false;
     const int slot = wear_slot_of(item);
     return slot >= 0 && slot != WORN_LIGHT && !better_than_worn(item);
 }
 
+// Drops junk, and from a pack that is nearly full what it can spare, the one with the fewest
+// charges first.
 int drop_junk_key() {
     // what lies underfoot would be swapped for what is dropped
     if (map_at(me.row, me.col) != map_shows::floor || item_shown_at(me.row, me.col).tval != TV_NOTHING) return 0;
-    for (int slot = 0; slot < pack_slots_used(); ++slot) {
-        if (!junk(carried(slot))) continue;
-        plan_key('a' + slot, "Drop which one?");
-        return 'd';
-    }
-    return 0;
-}
-
-// --- magic: potions, scrolls, wands and staffs ----------------------------------------------
-
-// The effects a known kind is carried for: healing potions (effects 13 to 16 of the first
-// group) and wands that hurt what they are aimed at (bolts, drain life, magic missile, balls,
-// wonder).
-constexpr uint32_t HEALING_POTION_BITS = 0x0000f000;
-constexpr uint32_t ATTACK_WAND_BITS = 0x00fc280e;
-
-bool can_read() { return me.blind_turns == 0 && me.confusion_turns == 0 && me.in_light; }
-
-bool is_potion(const item_known& item) { return item.tval == TV_POTION1 || item.tval == TV_POTION2; }
-bool is_scroll(const item_known& item) { return item.tval == TV_SCROLL1 || item.tval == TV_SCROLL2; }
-
-// An item whose kind the player has not learnt, and has not tried without learning it.
-bool untried(const item_known& item) { return !item.kind_known && !item.tried; }
-
-// A device the player has not found empty.
-bool may_have_charges(const item_known& item) { return !item.empty && !(item.bonuses_known && item.p1 == 0); }
-
-int first_slot(bool (*test)(const item_known& item)) {
-    for (int slot = 0; slot < pack_slots_used(); ++slot)
-        if (test(carried(slot))) return slot;
-    return -1;
-}
-
-// Badly hurt: a potion of a kind known to heal.
-int heal_key() {
-    const int slot = first_slot([](const item_known& item) {
-        return item.tval == TV_POTION1 && (item.effects & HEALING_POTION_BITS) != 0;
-    });
-    if (slot < 0) return 0;
-    plan_key('a' + slot, "Quaff which potion?");
-    return 'q';
-}
-
-// A wand aimed at the monster seen beside the player: one of a kind that hurts, or one still
-// to be tried.
-int wand_key(int target) {
-    const int slot = first_slot([](const item_known& item) {
-        return item.tval == TV_WAND && may_have_charges(item) && (!item.kind_known || (item.effects & ATTACK_WAND_BITS));
-    });
-    if (slot < 0) return 0;
-    const sighting& m = sighting_of(target);
-    plan_key('a' + slot, "Aim which wand?");
-    plan_key(move_key(direction_to(m.y, m.x)), "Which direction?");
-    return 'z';
-}
-
-// With no monster in sight, what an unknown potion, scroll or staff does is found out.
-int try_magic_key() {
-    int slot = first_slot([](const item_known& item) { return is_potion(item) && untried(item); });
-    if (slot >= 0) {
-        plan_key('a' + slot, "Quaff which potion?");
-        return 'q';
-    }
-    if (can_read()) {
-        slot = first_slot([](const item_known& item) { return is_scroll(item) && untried(item); });
-        if (slot >= 0) {
-            plan_key('a' + slot, "Read which scroll?");
-            return 'r';
-        }
-    }
-    slot = first_slot([](const item_known& item) { return item.tval == TV_STAFF && untried(item) && may_have_charges(item); });
-    if (slot < 0) return 0;
-    plan_key('a' + slot, "Use which staff?");
-    return 'Z';
+    int dropped = -1;
+    for (int slot = 0; slot < pack_slots_used() && dropped < 0; ++slot)
+        if (junk(carried(slot))) dropped = slot;
+    if (dropped < 0 && pack_slots_used() >= SLOTS_BEFORE_SPARE_IS_DROPPED)
+        for (int slot = 0; slot < pack_slots_used(); ++slot)
+            if (spare_in_a_full_pack(carried(slot)) && (dropped < 0 || carried(slot).p1 < carried(dropped).p1))
+                dropped = slot;
+    if (dropped < 0) return 0;
+    plan_key('a' + dropped, "Drop which one?");
+    return 'd';
 }
 
 int upkeep_key() {
     if (int key = eat_key()) return key;
     if (int key = light_key()) return key;
+    // low, or poisoned past what the hit points last out: healed rather than rested
+    const bool poison_kills = me.poison_turns > 0 && me.hp <= 2 * me.poison_turns + 2;
+    if (me.hp < me.max_hp * 35 / 100 || poison_kills)
+        if (int key = heal_key(me.max_hp / 2 - me.hp)) return key;
+    if (int key = cure_key(hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 20)) return key;
+    if (int key = study_key()) return key;
     if (any_monster_visible()) return 0;
+    // just out of a circle, what can wait waits: it may be what went round
+    if (me.turn < optional_upkeep_from) return 0;
     if (int key = wear_upgrade_key()) return key;
-    if (int key = try_magic_key()) return key;
+    // what is unknown is tried where nothing is about and the character is well
+    const bool safe_to_try = me.hp >= me.max_hp * 7 / 10;
+    if (int key = calm_magic_key(safe_to_try)) return key;
     return drop_junk_key();
 }
 
 // --- the dungeon ---------------------------------------------------------------------------
 
-bool may_go_deeper() { return me.depth + 1 <= 2 * me.level + autoplay_settings_in_use().dive_margin; }
+bool may_go_to(int depth) { return depth <= 2 * me.level + autoplay_settings_in_use().dive_margin; }
+bool may_go_deeper() { return may_go_to(me.depth + 1); }
 
-// Turns of light left: the light in hand, the spare torches, and the oil for a lantern.
-int light_left() {
-    const item_known light = carried(WORN_LIGHT);
-    int turns = light.tval == TV_LIGHT ? light.p1 : 0;
-    turns += spare_torches() * 4000;
-    if (has_lantern()) turns += flasks_in_pack() * 6000;
-    return turns;
+int recalls_carried() {
+    int count = 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (role_of_item(carried(slot)).purpose == magic_purpose::recall) count += carried(slot).number;
+    return count;
 }
 
 // Food or light is running low, and the town is near enough and the purse full enough to go
 // back for more.
 bool supplies_wanted() {
-    if (me.depth > SUPPLY_RUN_DEPTH || me.gold < 30) return false;
+    // a scroll of word of recall makes any depth near enough
+    if ((me.depth > SUPPLY_RUN_DEPTH && !carries_recall()) || me.gold < 30) return false;
     return food_in_pack() < FOOD_TO_GO_BACK_FOR + FOOD_FOR_EACH_LEVEL_UP * me.depth ||
            light_left() < LIGHT_TO_GO_BACK_FOR + LIGHT_FOR_EACH_LEVEL_UP * me.depth;
 }
@@ -437,7 +442,7 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
     for (int n = 0; n < count; ++n) {
         const int kind = sighting_of(adjacent[n]).kind;
         hurt_per_step += damage_taken_per_turn(kind);
-        if (kind_moves_a_turn(kind) > 0 && !kind_never_moves(kind)) all_slower = false;
+        if (kind_moves_a_turn(kind) > 0 && !stands_still(adjacent[n])) all_slower = false;
     }
     if (me.fear_turns > 0) all_slower = true;
     path_rules rules;
@@ -472,21 +477,96 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
     return best_distance > 1 ? move_key(best) : 0;
 }
 
+// A step to a free cell out of reach of the monsters beside the player (two steps from each),
+// the one nearest the staircase down when it is known; 0 when there is none.
+int walk_away_key(const int* adjacent, int count) {
+    // towards the shop the round goes to next, else the staircase down
+    int goal_y = -1, goal_x = -1;
+    const int shop = next_shop_to_visit();
+    for (int y = 0; y < map_height() && goal_y < 0; ++y)
+        for (int x = 0; x < map_width(); ++x)
+            if (shop >= 0 ? shop_entrance_at(y, x) == shop : map_at(y, x) == map_shows::down_stairs) {
+                goal_y = y;
+                goal_x = x;
+                break;
+            }
+    int best = 0, best_score = 1 << 30;
+    for (int d = 1; d <= 9; ++d) {
+        if (d == 5) continue;
+        const int ny = step_row(d), nx = step_col(d);
+        const cell_view v = view_of(ny, nx);
+        const bool goal = ny == goal_y && nx == goal_x;
+        if (!goal && ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::unknown) ||
+                      monster_shown_at(ny, nx) >= 0))
+            continue;
+        bool out_of_reach = true;
+        for (int n = 0; n < count; ++n) {
+            const sighting& m = sighting_of(adjacent[n]);
+            out_of_reach = out_of_reach && grid_distance(ny, nx, m.y, m.x) >= 2;
+        }
+        if (!out_of_reach) continue;
+        const int score = goal_y >= 0 ? grid_distance(ny, nx, goal_y, goal_x) : 0;
+        if (score < best_score) {
+            best_score = score;
+            best = d;
+        }
+    }
+    if (best == 0) return 0;
+    if (shop < 0 && map_at(step_row(best), step_col(best)) == map_shows::down_stairs) plan_key('>', nullptr);
+    return move_key(best);
+}
+
 // The neighbour the player reckons nearest to death.
-int fight_key(const int* adjacent, int count) {
+int weakest_of(const int* adjacent, int count) {
     int target = adjacent[0];
     for (int n = 1; n < count; ++n)
         if (hit_points_left(adjacent[n]) < hit_points_left(target)) target = adjacent[n];
+    return target;
+}
+
+int fight_key(int target) {
     const sighting& m = sighting_of(target);
     note_attack(m.y, m.x);
     return move_key(direction_to(m.y, m.x));
 }
 
+// How the character stood at the last rest, and the rests in a row that brought nothing back
+// (something unseen draining the mana, a condition that lasts): a few of them, and the player
+// rests no more for a while.
+struct rest_record {
+    int hp = 0, mana = 0, conditions = 0;
+    int fruitless = 0;
+    int32_t pause_until = 0;
+};
+rest_record rests;
+
+int condition_turns() { return me.confusion_turns + me.blind_turns + me.fear_turns + me.poison_turns; }
+
+int rest_key() {
+    const int mana = magic().mana;
+    const bool gained = me.hp > rests.hp || mana > rests.mana || condition_turns() < rests.conditions;
+    rests.fruitless = gained ? 0 : rests.fruitless + 1;
+    if (rests.fruitless >= FRUITLESS_RESTS) {
+        rests.fruitless = 0;
+        rests.pause_until = me.turn + PAUSE_AFTER_FRUITLESS_RESTS;
+    }
+    rests.hp = me.hp;
+    rests.mana = mana;
+    rests.conditions = condition_turns();
+    plan_key('*', "Rest for how long?");
+    plan_key('\r', "Rest for how long?");
+    return 'R';
+}
+
 bool needs_rest() {
     if (me.weak && food_in_pack() == 0) return false; // resting would starve it
+    if (me.turn < rests.pause_until) return false;
     // something unseen is at the player: resting would only be cut short by its blows
     if (hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 10) return false;
     if (me.hp < me.max_hp * 8 / 10) return true;
+    // a caster's mana comes back as it rests
+    const magic_known m = magic();
+    if (m.max_mana > 0 && m.mana < m.max_mana * 6 / 10) return true;
     return me.confusion_turns > 0 || me.blind_turns > 0 || me.fear_turns > 0 || me.poison_turns > 0;
 }
 
@@ -500,12 +580,15 @@ bool mark_dangerous_monsters(bool& awake) {
     bool any = false;
     awake = false;
     int in_view[MOST_SIGHTINGS];
-    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    // what never moves is kept clear of out of view too, so that the way chosen does not change
+    // as it comes into view and goes out of it
+    const int count = sightings_remembered(in_view, MOST_SIGHTINGS);
     for (int n = 0; n < count; ++n) {
         const int s = in_view[n];
         const sighting& m = sighting_of(s);
         const bool dangerous = too_dangerous(m.kind);
-        const bool in_the_way = stands_still(s) && cost_of_fight(s) > me.hp / 4;
+        // what stands still is kept clear of when it costs too much, or eats the food and the light
+        const bool in_the_way = stands_still(s) && (cost_of_fight(s) > me.hp / 4 || kind_eats_supplies(m.kind));
         if (!dangerous && !in_the_way) continue;
         if (!any) {
             for (int c = 0; c < MOST_MAP_CELLS; ++c) shunned[c] = circled[c];
@@ -534,8 +617,40 @@ bool breeders_swarming() {
     return seen >= 4;
 }
 
+// A caster whose magic does better than its blows goes to a cell in line with the monster a
+// few steps off, rather than up to it, and shoots from there; 0 when it stands on one already
+// or none can be reached.
+int line_up_key(int s) {
+    const sighting& m = sighting_of(s);
+    if (breeds(s) || never_moves(s)) return 0;
+    if (attack_from_a_line_damage(s) < 0.8 * melee_damage_per_turn(m.kind)) return 0;
+    if (lined_up_cell(s, me.row, me.col)) return 0;
+    int best_y = -1, best_x = -1, best_cost = NO_PATH;
+    for (int y = m.y - 6; y <= m.y + 6; ++y)
+        for (int x = m.x - 6; x <= m.x + 6; ++x) {
+            if (!inside_map(y, x) || !lined_up_cell(s, y, x) || view_of(y, x) != cell_view::floor) continue;
+            if (sighting_at(y, x) >= 0 || path_cost(y, x) >= best_cost) continue;
+            best_cost = path_cost(y, x);
+            best_y = y;
+            best_x = x;
+        }
+    if (best_y < 0 || best_cost > HUNT_RANGE) return 0;
+    reason = "line up";
+    return go_towards(best_y, best_x, false);
+}
+
+// A caster that lives by its attack spells and has not the mana for one: it hunts nothing
+// until it has rested.
+bool out_of_attack_mana() {
+    const magic_known m = magic();
+    const spell_attack at_best = best_attack_spell(m.max_mana);
+    const swing blow = swing_with(carried(WORN_WEAPON));
+    const double blows = blow.blows * hit_chance(blow.chance, 20) * blow.per_blow;
+    return at_best.spell >= 0 && at_best.mana > m.mana && at_best.damage > blows;
+}
+
 int hunt_key(bool swarming) {
-    if (circles_here > 0) return 0;
+    if (circles_here > 0 || out_of_attack_mana()) return 0;
     int best = -1, best_cost = HUNT_RANGE + 1;
     int in_view[MOST_SIGHTINGS];
     const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
@@ -543,8 +658,8 @@ int hunt_key(bool swarming) {
         const int s = in_view[n];
         const sighting& m = sighting_of(s);
         if (too_dangerous(m.kind) || (swarming && breeds(s))) continue;
-        // what never moves is left alone unless it is quickly done with
-        if (never_moves(s) && cost_of_fight(s) > me.hp / 4) continue;
+        // what never moves is left alone unless it is quickly done with and spares the food
+        if (never_moves(s) && (cost_of_fight(s) > me.hp / 4 || kind_eats_supplies(m.kind))) continue;
         const int cost = path_cost(m.y, m.x);
         if (cost < best_cost) {
             best_cost = cost;
@@ -552,7 +667,8 @@ int hunt_key(bool swarming) {
         }
     }
     if (best < 0) {
-        if (hunted_y < 0 || (hunted_y == me.row && hunted_x == me.col)) {
+        // what stands in view where the hunt was heading is let be now
+        if (hunted_y < 0 || (hunted_y == me.row && hunted_x == me.col) || sighting_at(hunted_y, hunted_x) >= 0) {
             hunted_y = hunted_x = -1;
             return 0;
         }
@@ -562,7 +678,42 @@ int hunt_key(bool swarming) {
     }
     hunted_y = sighting_of(best).y;
     hunted_x = sighting_of(best).x;
+    if (int key = line_up_key(best)) return key;
     return go_towards(hunted_y, hunted_x, false);
+}
+
+// A monster in view shot at from where the player stands: what it would hunt anyway, or what
+// comes for it awake and would cost it dear at close quarters. A caster shoots whatever its
+// magic does better than its blows would; a fighter only softens up what comes for it.
+int attack_from_afar_in_view_key() {
+    int best = -1, best_distance = 1000;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    for (int n = 0; n < count; ++n) {
+        const int s = in_view[n];
+        const sighting& m = sighting_of(s);
+        // breeders come faster than flasks and mana last
+        if (breeds(s)) continue;
+        const double from_afar = attack_from_afar_damage(s);
+        if (from_afar <= 0) continue;
+        const bool caster_like = from_afar >= 0.8 * melee_damage_per_turn(m.kind);
+        const bool coming = m.awake && !never_moves(s);
+        if (!caster_like && !(coming && cost_of_fight(s) > me.hp / 5)) continue;
+        // what never moves is worth only the mana, which comes back, not flasks or charges
+        if (never_moves(s) && best_attack_spell(magic().mana).damage < from_afar) continue;
+        // what would cost too dear even shot at all the way is let sleep
+        const double dealt = std::max(from_afar, damage_dealt_per_turn(m.kind));
+        if (!coming && (hit_points_left(s) + 1) / dealt * damage_taken_per_turn(m.kind) > 0.7 * me.max_hp) continue;
+        const int distance = grid_distance(m.y, m.x, me.row, me.col);
+        if (distance < best_distance) {
+            best_distance = distance;
+            best = s;
+        }
+    }
+    if (best < 0) return 0;
+    if (sighting_of(best).awake && best_distance <= 6)
+        if (int key = prepare_for_a_fight_key()) return key;
+    return attack_from_afar_key(best);
 }
 
 int fetch_key() {
@@ -665,13 +816,16 @@ void read_last_answer(const std::string& message_row) {
             mark_felt_wall(groped_y, groped_x); // rock says nothing; anything else was not the rock
     }
     groped_y = groped_x = -1;
-    // the tunnel's message names the rock
+    // the tunnel's message names the rock; to bare hands, which make no progress, all of it is permanent
     if (tunnel_y >= 0) {
         if (message_row.find("granite") != std::string::npos) mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::granite);
         else if (message_row.find("magma") != std::string::npos || message_row.find("quartz") != std::string::npos)
             mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::vein);
-        else if (message_row.find("permanent rock") != std::string::npos)
+        else if (message_row.find("permanent rock") != std::string::npos ||
+                 message_row.find("making no progress") != std::string::npos)
             mark_wall_hardness(tunnel_y, tunnel_x, wall_hardness::permanent);
+        else if (message_row.find("Empty air") != std::string::npos)
+            mark_bashed(tunnel_y, tunnel_x, false); // what was felt for rock in the dark is open
     }
     tunnel_y = tunnel_x = -1;
     // what was taken for a door in the dark may be none
@@ -715,26 +869,61 @@ int monster_beside_key(bool swarming) {
     const int hp = me.hp;
     const bool going_badly = hp < me.max_hp / 2 && hp - fight_cost < me.max_hp * 3 / 10;
     // in the town a fight is not picked with anyone who could win it, nor with those the
-    // player knows only by the look of them: it walks on, and they follow rather than strike
+    // player knows only by the look of them: it walks on, and they follow rather than strike;
+    // one that follows is walked away from, straight away, so that it never has the time to
+    // strike, and towards the stairs down
     if (me.depth == 0) {
         bool all_measured = true;
         for (int n = 0; n < count; ++n) all_measured = all_measured && kind_measured(sighting_of(adjacent[n]).kind);
-        if (!all_measured || fight_cost > hp / 3) return 0;
+        if (!all_measured || fight_cost > hp / 3) {
+            reason = "walk away";
+            return walk_away_key(adjacent, count);
+        }
+    }
+    // what stands still is walked away from when it costs too much, or eats the food and the
+    // light: it cannot follow
+    {
+        bool all_still = true, eats = false;
+        for (int n = 0; n < count; ++n) {
+            all_still = all_still && stands_still(adjacent[n]);
+            eats = eats || kind_eats_supplies(sighting_of(adjacent[n]).kind);
+        }
+        if (all_still && (going_badly || fight_cost > hp / 3 || eats)) {
+            reason = "away from what stands still";
+            if (int key = flight_key(adjacent, count, fight_cost)) return key;
+        }
     }
     if (going_badly) {
+        // nearly dead beside what would follow: away first, then healed
+        if (hp < me.max_hp * 3 / 10) {
+            reason = "escape";
+            if (int key = escape_key(false)) return key;
+        }
         reason = "heal in a fight";
-        if (int key = heal_key()) return key;
+        if (int key = heal_key(me.max_hp * 6 / 10 - hp)) return key;
+        reason = "escape";
+        if (int key = escape_key(hp < me.max_hp / 4)) return key;
+    }
+    if (me.fear_turns > 0) {
+        reason = "cure fear";
+        if (int key = cure_key(false)) return key;
+    }
+    const int target = weakest_of(adjacent, count);
+    // magic from where the player stands, where it does better than its blows (and whatever
+    // it does while fear keeps the player from striking)
+    {
+        const double from_afar = attack_from_afar_damage(target);
+        const double blows = me.fear_turns > 0 ? 0 : melee_damage_per_turn(sighting_of(target).kind);
+        reason = "magic in a fight";
+        if (from_afar > blows && !going_badly)
+            if (int key = attack_from_afar_key(target)) return key;
     }
     if (going_badly || me.fear_turns > 0) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
     }
-    if (me.depth > 0) {
-        reason = "aim a wand";
-        if (int key = wand_key(adjacent[0])) return key;
-    }
     reason = "fight";
-    return fight_key(adjacent, count);
+    return fight_key(target);
 }
 
 // Hurt with no monster in sight beside the player: something unseen is at it (or the player
@@ -754,7 +943,10 @@ int unseen_attacker_key(const std::string& message_row) {
         return 0;
     }
     // a meal gone to something unseen: it will take the rest, so the level is left at once
-    if (message_row.find("It got at your rations") != std::string::npos) level_dangerous = true;
+    if (message_row.find("It got at your rations") != std::string::npos) {
+        level_dangerous = true;
+        hurt_by_the_unseen_turn = unseen_meal_turn = me.turn;
+    }
     const bool blows = message_row.find("It ") != std::string::npos || blind();
     if (!hurt || !blows || me.weak || me.poison_turns > 0) return 0;
     hurt_by_the_unseen_turn = me.turn;
@@ -787,10 +979,17 @@ int stairs_down_key() {
     if (map_at(me.row, me.col) == map_shows::down_stairs) return '>';
     int y, x;
     if (nearest_of_view(cell_view::down_stairs, y, x)) return go_towards(y, x, true);
-    // by night the open ground lies dark: the staircase is looked for
-    if (!nearest_unknown(y, x)) return 0;
-    return go_towards(y, x, false);
+    // by night the open ground lies dark: the staircase is looked for, heading on for the dark
+    // ground chosen until it is seen (the nearest changes with every step)
+    if (frontier_y < 0 || view_of(frontier_y, frontier_x) != cell_view::unknown || first_step(frontier_y, frontier_x) == 0)
+        if (!nearest_unknown(frontier_y, frontier_x)) {
+            frontier_y = frontier_x = -1;
+            return 0;
+        }
+    return go_towards(frontier_y, frontier_x, false);
 }
+
+bool going_round_in_circles();
 
 int town_key() {
     reason = "town";
@@ -799,6 +998,14 @@ int town_key() {
         fetching_supplies = false;
         if (me.deepest == 0) autoplay_notes_to_write().starting_gold = me.gold;
         start_shopping();
+    }
+    // round in circles in the town, in the dark or round its people: the round of the shops is
+    // given up, and the player goes down
+    if (going_round_in_circles()) {
+        ++circles_here;
+        ++autoplay_notes_to_write().loops_broken;
+        for (int s = next_shop_to_visit(); s >= 0; s = next_shop_to_visit()) end_shop_visit(s);
+        frontier_y = frontier_x = -1;
     }
     if (int key = monster_beside_key(false)) return key;
     reason = "town";
@@ -810,16 +1017,17 @@ int town_key() {
     bool followed = false;
     int in_view[MOST_SIGHTINGS];
     const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    // those asleep are passed at a distance too, so as not to wake them
     for (int n = 0; n < count; ++n) {
         const sighting& m = sighting_of(in_view[n]);
-        if (!m.awake || kind_measured(m.kind)) continue;
-        followed = true;
+        if (kind_measured(m.kind)) continue;
+        followed = followed || m.awake;
         if (!danger_in_sight) {
             for (bool& cell : shunned) cell = false;
             danger_in_sight = true;
         }
-        for (int y = m.y - 1; y <= m.y + 1; ++y)
-            for (int x = m.x - 1; x <= m.x + 1; ++x)
+        for (int y = m.y - 2; y <= m.y + 2; ++y)
+            for (int x = m.x - 2; x <= m.x + 2; ++x)
                 if (inside_map(y, x)) shunned[y * MOST_MAP_WIDTH + x] = true;
     }
     const bool driven_off = followed && me.hp < me.max_hp;
@@ -846,6 +1054,16 @@ int town_key() {
         if (int key = go_towards(y, x, false)) return key;
         end_shop_visit(s);
     }
+    // the round is over: down to the deepest level reached by word of recall, when one is
+    // left over for the way back, else by the stairs
+    if (me.recall_active) {
+        reason = "wait for the recall";
+        return search_key();
+    }
+    if (me.deepest >= 3 && may_go_to(me.deepest) && recalls_carried() >= 2) {
+        reason = "recall down";
+        if (int key = recall_key()) return key;
+    }
     path_rules rules;
     rules.town = true;
     rules.monster_cost = TOWN_MONSTER_COST;
@@ -867,7 +1085,7 @@ int items_carried() {
 bool going_round_in_circles() {
     const circle_progress now{me.max_experience, me.gold, me.deepest, items_carried()};
     if (!circle_closed(me.row * MOST_MAP_WIDTH + me.col, now)) return false;
-    int cells[CIRCLE_CELLS];
+    int cells[MOST_CIRCLE_CELLS];
     const int count = circle_cells(cells);
     for (int c = 0; c < count; ++c) circled[cells[c]] = true;
     return true;
@@ -879,6 +1097,7 @@ bool going_round_in_circles() {
 void break_the_circle() {
     ++circles_here;
     ++autoplay_notes_to_write().loops_broken;
+    optional_upkeep_from = me.turn + UPKEEP_PAUSE_AFTER_A_CIRCLE;
     frontier_y = frontier_x = search_y = search_x = -1;
     hunted_y = hunted_x = -1;
     level_dangerous = true;
@@ -899,17 +1118,26 @@ int dungeon_key(const std::string& message_row) {
     const bool danger_in_sight = mark_dangerous_monsters(awake_danger);
     if (awake_danger) level_dangerous = true;
     if (supplies_wanted()) fetching_supplies = true;
+    reason = "recall for supplies";
+    if (fetching_supplies && me.depth >= 2)
+        if (int key = recall_key()) return key;
     path_rules rules;
     rules.shunned = danger_in_sight ? shunned : nullptr;
     plan_paths(rules);
     reason = "leave: danger";
     if (awake_danger || swarming || circles_here > 0)
         if (int key = leave_level_key(true)) return key;
+    // no staircase to leave by from what eats the food unseen: away by magic
+    reason = "away from the unseen eater";
+    if (unseen_meal_turn >= 0 && me.turn - unseen_meal_turn < 5)
+        if (int key = escape_key(true)) return key;
     reason = "dig out of the circle";
     if (circles_here > 1)
         if (int key = dig_key()) return key;
     reason = "rest";
     if (!any_monster_visible() && needs_rest()) return rest_key();
+    reason = "magic from afar";
+    if (int key = attack_from_afar_in_view_key()) return key;
     reason = "hunt";
     if (int key = hunt_key(swarming)) return key;
     reason = "fetch";
@@ -934,6 +1162,9 @@ int dungeon_key(const std::string& message_row) {
         reason = "grope";
         if (int key = grope_key()) return key;
     }
+    reason = "find doors";
+    if (search_y >= 0 || explored)
+        if (int key = find_doors_key()) return key;
     reason = "search";
     if (int key = search_spot_key()) return key;
     reason = "leave: any way";
@@ -941,10 +1172,26 @@ int dungeon_key(const std::string& message_row) {
     // nothing more to find: no way on that the player can see but through the rock
     reason = "dig";
     if (int key = dig_key()) return key;
-    // a secret door was missed: the walls are searched all over again
-    reason = "sealed";
+    // no way on found: magic takes the player to ground not seen yet, or up to the town (now
+    // and then, so that the scrolls last), else a secret door was missed
     autoplay_notes_to_write().sealed = true;
-    forget_searches();
+    if (me.turn - sealed_magic_turn > TURNS_BETWEEN_MAGIC_OUT_OF_A_SEALED_LEVEL) {
+        sealed_magic_turn = me.turn;
+        reason = "sealed: away by magic";
+        if (int key = escape_key(true)) return key;
+        reason = "sealed: recall";
+        if (int key = recall_key()) return key;
+    }
+    // the walls are searched one stretch after the other, all of them again once all are done
+    reason = "sealed";
+    if (!wall_to_search(y, x)) {
+        forget_searches();
+        if (!wall_to_search(y, x)) return search_key();
+    }
+    if (y != me.row || x != me.col) return go_towards(y, x, true);
+    search_y = y;
+    search_x = x;
+    searching_since = me.turn;
     return search_key();
 }
 
@@ -968,9 +1215,14 @@ void commands_enter_level() {
     start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
+    magic_enter_level();
     unseen_attacks = 0;
     last_beside_turn = -1;
     hurt_by_the_unseen_turn = -1;
+    unseen_meal_turn = -1;
+    sealed_magic_turn = -1000000;
+    dug_y = dug_x = -1;
+    digs_at_the_cell = 0;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
     hunted_y = hunted_x = -1;
@@ -995,6 +1247,33 @@ int kind_of_the_blow_before(const std::string& message_row, size_t at) {
     return message_row.compare(blow, 4, "The ") == 0 ? kind_named_at(message_row, blow + 4) : -1;
 }
 
+// The kind named by the last blow's message on the row, -1 when it came from something unseen
+// or the row tells no blow; whether it tells one.
+bool last_blow_on_the_row(const std::string& message_row, int& kind) {
+    bool any = false;
+    for (size_t at = 0; at < message_row.size();) {
+        if (message_row.compare(at, 4, "The ") == 0) {
+            const int named = kind_named_at(message_row, at + 4);
+            if (named >= 0 && message_row.find(" you", at) != std::string::npos) {
+                kind = named;
+                any = true;
+            }
+        } else if (message_row.compare(at, 3, "It ") == 0) {
+            kind = -1;
+            any = true;
+        }
+        const size_t gap = message_row.find("  ", at);
+        if (gap == std::string::npos) break;
+        at = message_row.find_first_not_of(' ', gap);
+    }
+    return any;
+}
+
+// the last blow told on a message row, and on which turn: a message the row has no room for
+// goes on the next one
+int last_blow_kind = -1;
+int32_t last_blow_turn = -1;
+
 } // namespace
 
 void commands_read_message(const std::string& message_row) {
@@ -1010,8 +1289,20 @@ void commands_read_message(const std::string& message_row) {
     }
     // who poisoned the player, while the poison lasts
     const size_t sick = message_row.find("You feel very sick.");
-    if (sick != std::string::npos) notes.poisoner = kind_of_the_blow_before(message_row, sick);
-    if (message_row.find("You feel better.") != std::string::npos) notes.poisoner = -1;
+    if (sick != std::string::npos) {
+        const bool row_begins_with_it = message_row.find_first_not_of(' ') == sick;
+        // (the turn may have gone on between the two rows)
+        notes.poisoner = row_begins_with_it && turn - last_blow_turn <= 1 ? last_blow_kind
+                                                                          : kind_of_the_blow_before(message_row, sick);
+    } else if (self().poison_turns == 0) {
+        // the poison is over once the status line no longer tells it ("You feel better." is
+        // said of a wound healed too)
+        notes.poisoner = -1;
+    }
+    if (int kind = -1; last_blow_on_the_row(message_row, kind)) {
+        last_blow_kind = kind;
+        last_blow_turn = turn;
+    }
     if (wear_target_slot < 0 || message_row.find("appears to be cursed") == std::string::npos) return;
     cursed_in_slot[wear_target_slot] = carried(wear_target_slot).kind + 1;
     wear_target_slot = -1;
@@ -1030,6 +1321,8 @@ void reset_commands() {
     hp_at_last_command = 0;
     turn_of_last_command = -1;
     hurt_by_the_unseen_turn = -1;
+    unseen_meal_turn = -1;
+    sealed_magic_turn = -1000000;
     last_beside_turn = -1;
     door_y = door_x = -1;
     frontier_y = frontier_x = search_y = search_x = -1;
@@ -1042,9 +1335,16 @@ void reset_commands() {
     wear_target_slot = -1;
     for (int& kind : cursed_in_slot) kind = 0;
     food_loss_turn = -1;
+    last_blow_kind = -1;
+    last_blow_turn = -1;
+    optional_upkeep_from = 0;
+    rests = rest_record{};
     tunnel_y = tunnel_x = -1;
     bash_y = bash_x = -1;
+    dug_y = dug_x = -1;
+    digs_at_the_cell = 0;
     start_circle_watch();
     circles_here = 0;
     for (bool& cell : circled) cell = false;
+    reset_magic_use();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "autoplay_game.h"
+#include "console/message_line.h"
+#include "data/monster_kinds.h"
 #include "dungeon/dungeon_map.h"
 #include "dungeon/player_record.h"
 #include "items/item_pool.h"
@@ -22,6 +24,50 @@ struct hit_point_history {
 hit_point_history history;
 
 bool killed() { return character.dead && std::strcmp(character.death_cause, "Quitting") != 0; }
+
+// How far back the messages are read for the killer's last act.
+constexpr int MESSAGE_LINES_READ = 6;
+
+// The breath or the spell the sentence tells of ("breathes fire.", "casts a spell."), "" for
+// anything else.
+std::string magic_of(const std::string& act) {
+    static const char* const breaths[] = {"lightning", "gas", "acid", "frost", "fire"};
+    for (const char* breath : breaths)
+        if (act == std::string("breathes ") + breath + ".") return std::string("breath of ") + breath;
+    // the only spells that wound are those of light and serious wounds
+    if (act == "casts a spell.") return "spell of wounds";
+    return "";
+}
+
+// The killer's last act as the messages tell it, when it was magic: each sentence about the
+// killer ("The Young Red Dragon ...") or about something unseen ("It ...") is its act, the
+// newest first; the first one found tells.
+std::string last_act_of(const char* cause) {
+    int kind = -1;
+    for (int k = 0; k < MONSTER_KIND_COUNT && kind < 0; ++k) {
+        const char* name = monster_kinds[k].name;
+        const std::size_t at = std::strlen(cause) > std::strlen(name) ? std::strlen(cause) - std::strlen(name) : 0;
+        if (std::strcmp(cause + at, name) == 0 && (at == 0 || cause[at - 1] == ' ')) kind = k;
+    }
+    if (kind < 0) return "";
+    const std::string named = std::string("The ") + monster_kinds[kind].name + " ";
+    for (int back = 0; back < MESSAGE_LINES_READ; ++back) {
+        const int slot = (message_line_state.last_message - back + MESSAGE_HISTORY_SIZE) % MESSAGE_HISTORY_SIZE;
+        const std::string line = message_line_state.message_history[slot];
+        // joined messages stand two blanks apart: the last of them is the newest
+        std::size_t end = line.find_last_not_of(' ');
+        while (end != std::string::npos) {
+            const std::size_t gap = line.rfind("  ", end);
+            const std::size_t start = line.find_first_not_of(' ', gap == std::string::npos ? 0 : gap);
+            const std::string sentence = line.substr(start, end + 1 - start);
+            for (const std::string& who : {named, std::string("It ")})
+                if (sentence.rfind(who, 0) == 0) return magic_of(sentence.substr(who.size()));
+            if (gap == std::string::npos) break;
+            end = line.find_last_not_of(' ', gap);
+        }
+    }
+    return "";
+}
 
 } // namespace
 
@@ -91,6 +137,7 @@ void record_the_game_end(autoplay_game_result& result) {
     result.died = killed();
     result.death_cause = character.death_cause;
     result.died_in_town = result.died && dungeon.level == 0;
+    if (result.died) result.death_magic = last_act_of(character.death_cause);
     // the hit points two player turns before the death: at the end of the turn before last
     const int before = history.noted >= 2 ? history.at_turn_end[1] : player.max_hit_points;
     result.sudden_death = result.died && 2 * before >= player.max_hit_points;

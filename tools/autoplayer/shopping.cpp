@@ -6,13 +6,15 @@
 #include "autoplay_notes.h"
 #include "judgement.h"
 #include "key_plan.h"
+#include "magic_lore.h"
 #include "what_the_player_knows.h"
 
 namespace {
 
-// The round of the shops, in order.
-constexpr int ROUND[] = {SHOP_GENERAL, SHOP_WEAPONSMITH, SHOP_ARMOURY, SHOP_GENERAL};
-constexpr int ROUND_LENGTH = 4;
+// The round of the shops, in order: food and light, potions and books of prayers, scrolls,
+// books of magic, arms, armour, and the General Store again with what is left.
+constexpr int ROUND[] = {SHOP_GENERAL, SHOP_TEMPLE, SHOP_ALCHEMIST, SHOP_MAGIC, SHOP_WEAPONSMITH, SHOP_ARMOURY, SHOP_GENERAL};
+constexpr int ROUND_LENGTH = 7;
 int round_position = ROUND_LENGTH;
 
 // Nourishment wanted in the pack: twenty rations when setting out, thirty with gold to spare, as
@@ -21,6 +23,15 @@ constexpr int FOOD_WANTED = 100000;
 constexpr int FOOD_WITH_GOLD_TO_SPARE = 150000;
 constexpr int SPARE_TORCHES_WANTED = 10;
 constexpr int FLASKS_WANTED = 15;
+// Potions that heal and scrolls that take the player away, carried into the dungeon; flasks of
+// oil to throw. The share of the gold in hand each may take.
+constexpr int HEALING_POTIONS_WANTED = 5;
+constexpr int ESCAPES_WANTED = 4;
+constexpr int32_t POTIONS_SHARE = 30, ESCAPES_SHARE = 20, THROWING_FLASKS_SHARE = 15, BOOKS_SHARE = 90;
+// Word of recall is bought from this deepest level on, with this much gold kept back, and a
+// second one with this much in hand.
+constexpr int RECALL_DEPTH = 4;
+constexpr int32_t RECALL_GOLD_KEPT = 100, RECALLS_SECOND_GOLD = 700;
 
 // The visit in progress.
 int visiting = -1;
@@ -30,6 +41,9 @@ int32_t gold_before = 0;  // before the purchase of the target
 uint8_t target_tval = 0;
 int target_kind = 0;      // the kind bought, should the purchase come to nothing
 int attempts = 0;         // purchases begun this visit
+// Purchases begun in one visit at the most: a shop sells one at a time, and twenty rations are
+// twenty purchases.
+constexpr int MOST_PURCHASES_A_VISIT = 40;
 // kinds whose purchase came to nothing this visit
 constexpr int MOST_GIVEN_UP = 16;
 uint16_t given_up[MOST_GIVEN_UP];
@@ -58,10 +72,27 @@ int cheapest(int s, int32_t budget, Test wanted) {
     int best = -1;
     for (int p = 0; p < shop_stock_count(s); ++p) {
         const item_known item = shop_item(s, p);
-        if (was_given_up(item) || !wanted(item) || !affordable(s, p, budget)) continue;
+        if (was_given_up(item) || !wanted(item) || !affordable(s, p, budget) || item.weight > weight_to_spare()) continue;
         if (best < 0 || likely_price(s, p) < likely_price(s, best)) best = p;
     }
     return best;
+}
+
+// Carried items of a purpose, counted.
+int carried_for(magic_purpose purpose) {
+    int count = 0;
+    for (int slot = 0; slot < pack_slots_used(); ++slot)
+        if (role_of_item(carried(slot)).purpose == purpose) count += carried(slot).number;
+    return count;
+}
+
+// Flasks of oil to throw: the more the class lives by its magic rather than its blows.
+int throwing_flasks_wanted() {
+    switch (self().class_index) {
+    case CLASS_MAGE: return 15;
+    case CLASS_PRIEST: case CLASS_RANGER: case CLASS_ROGUE: return 10;
+    default: return 5;
+    }
 }
 
 int general_store_choice(int s) {
@@ -72,8 +103,14 @@ int general_store_choice(int s) {
         if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return safe_food(i); });
         if (p >= 0) return p;
     }
-    if (!has_lantern() && spare_torches() < SPARE_TORCHES_WANTED) {
-        int p = cheapest(s, gold, [](const item_known& i) { return is_torch(i); });
+    // light: oil for a lantern, torches without one, and torches too when there is no oil to be had
+    if (light_left() < SPARE_TORCHES_WANTED * 4000) {
+        int p = has_lantern() ? cheapest(s, gold, [](const item_known& i) { return i.tval == TV_FLASK; }) : -1;
+        if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return is_torch(i); });
+        if (p >= 0) return p;
+    }
+    if (flasks_in_pack() < throwing_flasks_wanted() && !has_lantern()) {
+        int p = cheapest(s, gold * THROWING_FLASKS_SHARE / 100, [](const item_known& i) { return i.tval == TV_FLASK; });
         if (p >= 0) return p;
     }
     // a digger clears rubble, and digs round a door that will not open
@@ -111,6 +148,8 @@ int equipment_choice(int s, bool weapons) {
         const int slot = wear_slot_of(item);
         if (was_given_up(item) || slot < 0 || slot == WORN_LIGHT || (slot == WORN_WEAPON) != weapons) continue;
         if (!affordable(s, p, budget) || !better_than_worn(item)) continue;
+        // what is worn now is dropped once the new one is on, but never more than the character can carry
+        if (item.weight - carried(slot).weight > weight_to_spare()) continue;
         // what was bought already waits in the pack to be worn
         const double gain = worth_in_slot(item) - best_worth_carried(slot);
         if (gain <= (weapons ? 0.2 : 0.0)) continue;
@@ -123,12 +162,56 @@ int equipment_choice(int s, bool weapons) {
     return best;
 }
 
+// A book of the character's realm not carried yet, with a spell it may learn within a level.
+int book_choice(int s) {
+    const int32_t gold = self().gold;
+    return cheapest(s, gold * BOOKS_SHARE / 100, [](const item_known& i) {
+        if (!book_of_use(i)) return false;
+        const magic_known m = magic();
+        for (int spell = 0; spell < SPELLS_IN_A_REALM; ++spell)
+            if (((i.effects >> spell) & 1) && m.spells[spell].level <= self().level + 1) return true;
+        return false;
+    });
+}
+
+// Scrolls of word of recall, once the way down is long: one to come back to the town for
+// supplies, and with gold to spare one more to go down again to the deepest level reached.
+int recall_choice(int s) {
+    const self_known me = self();
+    const int wanted = me.gold >= RECALLS_SECOND_GOLD ? 2 : 1;
+    if (me.deepest < RECALL_DEPTH || carried_for(magic_purpose::recall) >= wanted) return -1;
+    return cheapest(s, me.gold - RECALL_GOLD_KEPT,
+                    [](const item_known& i) { return is_scroll(i) && role_of_item(i).purpose == magic_purpose::recall; });
+}
+
+int temple_choice(int s) {
+    if (int p = book_choice(s); p >= 0) return p;
+    if (carried_for(magic_purpose::heal) < HEALING_POTIONS_WANTED) {
+        const int p = cheapest(s, self().gold * POTIONS_SHARE / 100,
+                               [](const item_known& i) { return is_potion(i) && role_of_item(i).purpose == magic_purpose::heal; });
+        if (p >= 0) return p;
+    }
+    return recall_choice(s);
+}
+
+int alchemist_choice(int s) {
+    if (carried_for(magic_purpose::escape) < ESCAPES_WANTED) {
+        const int p = cheapest(s, self().gold * ESCAPES_SHARE / 100,
+                               [](const item_known& i) { return is_scroll(i) && role_of_item(i).purpose == magic_purpose::escape; });
+        if (p >= 0) return p;
+    }
+    return recall_choice(s);
+}
+
 int choose_purchase(int s) {
     if (pack_slots_used() >= PACK_SLOTS - 1) return -1;
     switch (s) {
     case SHOP_GENERAL: return general_store_choice(s);
     case SHOP_WEAPONSMITH: return equipment_choice(s, true);
     case SHOP_ARMOURY: return equipment_choice(s, false);
+    case SHOP_TEMPLE: return temple_choice(s);
+    case SHOP_ALCHEMIST: return alchemist_choice(s);
+    case SHOP_MAGIC: return book_choice(s);
     default: return -1;
     }
 }
@@ -228,7 +311,7 @@ int shop_screen_key(int s, const std::string& row_0, const std::string& row_1) {
     }
     // the shop shows its first page again when the page shown has emptied
     if (page >= shop_stock_count(s)) page = 0;
-    const int choice = attempts < 16 ? choose_purchase(s) : -1;
+    const int choice = attempts < MOST_PURCHASES_A_VISIT ? choose_purchase(s) : -1;
     if (choice < 0) {
         end_shop_visit(s);
         return ESCAPE_KEY;

@@ -3,8 +3,9 @@
 // buy in each with the gold in hand, and the keys of the shop screen and its haggling.
 #include <string>
 
-// A new character's round of the shops: the General Store for food and light, the
-// Weaponsmith, the Armoury, and the General Store again with what is left.
+// A round of the shops: the General Store for food and light, the Temple for potions that heal
+// (and prayer books), the Alchemist for scrolls of phase door, the Magic Shop for books of
+// magic, the Weaponsmith, the Armoury, and the General Store again with what is left.
 void start_shopping();
 // The shop to walk to next (0..5), or -1 when the round is over.
 int next_shop_to_visit();

@@ -22,11 +22,13 @@
 #include "player/character_state.h"
 #include "player/hit_roll.h"
 #include "player/player_stats.h"
+#include "player/spell_learning.h"
 #include "stores/store_stock.h"
 
 // The player's names for the game's numbers are the game's own.
 constexpr bool same(int mine, int the_games) { return mine == the_games; }
 static_assert(same(SCREEN_ROW_COUNT, SCREEN_ROWS));
+static_assert(same(SPELLS_IN_A_REALM, SPELLS_PER_REALM) && same(MAGIC_REALM, REALM_MAGIC) && same(PRAYER_REALM, REALM_PRAYER));
 static_assert(same(MOST_MAP_HEIGHT, MAX_LEVEL_HEIGHT) && same(MOST_MAP_WIDTH, MAX_LEVEL_WIDTH));
 static_assert(same(PACK_SLOTS, MAX_PACK_SLOTS) && same(INVENTORY_SLOTS, INVENTORY_SIZE));
 static_assert(same(KIND_COUNT, MONSTER_KIND_COUNT));
@@ -38,7 +40,8 @@ static_assert(same(WORN_WEAPON, SLOT_WEAPON) && same(WORN_HEAD, SLOT_HEAD) && sa
 static_assert(same(ABILITY_STR, STAT_STR) && same(ABILITY_INT, STAT_INT) && same(ABILITY_WIS, STAT_WIS) &&
               same(ABILITY_DEX, STAT_DEX) && same(ABILITY_CON, STAT_CON) && same(ABILITY_CHR, STAT_CHR));
 static_assert(same(SHOP_GENERAL, STORE_GENERAL) && same(SHOP_ARMOURY, STORE_ARMORY) &&
-              same(SHOP_WEAPONSMITH, STORE_WEAPONSMITH) && same(SHOP_COUNT, STORE_COUNT));
+              same(SHOP_WEAPONSMITH, STORE_WEAPONSMITH) && same(SHOP_TEMPLE, STORE_TEMPLE) &&
+              same(SHOP_ALCHEMIST, STORE_ALCHEMIST) && same(SHOP_MAGIC, STORE_MAGIC) && same(SHOP_COUNT, STORE_COUNT));
 static_assert([] {
     for (int d = 0; d < 10; ++d)
         if (row_step[d] != direction_row_change[d] || col_step[d] != direction_col_change[d]) return false;
@@ -80,6 +83,7 @@ item_known as_known(const item_record& item) {
     case TV_POTION1: case TV_POTION2: case TV_SCROLL1: case TV_SCROLL2: case TV_WAND: case TV_STAFF:
         if (k.kind_known) k.effects = item.flags; // the name says what it does
         break;
+    case TV_MAGIC_BOOK: case TV_PRAYER_BOOK: k.effects = item.flags & ALL_SPELLS; break;
     default: break;
     }
     switch (item.tval) {
@@ -138,10 +142,15 @@ self_known self() {
     s.in_light = inside_level(dungeon.player_row, dungeon.player_col) && !player_in_darkness();
     s.poison_turns = player.poison_turns;
     s.melee_skill = player.melee_skill + player.level * skill_gain_per_level(SKILL_COLUMN_MELEE);
+    s.throwing_skill = player.missile_skill * 75 / 100 + player.level * skill_gain_per_level(SKILL_COLUMN_MISSILE);
     s.to_hit = player.shown_to_hit;
     s.to_damage = player.shown_to_damage;
     s.armour = player.shown_total_armour;
     for (int stat = 0; stat < 6; ++stat) s.max_stats[stat] = player.max_stats[stat];
+    // the character screen shows a drained stat beside its best, and the experience beside its maximum
+    s.recall_active = player.recall_turns > 0;
+    s.drained = player.experience < player.max_experience;
+    for (int stat = 0; stat < 6; ++stat) s.drained = s.drained || player.current_stats[stat] < player.max_stats[stat];
     s.strength = player.effective_stats[STAT_STR];
     s.charisma = player.effective_stats[STAT_CHR];
     return s;
@@ -150,6 +159,34 @@ self_known self() {
 int blows_with(int weight, int& to_hit_penalty) { return attack_blows(weight, to_hit_penalty); }
 
 int digging_power_now() { return digging_power(); }
+
+// --- the character's magic ------------------------------------------------------------------
+
+magic_known magic() {
+    magic_known m;
+    m.realm = character.exists ? int{player_realm()} : int{REALM_NONE};
+    if (m.realm == REALM_NONE) return m;
+    m.mana = player.current_mana;
+    m.max_mana = player.max_mana;
+    m.may_study = player.learnable_spells > 0;
+    for (int spell = 0; spell < SPELLS_PER_REALM; ++spell) {
+        const spell_entry* entry = player_spell(spell);
+        if (entry == nullptr) continue;
+        spell_known& s = m.spells[spell];
+        s.name = player_spell_name(spell);
+        s.level = entry->level;
+        s.mana = entry->mana;
+        s.failure = spell_failure_chance(spell);
+        for (int slot = 0; slot < pack.count && s.book_slot < 0; ++slot) {
+            const item_record& book = pack.slots[slot];
+            const uint8_t tval = m.realm == REALM_MAGIC ? TV_MAGIC_BOOK : TV_PRAYER_BOOK;
+            if (book.tval == tval && ((book.flags >> spell) & 1)) s.book_slot = slot;
+        }
+        s.learnt = ((player.spells_learned >> spell) & 1) != 0;
+        s.castable = s.learnt && entry->level <= player.level && s.book_slot >= 0;
+    }
+    return m;
+}
 
 // --- the pack ------------------------------------------------------------------------------
 
@@ -165,6 +202,8 @@ bool floor_item_fits(int y, int x) {
     const item_record& item = item_pool.records[dungeon.map[y][x].item_slot];
     return pack_has_room_for(item) && pickup_keeps_speed(item);
 }
+
+int weight_to_spare() { return pack.slowness != 0 ? 0 : carry_capacity() - pack.weight; }
 
 // --- the map -------------------------------------------------------------------------------
 
@@ -219,6 +258,12 @@ int shop_entrance_at(int y, int x) {
 }
 
 bool room_cell(int y, int x) { return inside_level(y, x) && (dungeon.map[y][x].cell_flags & CELL_ROOM) != 0; }
+
+bool in_dark_room() {
+    if (!inside_level(dungeon.player_row, dungeon.player_col)) return false;
+    const uint8_t flags = dungeon.map[dungeon.player_row][dungeon.player_col].cell_flags;
+    return (flags & CELL_ROOM) != 0 && (flags & CELL_LIT) == 0;
+}
 
 int monster_shown_at(int y, int x) {
     if (!inside_level(y, x)) return -1;

@@ -34,7 +34,10 @@ enum : int {
     WORN_RIGHT_RING = 28, WORN_LEFT_RING = 29, WORN_FEET = 30, WORN_CLOAK = 31, WORN_LIGHT = 32,
 };
 enum : int { ABILITY_STR = 0, ABILITY_INT = 1, ABILITY_WIS = 2, ABILITY_DEX = 3, ABILITY_CON = 4, ABILITY_CHR = 5 };
-enum : int { SHOP_GENERAL = 0, SHOP_ARMOURY = 1, SHOP_WEAPONSMITH = 2, SHOP_COUNT = 6 };
+enum : int {
+    SHOP_GENERAL = 0, SHOP_ARMOURY = 1, SHOP_WEAPONSMITH = 2, SHOP_TEMPLE = 3, SHOP_ALCHEMIST = 4, SHOP_MAGIC = 5,
+    SHOP_COUNT = 6,
+};
 inline constexpr int SHOP_PAGE_SIZE = 12;
 
 // The keypad directions 1..9 as row and column steps (5 stays).
@@ -63,8 +66,11 @@ struct self_known {
     int satiation = 0;
     bool hungry = false, weak = false;
     int fear_turns = 0, blind_turns = 0, confusion_turns = 0, poison_turns = 0;
+    bool drained = false; // a stat or the experience below its best: a restore would help
+    bool recall_active = false; // "The air about you becomes charged.": the recall is on its way
     bool in_light = false; // the character's cell is lit: there is light to read by
     int melee_skill = 0;        // the skill to hit with, the level's gain included
+    int throwing_skill = 0;     // the skill a thrown object hits with, the level's gain included
     int to_hit = 0, to_damage = 0; // the bonuses of what is worn, as the character screen adds them
     int armour = 0;             // armour class, as the screen shows it
     int max_stats[6] = {};
@@ -77,6 +83,31 @@ self_known self();
 int blows_with(int weight, int& to_hit_penalty);
 // How hard the character digs with what it wields, and with this digger in hand instead.
 int digging_power_now();
+
+// --- the character's magic ------------------------------------------------------------------
+
+inline constexpr int SPELLS_IN_A_REALM = 31; // spells 0..30 of the magic realm or of the prayers
+enum : int { NO_REALM = 0, MAGIC_REALM = 1, PRAYER_REALM = 2 };
+
+// A spell of the character's realm as its spell list shows it (name, level, mana and failure),
+// the book in the pack that holds it, and whether the character has learnt it and may cast it
+// from that book at its level now.
+struct spell_known {
+    const char* name = "";
+    int level = 0;   // the class level it is cast from; 99: never for this class
+    int mana = 0;
+    int failure = 0; // percent, with the mana the character has now
+    int book_slot = -1;
+    bool learnt = false;
+    bool castable = false;
+};
+struct magic_known {
+    int realm = NO_REALM;
+    int mana = 0, max_mana = 0; // as the status area shows them
+    bool may_study = false;     // "Study" on the status line
+    spell_known spells[SPELLS_IN_A_REALM];
+};
+magic_known magic();
 
 // --- the pack and what is worn -------------------------------------------------------------
 
@@ -96,7 +127,8 @@ struct item_known {
                           // charges of a device once they are known; 0 else
     // Of a flavoured kind (potions, scrolls, wands, staffs and the like): whether its name tells
     // the kind, and then what the kind does (its flag word of effects); whether one was used
-    // without finding out ("{tried}"); whether a device showed itself empty ("{empty}").
+    // without finding out ("{tried}"); whether a device showed itself empty ("{empty}"). Of a
+    // book, its spells (bit n for spell n): its name tells which book it is.
     bool kind_known = false;
     uint32_t effects = 0;
     bool tried = false;
@@ -106,6 +138,9 @@ item_known carried(int slot); // pack slots 0..pack_slots_used() - 1, then the W
 int pack_slots_used();
 // Whether the item on the cell would fit into the pack without slowing the character.
 bool floor_item_fits(int y, int x);
+// The weight (tenths of a pound) the character may take on before it slows down; 0 or less
+// when it is slowed already.
+int weight_to_spare();
 
 // --- the map as the screen shows it --------------------------------------------------------
 
@@ -138,6 +173,8 @@ item_known item_shown_at(int y, int x);
 int shop_entrance_at(int y, int x);
 // The cell is part of a room (its floor or its walls), as its shape and light tell.
 bool room_cell(int y, int x);
+// The character stands in a room that lies dark: its floor shows only where the light falls.
+bool in_dark_room();
 // The kind of the monster drawn on the cell, or -1 (the unseen are not drawn).
 int monster_shown_at(int y, int x);
 
