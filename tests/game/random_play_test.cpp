@@ -302,11 +302,11 @@ void enter_dungeon_game(unsigned seed, int depth) {
 }
 
 // The dungeon keys of the seed until they run out, every turn checked.
-void play_dungeon_keys(unsigned seed) {
+void play_dungeon_keys(unsigned seed, void (*observer)() = check_turn) {
     std::mt19937 keys(seed);
     type_dungeon_keys(keys, 5000);
     first_problem.clear();
-    turn_loop_state.turn_observer = check_turn;
+    turn_loop_state.turn_observer = observer;
     int status = expect_exit([] {
         run_outer_loop();
         shut_down();
@@ -323,8 +323,15 @@ TEST_F(RandomPlay, RandomKeysAmongDoorsTrapsItemsAndMonstersKeepThePoolsAndTheMa
     }
 }
 
+// Every turn checked, and the player healed: ten deep breathers wear down even the sturdy
+// character's hit points within a few hundred turns, and the spells are what is tried here.
+void check_turn_and_heal() {
+    check_turn();
+    if (!character.dead) player.current_hit_points = player.max_hit_points;
+}
+
 // Deep levels with casters and breathers awake around the player, who has mana for them to
-// drain: spells that move the player, summon, breathe and kill keep the map and pools sound.
+// drain: spells that move the player, summon and breathe keep the map and pools sound.
 TEST_F(RandomPlay, CastersAndBreathersAboutKeepThePoolsAndTheMapInOrder) {
     std::vector<int> casters;
     for (int k = 0; k < LEVELLED_MONSTER_KIND_COUNT; ++k)
@@ -345,7 +352,7 @@ TEST_F(RandomPlay, CastersAndBreathersAboutKeepThePoolsAndTheMapInOrder) {
             if (put_monster(y, x, kind, false)) ++placed;
         }
         EXPECT_GT(placed, 0) << "seed " << seed;
-        play_dungeon_keys(seed);
+        play_dungeon_keys(seed, check_turn_and_heal);
     }
 }
 
