@@ -50,6 +50,14 @@ struct AutoplayPlayer : play_test {
         carry_item(item);
     }
 
+    // One of the kind, known as a shop's goods are.
+    static void carry_known(int kind) {
+        item_record item{};
+        copy_item_kind(item, kind);
+        mark_store_bought(item);
+        carry_item(item);
+    }
+
     // The player plays the drawn level until it leaves it, or quits after so many turns.
     static void play(std::initializer_list<const char*> rows, int32_t turns = 2000) {
         draw_level(rows);
@@ -398,10 +406,7 @@ TEST_F(AutoplayPlayer, TriesUnknownPotionsScrollsAndStaffsWhenNoMonsterIsInSight
 }
 
 TEST_F(AutoplayPlayer, QuaffsAKnownHealingPotionWhenAFightGoesBadly) {
-    item_record potion{};
-    copy_item_kind(potion, KIND_SHOP_CURE_LIGHT_WOUNDS);
-    mark_store_bought(potion);
-    carry_item(potion);
+    carry_known(KIND_SHOP_CURE_LIGHT_WOUNDS);
     player.max_hit_points = 60;
     player.current_hit_points = 10;
     draw_level({
@@ -467,10 +472,7 @@ TEST_F(AutoplayPlayer, APriestHurtInAFightPraysItsWoundsClosed) {
     player.spells_learned = 1u << 1; // Cure Light Wounds
     recount_spells_and_mana();
     player.current_mana = player.max_mana;
-    item_record potion{};
-    copy_item_kind(potion, KIND_SHOP_CURE_LIGHT_WOUNDS);
-    mark_store_bought(potion);
-    carry_item(potion);
+    carry_known(KIND_SHOP_CURE_LIGHT_WOUNDS);
     player.max_hit_points = 60;
     player.current_hit_points = 12;
     draw_level({
