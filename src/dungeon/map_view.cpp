@@ -69,6 +69,9 @@ void draw_on_panel(int y, int x) { print_map_char(cell_symbol(y, x), y, x); }
 bool adjust_panel(int y, int x, bool force) {
     int new_y = map_view.panel_y;
     int new_x = map_view.panel_x;
+    // a level just entered has no panel yet: both ways are placed, whatever bounds are left
+    // over from before
+    if (map_view.panel_y < 0 || map_view.panel_x < 0) force = true;
     if (force || y < map_view.panel_top + 2 || y > map_view.panel_bottom - 2) new_y = clamp_panel((y - 5) / 11, map_view.panel_y_limit);
     if (force || x < map_view.panel_left + 3 || x > map_view.panel_right - 3) new_x = clamp_panel((x - 16) / 33, map_view.panel_x_limit);
     if (new_y == map_view.panel_y && new_x == map_view.panel_x) return false;

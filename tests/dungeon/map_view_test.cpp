@@ -113,6 +113,19 @@ TEST_F(MapView, TownPanelNeverMovesButReportsTheFirstPlacement) {
     EXPECT_FALSE(adjust_panel(1, 1, true));
 }
 
+// Entered again while the last panel's bounds still stand, the level gets a whole panel of its
+// own: a later scroll one way never keeps the other way unplaced (and reads off the map).
+TEST_F(MapView, ALevelEnteredOverAPanelStillSetPlacesBothWays) {
+    show_panel(0, 0);
+    map_view.panel_y = map_view.panel_x = -1; // entering a level
+    EXPECT_TRUE(adjust_panel(10, 30, false));
+    EXPECT_EQ(map_view.panel_y, 0);
+    EXPECT_EQ(map_view.panel_x, 0);
+    EXPECT_TRUE(adjust_panel(20, 30, false));
+    EXPECT_EQ(map_view.panel_x, 0);
+    EXPECT_EQ(map_view.panel_left, 0);
+}
+
 TEST_F(MapView, PanelChangeEndsARunOnlyWithTheOption) {
     run_state.counter = 5;
     EXPECT_TRUE(adjust_panel(20, 30, false));
