@@ -31,6 +31,10 @@
 //   through two turns of it. The deep danger is in breaths, a third of the breather's hit points
 //   (a quarter for lightning), whose average stays under two thirds of that fighter's hit points,
 //   and in spells. Effects other than plain attacks aim poorly and land mostly for deep kinds.
+// - The first two levels are where a new character begins, a mage of some 8 hit points among
+//   them: what a kind of level 1 does in a turn, counting only the moves it makes towards the
+//   player (not those at random), averages at most 3.5 (the Kobold's), of level 2 at most 4.5,
+//   so that such a character lives through two turns of any one of them.
 // - Speed: 11 normal; 12 for fliers (bats, flies, harpies), lice, fleas, the ghosts and spirits
 //   that do not terrify, and a few quick hunters; 10 for creeping things (coins, worm masses,
 //   snakes, nagas, zombies, oozes, golems); 13 only for the Balrog.
@@ -356,12 +360,12 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       MOVE_NEVER_MOVES,
       NO_SPELLS,
       DEFENSE_NO_SLEEP,
-      {blow(BLOW_CONFUSE, METHOD_SPORES, 1, 4), blow(BLOW_CONFUSE, METHOD_SPORES, 1, 4)} },
+      {blow(BLOW_CONFUSE, METHOD_SPORES, 1, 4)} },
     { "Giant Yellow Centipede",        1,     5,    30,     10,  10,    11,    'c', {  3,   4},
       MOVE_NORMALLY,
       NO_SPELLS,
       DEFENSE_ANIMAL,
-      {blow(BLOW_ATTACK, METHOD_BITE, 1, 3), blow(BLOW_ATTACK, METHOD_STING, 1, 3)} },
+      {blow(BLOW_ATTACK, METHOD_BITE, 1, 3), blow(BLOW_ATTACK, METHOD_STING, 1, 2)} },
     { "Giant White Centipede",         1,     5,    40,      7,  10,    11,    'c', {  3,   4},
       MOVE_NORMALLY | MOVE_RANDOM_20,
       NO_SPELLS,
@@ -428,7 +432,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,
       DEFENSE_WARM_BLOODED,
-      {blow(BLOW_ATTACK, METHOD_HIT, 1, 6), blow(BLOW_ATTACK, METHOD_HIT, 1, 5)} },
+      {blow(BLOW_ATTACK, METHOD_HIT, 1, 8)} },
     { "Novice Rogue",                  2,     7,    99,     10,  11,    11,    'p', {  3,   8},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_PICKS_UP | MOVE_CARRIES_OBJECTS | MOVE_CARRIES_GOLD |
           MOVE_DROP_60,

@@ -498,4 +498,25 @@ TEST(MonsterKinds, NoKindKillsAFighterOfItsLevelAtOnce) {
     }
 }
 
+// The moves a kind makes towards the player, of all it makes: those at random don't strike.
+double hunting_share(const monster_kind& k) {
+    int random = 0;
+    if (k.move_flags & MOVE_RANDOM_20) random += 20;
+    if (k.move_flags & MOVE_RANDOM_40) random += 40;
+    if (k.move_flags & MOVE_RANDOM_75) random += 75;
+    return std::max(0, 100 - random) / 100.0;
+}
+
+TEST(MonsterKinds, TheFirstLevelsSpareANewMage) {
+    int checked = 0;
+    for (int row = 0; row < LEVELLED_MONSTER_KIND_COUNT; ++row) {
+        const monster_kind& k = monster_kinds[row];
+        if (k.level < 1 || k.level > 2) continue;
+        SCOPED_TRACE(k.name);
+        EXPECT_LE(blow_damage_per_turn(k) * hunting_share(k), k.level == 1 ? 3.5 : 4.5);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 26); // fourteen kinds of level 1, twelve of level 2
+}
+
 } // namespace
