@@ -4,6 +4,7 @@
 #include "autoplay_player.h"
 
 #include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,107 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
     EXPECT_EQ(turn_state.game_turn, 1) << "it left at once";
 }
 
+// Hurt, with a staircase a few steps off, the player rests on the staircase; hurt on one, with
+// a monster in view that may come for it, it leaves by it at once.
+TEST_F(AutoplayPlayer, RestsOnAStaircaseNearby) {
+    player.max_hit_points = 60;
+    player.current_hit_points = 20;
+    enter_drawn_level({
+        "RRRRRRRRRRRR",
+        "R@RRRRR<RRRR",
+        "RRRRRRRRRRRR",
+    });
+    for (int y = 10; y < 13; ++y)
+        for (int x = 10; x < 22; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    play_drawn_level(80);
+    EXPECT_EQ(dungeon.player_row, 11);
+    EXPECT_EQ(dungeon.player_col, 17) << "on the staircase";
+    EXPECT_GT(player.current_hit_points, 20) << "resting";
+}
+
+TEST_F(AutoplayPlayer, LeavesByTheStaircaseItWouldRestOnWhenSomethingMayCome) {
+    wear_new_item(KIND_MAIN_GAUCHE);
+    player.melee_skill = 70;
+    player.max_hit_points = 60;
+    player.current_hit_points = 20;
+    enter_drawn_level({
+        "RRRRRRRRRRRR",
+        "R@RRRRRRRRRR",
+        "RRRRRRRRRRRR",
+    });
+    for (int y = 10; y < 13; ++y)
+        for (int x = 10; x < 22; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    place_item(11, 11, KIND_UP_STAIR, FLOOR_CORRIDOR);
+    ASSERT_TRUE(put_monster(11, 18, kind_named("Kobold"), false));
+    update_monster(FIRST_MONSTER_INDEX);
+    play_drawn_level(30);
+    EXPECT_TRUE(turn_state.level_done && dungeon.level == 0 && !character.dead) << "up the stairs";
+    EXPECT_EQ(turn_state.game_turn, 1) << "at once";
+}
+
+// A caster whose two missiles are down to one rests for the other before it goes on.
+int most_mana_seen;
+void note_the_mana() {
+    autoplay_after_turn();
+    if (!turn_state.level_done && player.current_mana > most_mana_seen) most_mana_seen = player.current_mana;
+}
+
+TEST_F(AutoplayPlayer, ACasterRestsForTheSecondOfItsTwoMissiles) {
+    player.class_index = CLASS_MAGE;
+    player.current_stats[STAT_INT] = player.effective_stats[STAT_INT] = 118;
+    carry(KIND_BEGINNERS_MAGICK, 1);
+    recount_spells_and_mana();
+    player.learnable_spells = 0;
+    player.max_mana = 2;
+    player.current_mana = 1;
+    draw_level({
+        "##########",
+        "#@......>#",
+        "##########",
+    });
+    most_mana_seen = 0;
+    play_drawn_level(5000, note_the_mana);
+    EXPECT_TRUE(went_down()) << character.death_cause;
+    EXPECT_EQ(most_mana_seen, 2) << "rested for it before it went on";
+}
+
+// The first success of each spell brings experience: a mage casts the missile it has learnt
+// and never cast where nothing is about, and once it has worked, casts it so no more.
+int practice_after_success;
+int casts_seen;
+bool worked_before;
+std::string reason_it_worked;
+void count_practice_after_success() {
+    autoplay_after_turn();
+    const int casts = autoplay_game_notes().spells_cast;
+    const std::string reason = command_reason();
+    if (casts != casts_seen && worked_before && reason == "upkeep") practice_after_success += casts - casts_seen;
+    if (!worked_before && (player.spells_tried & 1u)) reason_it_worked = reason;
+    casts_seen = casts;
+    worked_before = player.spells_tried & 1u;
+}
+
+TEST_F(AutoplayPlayer, AMagePractisesANewSpellOnceWhereNothingIsAbout) {
+    player.class_index = CLASS_MAGE;
+    player.current_stats[STAT_INT] = player.effective_stats[STAT_INT] = 118;
+    player.max_hit_points = player.current_hit_points = 60;
+    carry(KIND_BEGINNERS_MAGICK, 1);
+    player.spells_learned = 1u << 0; // Magic Missile, never cast
+    player.spells_tried = 0;
+    recount_spells_and_mana();
+    player.learnable_spells = 0;
+    player.current_mana = player.max_mana;
+    enter_the_lit_room();
+    practice_after_success = casts_seen = 0;
+    worked_before = false;
+    reason_it_worked.clear();
+    play_drawn_level(400, count_practice_after_success);
+    ASSERT_TRUE(player.spells_tried & 1u) << "cast with success";
+    EXPECT_EQ(reason_it_worked, "upkeep") << "with nothing about";
+    EXPECT_GE(player.experience, 4) << "four times the spell's experience";
+    EXPECT_EQ(practice_after_success, 0) << "and not cast for practice again";
+}
+
 // A weapon too heavy for the character lowers the to-hit the character screen shows; the
 // other weapon is not judged better for it, and the player does not swap them back and forth.
 uint8_t weapon_seen;
@@ -497,7 +599,6 @@ TEST_F(AutoplayPlayer, ThrowsAFlaskOfOilAtWhatStandsInLine) {
     enter_the_lit_room();
     ASSERT_TRUE(put_monster(14, 30, kind_named("Kobold"), false));
     monster_pool.records[FIRST_MONSTER_INDEX].hp = 200;
-    monster_pool.records[FIRST_MONSTER_INDEX].sleep = 0;
     update_monster(FIRST_MONSTER_INDEX);
 
     play_drawn_level(3);

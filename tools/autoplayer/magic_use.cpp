@@ -25,6 +25,8 @@ constexpr int LINING_UP_DISTANCE = 3;
 constexpr int FLASKS_FOR_THE_LANTERN = 5;
 // A blessing lasts at least this long.
 constexpr int32_t BLESSING_TURNS = 12;
+// A practice cast's experience is its own when it shows this soon after it.
+constexpr int32_t PRACTICE_OUTCOME_TURNS = 3;
 // Secret doors are looked for by magic again only after this many turns.
 constexpr int32_t TURNS_BETWEEN_DOOR_FINDING = 400;
 // How often a device of a kind the player knows works for it, about.
@@ -53,6 +55,12 @@ struct magic_use_state {
     // the character's level or its spells change
     int studied_at_level = -1;
     uint32_t spells_when_studied = 0;
+    // the spells cast with success at least once, and the practice cast last begun: its
+    // success shows as experience gained with nothing about to have been killed
+    uint32_t tried = 0;
+    int practised = -1;
+    int32_t experience_before = 0;
+    int32_t practice_turn = 0;
 };
 magic_use_state state;
 
@@ -407,9 +415,41 @@ int attack_from_afar_key(int s) {
 
 // --- calm moments --------------------------------------------------------------------------
 
+// The first success of each spell or prayer brings experience, four times its own: one learnt
+// and not yet cast with success is cast where nothing is about, with the mana for it, to no
+// purpose but that (a bolt down the map into whatever wall it meets, light where it is light
+// already).
+int practice_key() {
+    const self_known me = self();
+    const magic_known m = magic();
+    if (state.practised >= 0) {
+        if (me.experience > state.experience_before && me.turn - state.practice_turn <= PRACTICE_OUTCOME_TURNS)
+            state.tried |= 1u << state.practised;
+        state.practised = -1;
+    }
+    if (m.realm == NO_REALM || !can_read_now()) return 0;
+    for (int spell = 0; spell < SPELLS_IN_A_REALM; ++spell) {
+        const spell_known& known = m.spells[spell];
+        if (!known.learnt || !known.castable || known.mana > m.mana || ((state.tried >> spell) & 1)) continue;
+        const magic_purpose purpose = role_of_spell(m.realm, known.name).purpose;
+        // only what asks nothing more than a direction: no item to pick, no level to leave
+        if (purpose == none || purpose == harmful || purpose == identify || purpose == recharge ||
+            purpose == recall || purpose == far_escape)
+            continue;
+        const bool aimed = purpose == attack || purpose == banish;
+        state.practised = spell;
+        state.experience_before = me.experience;
+        state.practice_turn = me.turn;
+        return cast_key(spell, m, aimed ? 2 : 0);
+    }
+    return 0;
+}
+
 int calm_magic_key(bool safe_to_try) {
     const self_known me = self();
     if (int key = study_key()) return key;
+    if (safe_to_try)
+        if (int key = practice_key()) return key;
     if ((me.hungry || me.weak) && food_in_pack() == 0)
         if (int key = spell_or_item_key(food)) return key;
     if (in_dark_room() && can_read_now()) {

@@ -32,6 +32,8 @@ constexpr int SUPPLY_RUN_DEPTH = 12;
 constexpr int HUNT_RANGE = 20;
 constexpr int ITEM_RANGE = 40;
 constexpr int FLIGHT_RANGE = 10;
+// How far the player goes to a staircase to rest on.
+constexpr int REST_STAIRS_RANGE = 12;
 // What the digging power must beat to get anywhere: the least of a vein's draw, and of granite's.
 constexpr int VEIN_HARDNESS = 10;
 constexpr int GRANITE_HARDNESS = 80;
@@ -563,10 +565,10 @@ bool needs_rest() {
     if (me.turn < rests.pause_until) return false;
     // something unseen is at the player: resting would only be cut short by its blows
     if (hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 10) return false;
-    if (me.hp < me.max_hp * 8 / 10) return true;
-    // a caster's mana comes back as it rests
+    if (me.hp * 10 < me.max_hp * 8) return true;
+    // a caster's mana comes back as it rests (one of two missiles gone is worth resting for)
     const magic_known m = magic();
-    if (m.max_mana > 0 && m.mana < m.max_mana * 6 / 10) return true;
+    if (m.max_mana > 0 && m.mana * 10 < m.max_mana * 6) return true;
     return me.confusion_turns > 0 || me.blind_turns > 0 || me.fear_turns > 0 || me.poison_turns > 0;
 }
 
@@ -1104,6 +1106,40 @@ void break_the_circle() {
     forget_searches();
 }
 
+// A staircase a few steps off is the place to rest: what comes while the player rests there
+// is left by it. The way there, 0 when the player stands on one or none is near; on one, with
+// a monster in view that may come for it (one that is not known to stand still), the
+// staircase taken.
+int stairs_to_rest_on_key() {
+    const map_shows here = map_at(me.row, me.col);
+    const bool down_allowed = may_go_deeper() && !fetching_supplies;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    bool may_come = false, coming = false;
+    for (int n = 0; n < count; ++n) {
+        if (stands_still(in_view[n])) continue;
+        may_come = true;
+        coming = coming || sighting_of(in_view[n]).awake;
+    }
+    if (here == map_shows::up_stairs || here == map_shows::down_stairs) {
+        if (!may_come) return 0;
+        if (here == map_shows::up_stairs) return '<';
+        return down_allowed ? '>' : 0;
+    }
+    // what comes for the player is dealt with first: the way to the stairs may lead past it
+    if (coming) return 0;
+    int best_y = -1, best_x = -1, best_cost = REST_STAIRS_RANGE + 1;
+    for (cell_view stairs : {cell_view::up_stairs, cell_view::down_stairs}) {
+        if (stairs == cell_view::down_stairs && !down_allowed) continue;
+        int y, x;
+        if (!nearest_of_view(stairs, y, x) || path_cost(y, x) >= best_cost) continue;
+        best_cost = path_cost(y, x);
+        best_y = y;
+        best_x = x;
+    }
+    return best_y < 0 ? 0 : go_towards(best_y, best_x, false);
+}
+
 int dungeon_key(const std::string& message_row) {
     read_last_answer(message_row);
     count_searches();
@@ -1135,7 +1171,12 @@ int dungeon_key(const std::string& message_row) {
     if (circles_here > 1)
         if (int key = dig_key()) return key;
     reason = "rest";
-    if (!any_monster_visible() && needs_rest()) return rest_key();
+    if (needs_rest()) {
+        reason = "to the stairs to rest";
+        if (int key = stairs_to_rest_on_key()) return key;
+        reason = "rest";
+        if (!any_monster_visible()) return rest_key();
+    }
     reason = "magic from afar";
     if (int key = attack_from_afar_in_view_key()) return key;
     reason = "hunt";
