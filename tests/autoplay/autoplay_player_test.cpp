@@ -78,6 +78,13 @@ struct AutoplayPlayer : play_test {
 
     static bool went_down() { return dungeon.level == 2 && turn_state.level_done && !character.dead; }
 
+    // A lit room of three rows and twelve columns, the middle row as given, all of it in view.
+    static void enter_the_lit_strip(const char* middle_row) {
+        enter_drawn_level({"RRRRRRRRRRRR", middle_row, "RRRRRRRRRRRR"});
+        for (int y = 10; y < 13; ++y)
+            for (int x = 10; x < 22; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    }
+
     // The big lit room with all of it in view, as from its doorway.
     static void enter_the_lit_room() {
         enter_drawn_level(big_lit_room);
@@ -305,13 +312,7 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
 TEST_F(AutoplayPlayer, RestsOnAStaircaseNearby) {
     player.max_hit_points = 60;
     player.current_hit_points = 20;
-    enter_drawn_level({
-        "RRRRRRRRRRRR",
-        "R@RRRRR<RRRR",
-        "RRRRRRRRRRRR",
-    });
-    for (int y = 10; y < 13; ++y)
-        for (int x = 10; x < 22; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    enter_the_lit_strip("R@RRRRR<RRRR");
     play_drawn_level(80);
     EXPECT_EQ(dungeon.player_row, 11);
     EXPECT_EQ(dungeon.player_col, 17) << "on the staircase";
@@ -323,13 +324,7 @@ TEST_F(AutoplayPlayer, LeavesByTheStaircaseItWouldRestOnWhenSomethingMayCome) {
     player.melee_skill = 70;
     player.max_hit_points = 60;
     player.current_hit_points = 20;
-    enter_drawn_level({
-        "RRRRRRRRRRRR",
-        "R@RRRRRRRRRR",
-        "RRRRRRRRRRRR",
-    });
-    for (int y = 10; y < 13; ++y)
-        for (int x = 10; x < 22; ++x) dungeon.map[y][x].cell_flags |= CELL_LIT;
+    enter_the_lit_strip("R@RRRRRRRRRR");
     place_item(11, 11, KIND_UP_STAIR, FLOOR_CORRIDOR);
     ASSERT_TRUE(put_monster(11, 18, kind_named("Kobold"), false));
     update_monster(FIRST_MONSTER_INDEX);
