@@ -1123,6 +1123,7 @@ int stairs_to_rest_on_key() {
     }
     if (here == map_shows::up_stairs || here == map_shows::down_stairs) {
         if (!may_come) return 0;
+        reason = "off the stairs: something may come";
         if (here == map_shows::up_stairs) return '<';
         return down_allowed ? '>' : 0;
     }
