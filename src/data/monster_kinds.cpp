@@ -34,7 +34,8 @@
 // - The first two levels are where a new character begins, a mage of some 8 hit points among
 //   them: what a kind of level 1 does in a turn, counting only the moves it makes towards the
 //   player (not those at random), averages at most 3.5 (the Kobold's), of level 2 at most 4.5,
-//   so that such a character lives through two turns of any one of them.
+//   so that such a character lives through two turns of any one of them; and what cannot be
+//   seen there (no new character sees the invisible) wanders three moves in four.
 // - Speed: 11 normal; 12 for fliers (bats, flies, harpies), lice, fleas, the ghosts and spirits
 //   that do not terrify, and a few quick hunters; 10 for creeping things (coins, worm masses,
 //   snakes, nagas, zombies, oozes, golems); 13 only for the Balrog.
@@ -377,7 +378,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_TOUCH, 1, 2)} },
     { "Clear Icky-Thing",              1,     6,    10,     14,   7,    11,    'i', {  3,   5},
-      MOVE_NORMALLY | MOVE_RANDOM_40 | MOVE_INVISIBLE,
+      MOVE_NORMALLY | MOVE_RANDOM_75 | MOVE_INVISIBLE,
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_TOUCH, 1, 2)} },

@@ -514,6 +514,9 @@ TEST(MonsterKinds, TheFirstLevelsSpareANewMage) {
         if (k.level < 1 || k.level > 2) continue;
         SCOPED_TRACE(k.name);
         EXPECT_LE(blow_damage_per_turn(k) * hunting_share(k), k.level == 1 ? 3.5 : 4.5);
+        if (k.move_flags & MOVE_INVISIBLE) {
+            EXPECT_LE(hunting_share(k), 0.25) << "the unseen wander";
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 26); // fourteen kinds of level 1, twelve of level 2
