@@ -333,6 +333,25 @@ TEST_F(AutoplayPlayer, LeavesByTheStaircaseItWouldRestOnWhenSomethingMayCome) {
     EXPECT_EQ(turn_state.game_turn, 1) << "at once";
 }
 
+// Below half its hit points, with no way to hurt a snake from afar and the snake known to be
+// slow, the player keeps away from it rather than going after it.
+TEST_F(AutoplayPlayer, KeepsAwayFromWhatComesWhileHurt) {
+    wear_new_item(KIND_MAIN_GAUCHE);
+    player.melee_skill = 70;
+    player.max_hit_points = 60;
+    player.current_hit_points = 20;
+    enter_the_lit_strip("RRRRR@RRRRRR");
+    const int snake = kind_named("Large Brown Snake");
+    monster_memory[snake].learnt_move_flags |= MOVE_NORMALLY; // seen moving: slow, as the recall tells
+    ASSERT_TRUE(put_monster(11, 20, snake, false));
+    update_monster(FIRST_MONSTER_INDEX);
+    const int16_t snake_hp = monster_pool.records[FIRST_MONSTER_INDEX].hp;
+    play_drawn_level(12);
+    EXPECT_GT(player.current_hit_points, 0);
+    EXPECT_LT(dungeon.player_col, 15) << "away from the snake";
+    EXPECT_EQ(monster_pool.records[FIRST_MONSTER_INDEX].hp, snake_hp) << "not fought";
+}
+
 // A caster whose two missiles are down to one rests for the other before it goes on.
 int most_mana_seen;
 void note_the_mana() {

@@ -32,6 +32,8 @@ constexpr int SUPPLY_RUN_DEPTH = 12;
 constexpr int HUNT_RANGE = 20;
 constexpr int ITEM_RANGE = 40;
 constexpr int FLIGHT_RANGE = 10;
+// The share of its hit points, in tenths, below which the player goes after no monster.
+constexpr int HUNTING_HEALTH = 6;
 // How far the player goes to a staircase to rest on.
 constexpr int REST_STAIRS_RANGE = 12;
 // What the digging power must beat to get anywhere: the least of a vein's draw, and of granite's.
@@ -1141,6 +1143,53 @@ int stairs_to_rest_on_key() {
     return best_y < 0 ? 0 : go_towards(best_y, best_x, false);
 }
 
+// Hurt below half its hit points, with something awake in view that it cannot shoot, or that
+// is too slow to follow: away from it, up or down a staircase near enough, else a step that
+// leaves it farther off; 0 when no step does.
+int retreat_key() {
+    if (me.hp * 2 >= me.max_hp) return 0;
+    int in_view[MOST_SIGHTINGS];
+    const int count = sightings_in_view(in_view, MOST_SIGHTINGS);
+    int awake[MOST_SIGHTINGS];
+    int awake_count = 0;
+    for (int n = 0; n < count; ++n) {
+        const int s = in_view[n];
+        if (!sighting_of(s).awake || stands_still(s)) continue;
+        if (attack_from_afar_damage(s) > 0 && kind_moves_a_turn(sighting_of(s).kind) > 0) continue;
+        awake[awake_count++] = s;
+    }
+    if (awake_count == 0) return 0;
+    const map_shows here = map_at(me.row, me.col);
+    if (here == map_shows::up_stairs) return '<';
+    if (here == map_shows::down_stairs && may_go_deeper()) return '>';
+    int y, x;
+    for (cell_view stairs : {cell_view::up_stairs, cell_view::down_stairs}) {
+        if (stairs == cell_view::down_stairs && !may_go_deeper()) continue;
+        if (nearest_of_view(stairs, y, x) && path_cost(y, x) <= FLIGHT_RANGE) return go_towards(y, x, false);
+    }
+    auto nearest_from = [&](int cy, int cx) {
+        int nearest = 1000;
+        for (int n = 0; n < awake_count; ++n) {
+            const sighting& m = sighting_of(awake[n]);
+            nearest = std::min(nearest, grid_distance(cy, cx, m.y, m.x));
+        }
+        return nearest;
+    };
+    int best = 0, best_distance = nearest_from(me.row, me.col);
+    for (int d = 1; d <= 9; ++d) {
+        if (d == 5) continue;
+        const int ny = step_row(d), nx = step_col(d);
+        const cell_view v = view_of(ny, nx);
+        if ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::up_stairs) || monster_shown_at(ny, nx) >= 0)
+            continue;
+        if (const int distance = nearest_from(ny, nx); distance > best_distance) {
+            best_distance = distance;
+            best = d;
+        }
+    }
+    return best == 0 ? 0 : move_key(best);
+}
+
 int dungeon_key(const std::string& message_row) {
     read_last_answer(message_row);
     count_searches();
@@ -1178,10 +1227,13 @@ int dungeon_key(const std::string& message_row) {
         reason = "rest";
         if (!any_monster_visible()) return rest_key();
     }
+    reason = "away while hurt";
+    if (int key = retreat_key()) return key;
     reason = "magic from afar";
     if (int key = attack_from_afar_in_view_key()) return key;
     reason = "hunt";
-    if (int key = hunt_key(swarming)) return key;
+    if (me.hp * 10 >= me.max_hp * HUNTING_HEALTH)
+        if (int key = hunt_key(swarming)) return key;
     reason = "fetch";
     if (int key = fetch_key()) return key;
 
