@@ -37,8 +37,16 @@ std::string play_a_little(tmux_session& s) {
         s.type("j");
         s.type("l");
     }
-    // the character screen comes only once the steps have been taken; leaving it shows the map
+    // the character screen comes only once the steps have been taken; leaving it shows the map.
+    // A step into one of the town's people strikes it, and the messages of the blows wait for
+    // a key: they are answered and the screen asked for again.
     s.type("C");
+    for (int tries = 0; tries < 5 && !s.wait_for("Name        : Zed", 3000); ++tries) {
+        if (s.capture().find("-more-") == std::string::npos) break;
+        s.press("Escape");
+        s.wait_for_gone("-more-", 2000);
+        s.type("C");
+    }
     EXPECT_TRUE(s.wait_for("Name        : Zed")) << s.capture();
     s.press("Escape");
     EXPECT_TRUE(s.wait_for_gone("Name        : Zed")) << s.capture();
