@@ -433,6 +433,35 @@ int adjacent_monsters(int* found, double& cost) {
 bool never_moves(int s) { return kind_never_moves(sighting_of(s).kind); }
 bool breeds(int s) { return kind_breeds(sighting_of(s).kind); }
 
+// How near the nearest of the sightings stands to the cell.
+int nearest_of(const int* sightings, int count, int y, int x) {
+    int nearest = 1000;
+    for (int n = 0; n < count; ++n) {
+        const sighting& m = sighting_of(sightings[n]);
+        nearest = std::min(nearest, grid_distance(y, x, m.y, m.x));
+    }
+    return nearest;
+}
+
+// A step to the free cell farthest from the sightings, when that is farther than `more_than`
+// from the nearest of them; 0 when none is.
+int step_away_key(const int* sightings, int count, int more_than) {
+    int best = 0, best_distance = more_than;
+    for (int d = 1; d <= 9; ++d) {
+        if (d == 5) continue;
+        const int ny = step_row(d), nx = step_col(d);
+        const cell_view v = view_of(ny, nx);
+        if ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::up_stairs) ||
+            monster_shown_at(ny, nx) >= 0)
+            continue;
+        if (const int distance = nearest_of(sightings, count, ny, nx); distance > best_distance) {
+            best_distance = distance;
+            best = d;
+        }
+    }
+    return best == 0 ? 0 : move_key(best);
+}
+
 // Away from a fight going badly: up or down the staircase underfoot, to one a few steps away,
 // or a step back from monsters too slow to follow.
 int flight_key(const int* adjacent, int count, double fight_cost) {
@@ -458,27 +487,7 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
         if (path_cost(y, x) * hurt_per_step < fight_cost) return go_towards(y, x, false);
     }
     if (!all_slower) return 0;
-    // the farthest free cell from them all
-    int best = 0, best_distance = 0;
-    for (int d = 1; d <= 9; ++d) {
-        if (d == 5) continue;
-        const int ny = step_row(d), nx = step_col(d);
-        const cell_view v = view_of(ny, nx);
-        if ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::up_stairs) ||
-            monster_shown_at(ny, nx) >= 0)
-            continue;
-        int nearest = 1000;
-        for (int n = 0; n < count; ++n) {
-            const sighting& m = sighting_of(adjacent[n]);
-            const int distance = grid_distance(ny, nx, m.y, m.x);
-            if (distance < nearest) nearest = distance;
-        }
-        if (nearest > best_distance) {
-            best_distance = nearest;
-            best = d;
-        }
-    }
-    return best_distance > 1 ? move_key(best) : 0;
+    return step_away_key(adjacent, count, 1);
 }
 
 // A step to a free cell out of reach of the monsters beside the player (two steps from each),
@@ -1167,27 +1176,7 @@ int retreat_key() {
         if (stairs == cell_view::down_stairs && !may_go_deeper()) continue;
         if (nearest_of_view(stairs, y, x) && path_cost(y, x) <= FLIGHT_RANGE) return go_towards(y, x, false);
     }
-    auto nearest_from = [&](int cy, int cx) {
-        int nearest = 1000;
-        for (int n = 0; n < awake_count; ++n) {
-            const sighting& m = sighting_of(awake[n]);
-            nearest = std::min(nearest, grid_distance(cy, cx, m.y, m.x));
-        }
-        return nearest;
-    };
-    int best = 0, best_distance = nearest_from(me.row, me.col);
-    for (int d = 1; d <= 9; ++d) {
-        if (d == 5) continue;
-        const int ny = step_row(d), nx = step_col(d);
-        const cell_view v = view_of(ny, nx);
-        if ((v != cell_view::floor && v != cell_view::down_stairs && v != cell_view::up_stairs) || monster_shown_at(ny, nx) >= 0)
-            continue;
-        if (const int distance = nearest_from(ny, nx); distance > best_distance) {
-            best_distance = distance;
-            best = d;
-        }
-    }
-    return best == 0 ? 0 : move_key(best);
+    return step_away_key(awake, awake_count, nearest_of(awake, awake_count, me.row, me.col));
 }
 
 int dungeon_key(const std::string& message_row) {
