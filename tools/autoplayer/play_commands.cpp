@@ -462,12 +462,18 @@ int step_away_key(const int* sightings, int count, int more_than) {
     return best == 0 ? 0 : move_key(best);
 }
 
+// The staircase underfoot taken: up always, down when `down_allowed`; 0 off the stairs or on
+// a way down not allowed.
+int stairs_underfoot_key(bool down_allowed) {
+    const map_shows here = map_at(me.row, me.col);
+    if (here == map_shows::up_stairs) return '<';
+    return here == map_shows::down_stairs && down_allowed ? '>' : 0;
+}
+
 // Away from a fight going badly: up or down the staircase underfoot, to one a few steps away,
 // or a step back from monsters too slow to follow.
 int flight_key(const int* adjacent, int count, double fight_cost) {
-    const map_shows here = map_at(me.row, me.col);
-    if (here == map_shows::down_stairs) return '>';
-    if (here == map_shows::up_stairs) return '<';
+    if (int key = stairs_underfoot_key(true)) return key;
     double hurt_per_step = 0;
     // a step back is worth it from what cannot follow, and from anything while too afraid to
     // fight back
@@ -1135,8 +1141,7 @@ int stairs_to_rest_on_key() {
     if (here == map_shows::up_stairs || here == map_shows::down_stairs) {
         if (!may_come) return 0;
         reason = "off the stairs: something may come";
-        if (here == map_shows::up_stairs) return '<';
-        return down_allowed ? '>' : 0;
+        return stairs_underfoot_key(down_allowed);
     }
     // what comes for the player is dealt with first: the way to the stairs may lead past it
     if (coming) return 0;
@@ -1168,9 +1173,7 @@ int retreat_key() {
         awake[awake_count++] = s;
     }
     if (awake_count == 0) return 0;
-    const map_shows here = map_at(me.row, me.col);
-    if (here == map_shows::up_stairs) return '<';
-    if (here == map_shows::down_stairs && may_go_deeper()) return '>';
+    if (int key = stairs_underfoot_key(may_go_deeper())) return key;
     int y, x;
     for (cell_view stairs : {cell_view::up_stairs, cell_view::down_stairs}) {
         if (stairs == cell_view::down_stairs && !may_go_deeper()) continue;
