@@ -78,6 +78,18 @@ struct AutoplayPlayer : play_test {
 
     static bool went_down() { return dungeon.level == 2 && turn_state.level_done && !character.dead; }
 
+    // A fighter with a main gauche who knows how to use it.
+    static void arm_with_a_main_gauche() {
+        wear_new_item(KIND_MAIN_GAUCHE);
+        player.melee_skill = 70;
+    }
+
+    // Sixty hit points at best, this many now.
+    static void hurt_to(int hit_points) {
+        player.max_hit_points = 60;
+        player.current_hit_points = hit_points;
+    }
+
     // A lit room of three rows and twelve columns, the middle row as given, all of it in view.
     static void enter_the_lit_strip(const char* middle_row) {
         enter_drawn_level({"RRRRRRRRRRRR", middle_row, "RRRRRRRRRRRR"});
@@ -278,8 +290,7 @@ TEST_F(AutoplayPlayer, LetsBeWhatNeverMovesAndEatsTheFood) {
 }
 
 TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
-    wear_new_item(KIND_MAIN_GAUCHE);
-    player.melee_skill = 70;
+    arm_with_a_main_gauche();
     player.max_hit_points = player.current_hit_points = 60;
     draw_level({
         "##########",
@@ -293,8 +304,7 @@ TEST_F(AutoplayPlayer, FightsTheMonsterBesideIt) {
 }
 
 TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
-    player.max_hit_points = 60;
-    player.current_hit_points = 3;
+    hurt_to(3);
     draw_level({
         "#######",
         "#@....#",
@@ -310,8 +320,7 @@ TEST_F(AutoplayPlayer, TakesTheStairsUnderfootWhenAFightGoesBadly) {
 // Hurt, with a staircase a few steps off, the player rests on the staircase; hurt on one, with
 // a monster in view that may come for it, it leaves by it at once.
 TEST_F(AutoplayPlayer, RestsOnAStaircaseNearby) {
-    player.max_hit_points = 60;
-    player.current_hit_points = 20;
+    hurt_to(20);
     enter_the_lit_strip("R@RRRRR<RRRR");
     play_drawn_level(80);
     EXPECT_EQ(dungeon.player_row, 11);
@@ -320,10 +329,8 @@ TEST_F(AutoplayPlayer, RestsOnAStaircaseNearby) {
 }
 
 TEST_F(AutoplayPlayer, LeavesByTheStaircaseItWouldRestOnWhenSomethingMayCome) {
-    wear_new_item(KIND_MAIN_GAUCHE);
-    player.melee_skill = 70;
-    player.max_hit_points = 60;
-    player.current_hit_points = 20;
+    arm_with_a_main_gauche();
+    hurt_to(20);
     enter_the_lit_strip("R@RRRRRRRRRR");
     place_item(11, 11, KIND_UP_STAIR, FLOOR_CORRIDOR);
     ASSERT_TRUE(put_monster(11, 18, kind_named("Kobold"), false));
@@ -336,10 +343,8 @@ TEST_F(AutoplayPlayer, LeavesByTheStaircaseItWouldRestOnWhenSomethingMayCome) {
 // Below half its hit points, with no way to hurt a snake from afar and the snake known to be
 // slow, the player keeps away from it rather than going after it.
 TEST_F(AutoplayPlayer, KeepsAwayFromWhatComesWhileHurt) {
-    wear_new_item(KIND_MAIN_GAUCHE);
-    player.melee_skill = 70;
-    player.max_hit_points = 60;
-    player.current_hit_points = 20;
+    arm_with_a_main_gauche();
+    hurt_to(20);
     enter_the_lit_strip("RRRRR@RRRRRR");
     const int snake = kind_named("Large Brown Snake");
     monster_memory[snake].learnt_move_flags |= MOVE_NORMALLY; // seen moving: slow, as the recall tells
@@ -523,8 +528,7 @@ TEST_F(AutoplayPlayer, TriesUnknownPotionsScrollsAndStaffsWhenNoMonsterIsInSight
 
 TEST_F(AutoplayPlayer, QuaffsAKnownHealingPotionWhenAFightGoesBadly) {
     carry_known(KIND_SHOP_CURE_LIGHT_WOUNDS);
-    player.max_hit_points = 60;
-    player.current_hit_points = 10;
+    hurt_to(10);
     draw_level({
         "##########",
         "#@......>#",
@@ -589,8 +593,7 @@ TEST_F(AutoplayPlayer, APriestHurtInAFightPraysItsWoundsClosed) {
     recount_spells_and_mana();
     player.current_mana = player.max_mana;
     carry_known(KIND_SHOP_CURE_LIGHT_WOUNDS);
-    player.max_hit_points = 60;
-    player.current_hit_points = 12;
+    hurt_to(12);
     draw_level({
         "##########",
         "#@......>#",
