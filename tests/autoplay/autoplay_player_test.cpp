@@ -420,6 +420,32 @@ TEST_F(AutoplayPlayer, AMagePractisesANewSpellOnceWhereNothingIsAbout) {
     EXPECT_EQ(practice_after_success, 0) << "and not cast for practice again";
 }
 
+// A spell whose first success came before the player began counting brings no experience when
+// practised: it is let be after a few casts, and the mana kept for what matters.
+int upkeep_casts;
+void count_upkeep_casts() {
+    autoplay_after_turn();
+    const int casts = autoplay_game_notes().spells_cast;
+    if (casts != casts_seen && std::string(command_reason()) == "upkeep") upkeep_casts += casts - casts_seen;
+    casts_seen = casts;
+}
+
+TEST_F(AutoplayPlayer, AMageLetsBeThePracticeThatBringsNoExperience) {
+    player.class_index = CLASS_MAGE;
+    player.current_stats[STAT_INT] = player.effective_stats[STAT_INT] = 118;
+    player.max_hit_points = player.current_hit_points = 60;
+    carry(KIND_BEGINNERS_MAGICK, 1);
+    player.spells_learned = player.spells_tried = 1u << 0; // Magic Missile, cast with success already
+    recount_spells_and_mana();
+    player.learnable_spells = 0;
+    player.current_mana = player.max_mana;
+    enter_the_lit_room();
+    upkeep_casts = casts_seen = 0;
+    play_drawn_level(1500, count_upkeep_casts);
+    EXPECT_GE(upkeep_casts, 1) << "practised, as far as the player knew";
+    EXPECT_LE(upkeep_casts, 3);
+}
+
 // A weapon too heavy for the character lowers the to-hit the character screen shows; the
 // other weapon is not judged better for it, and the player does not swap them back and forth.
 uint8_t weapon_seen;

@@ -17,6 +17,7 @@
 #include "dungeon/map_view.h"
 #include "dungeon/monster_record.h"
 #include "items/inventory.h"
+#include "judgement.h"
 #include "monster_watch.h"
 #include "monsters/monster_checks.h"
 #include "monsters/monster_memory.h"
@@ -158,6 +159,35 @@ TEST_F(WhatThePlayerKnows, AMonsterIsAwakeOnlyOnceSeenMovingAndItsHitPointsFallW
     watch_monsters();
     EXPECT_EQ(sighting_at(13, 26), -1);
     EXPECT_NE(kind_hit_points(kind_named("Kobold")), kind_before);
+}
+
+// A blow the recall tells poisons costs the turns of poison after it, fewer for a sturdy
+// character; and a monster that has taken more than it was reckoned to have is reckoned to
+// have more left the more it has taken.
+TEST_F(WhatThePlayerKnows, PoisonIsReckonedWithItsBlowAndHitsBeyondTheReckoningRaiseIt) {
+    const int jelly = kind_named("White Jelly"); // touches to poison for 1d6
+    monster_memory[jelly].blow_counts[0] = 200;   // seen often enough for the dice to be told
+    ASSERT_TRUE(recall_of(jelly).blows[0].poisons);
+    ASSERT_TRUE(recall_of(jelly).blows[0].dice_known);
+    const double lands = hit_chance(60 + 3 * monster_kinds[jelly].level, self().armour);
+    player.effective_stats[STAT_CON] = 10; // poison hurts 1 a turn
+    const double frail = damage_taken_per_turn(jelly);
+    EXPECT_GT(frail, 2.5 * lands * 3.5) << "the poison's turns count more than the touch";
+    player.effective_stats[STAT_CON] = 68; // 18/50: 1 on every other turn
+    const double sturdy = damage_taken_per_turn(jelly);
+    EXPECT_LT(sturdy, frail);
+    EXPECT_GT(sturdy, lands * 3.5);
+
+    enter_drawn_level(big_lit_room);
+    seen_monster(14, 25, "White Jelly");
+    const int s = sighting_at(14, 25);
+    const double whole = kind_hit_points(jelly);
+    note_attack(14, 25);
+    for (int hits = 0; hits < 40; ++hits) print_message("You hit the White Jelly.");
+    watch_monsters();
+    const double taken = 40 * (1.0 + self().to_damage);
+    ASSERT_GT(taken, 2 * whole);
+    EXPECT_NEAR(hit_points_left(s), (taken - whole) / 2, 1e-9) << "still standing: tougher than reckoned";
 }
 
 // The spell list as browsing and casting show it: a spell learnt is cast only from a book in

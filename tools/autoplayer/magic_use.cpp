@@ -27,6 +27,9 @@ constexpr int FLASKS_FOR_THE_LANTERN = 5;
 constexpr int32_t BLESSING_TURNS = 12;
 // A practice cast's experience is its own when it shows this soon after it.
 constexpr int32_t PRACTICE_OUTCOME_TURNS = 3;
+// Practice casts of one spell that brought no experience, after which it is let be: its first
+// success came before (in a fight, say), or it is beyond the character for now.
+constexpr int PRACTICE_ATTEMPTS = 3;
 // Secret doors are looked for by magic again only after this many turns.
 constexpr int32_t TURNS_BETWEEN_DOOR_FINDING = 400;
 // How often a device of a kind the player knows works for it, about.
@@ -58,6 +61,7 @@ struct magic_use_state {
     // the spells cast with success at least once, and the practice cast last begun: its
     // success shows as experience gained with nothing about to have been killed
     uint32_t tried = 0;
+    uint8_t practices[SPELLS_IN_A_REALM] = {};
     int practised = -1;
     int32_t experience_before = 0;
     int32_t practice_turn = 0;
@@ -423,7 +427,8 @@ int practice_key() {
     const self_known me = self();
     const magic_known m = magic();
     if (state.practised >= 0) {
-        if (me.experience > state.experience_before && me.turn - state.practice_turn <= PRACTICE_OUTCOME_TURNS)
+        if ((me.experience > state.experience_before && me.turn - state.practice_turn <= PRACTICE_OUTCOME_TURNS) ||
+            ++state.practices[state.practised] >= PRACTICE_ATTEMPTS)
             state.tried |= 1u << state.practised;
         state.practised = -1;
     }

@@ -1,5 +1,6 @@
 #include "monster_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -406,8 +407,9 @@ double hit_points_left(int s) {
     const sighting& seen = state.sightings[s];
     const double whole = kind_hit_points(seen.kind);
     const double left = whole - seen.damage_taken;
-    // tougher than reckoned: a little more will do, as far as the player can tell
-    return left > whole / 5 ? left : whole / 5;
+    // tougher than reckoned: a little more will do, as far as the player can tell, and the
+    // more it has taken beyond the reckoning, the more it is reckoned to have left
+    return std::max({left, whole / 5, (seen.damage_taken - whole) / 2});
 }
 
 int kind_armour(int kind) {
@@ -464,7 +466,7 @@ double damage_taken_per_turn(int kind) {
     // the recall's blows once all that were seen have their dice told, else the rule of thumb
     double guess = typical_damage(level) * moves;
     bool all_dice = r.blows_seen > 0;
-    double recalled = 0, supplies = 0;
+    double recalled = 0, supplies = 0, poison = 0;
     const double lands = hit_chance(60 + 3 * level, self().armour);
     for (const auto& b : r.blows) {
         if (!b.seen) continue;
@@ -472,10 +474,13 @@ double damage_taken_per_turn(int kind) {
         if (b.drains_experience) recalled += lands;
         else if (b.dice_known) recalled += lands * average_roll(b.dice, b.sides);
         else all_dice = false;
+        // the poison goes on hurting after the blow, for 6 to 5 + the kind's level turns, and
+        // no hit points come back meanwhile
+        if (b.poisons) poison += lands * (5 + (level + 1) / 2.0) * self().poison_a_turn * moves;
     }
     if (all_dice) guess = recalled * moves;
     const kind_lore& l = lore[kind];
-    return (guess * GUESS_WEIGHT_TURNS + l.damage_taken) / (GUESS_WEIGHT_TURNS + l.turns_beside) + supplies;
+    return (guess * GUESS_WEIGHT_TURNS + l.damage_taken) / (GUESS_WEIGHT_TURNS + l.turns_beside) + supplies + poison;
 }
 
 double cost_of_fight(int s) {

@@ -551,7 +551,8 @@ int fight_key(int target) {
 
 // How the character stood at the last rest, and the rests in a row that brought nothing back
 // (something unseen draining the mana, a condition that lasts): a few of them, and the player
-// rests no more for a while.
+// rests no more for a while. A rest cut short by a monster coming into view is not one of them:
+// what stopped it was seen.
 struct rest_record {
     int hp = 0, mana = 0, conditions = 0;
     int fruitless = 0;
@@ -1184,6 +1185,7 @@ int retreat_key() {
 
 int dungeon_key(const std::string& message_row) {
     read_last_answer(message_row);
+    if (any_monster_visible()) rests.fruitless = 0;
     count_searches();
     if (going_round_in_circles()) break_the_circle();
     if (int key = unseen_attacker_key(message_row)) return key;

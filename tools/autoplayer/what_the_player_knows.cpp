@@ -153,6 +153,10 @@ self_known self() {
     for (int stat = 0; stat < 6; ++stat) s.drained = s.drained || player.current_stats[stat] < player.max_stats[stat];
     s.strength = player.effective_stats[STAT_STR];
     s.charisma = player.effective_stats[STAT_CHR];
+    // as a player learns it from the turns it has been poisoned: the sturdier, the less
+    const int adjustment = hit_point_adjustment(player.effective_stats[STAT_CON]);
+    if (adjustment <= 0) s.poison_a_turn = adjustment <= -2 ? (adjustment <= -4 ? 4 : 3) : 1 - adjustment;
+    else s.poison_a_turn = adjustment <= 3 ? 0.5 : adjustment <= 5 ? 1.0 / 3 : adjustment == 6 ? 0.25 : 0;
     return s;
 }
 
@@ -316,6 +320,7 @@ kind_recalled recall_of(int kind) {
         seen.eats_food = b.effect == BLOW_EAT_FOOD;
         seen.absorbs_light = b.effect == BLOW_ABSORB_LIGHT;
         seen.drains_experience = b.effect == BLOW_LOSE_EXPERIENCE;
+        seen.poisons = b.effect == BLOW_POISON;
         const bool has_dice = b.dice != 0 && b.sides != 0;
         seen.dice_known = has_dice && (k.level + 4) * m.blow_counts[slot] > 80 * b.dice * b.sides;
         if (seen.dice_known) {

@@ -75,6 +75,8 @@ struct self_known {
     int armour = 0;             // armour class, as the screen shows it
     int max_stats[6] = {};
     int strength = 0, charisma = 0; // as they are now
+    // what a turn of poison takes from the character on average, by its constitution
+    double poison_a_turn = 1;
 };
 self_known self();
 
@@ -203,7 +205,7 @@ struct kind_recalled {
         bool seen = false;
         bool dice_known = false;
         int dice = 0, sides = 0;
-        bool eats_food = false, absorbs_light = false, drains_experience = false;
+        bool eats_food = false, absorbs_light = false, drains_experience = false, poisons = false;
     } blows[4];
     int blows_seen = 0;
 };
