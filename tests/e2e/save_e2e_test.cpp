@@ -39,12 +39,20 @@ std::string play_a_little(tmux_session& s) {
     }
     // the character screen comes only once the steps have been taken; leaving it shows the map.
     // A step into one of the town's people strikes it, and the messages of the blows wait for
-    // a key: they are answered and the screen asked for again.
+    // a key; a step onto a shop's entrance goes in. The messages are answered, the shop is
+    // left, and the screen asked for again.
     s.type("C");
     for (int tries = 0; tries < 5 && !s.wait_for("Name        : Zed", 3000); ++tries) {
-        if (s.capture().find("-more-") == std::string::npos) break;
-        s.press("Escape");
-        s.wait_for_gone("-more-", 2000);
+        const std::string screen = s.capture();
+        if (screen.find("-more-") != std::string::npos) {
+            s.press("Escape");
+            s.wait_for_gone("-more-", 2000);
+        } else if (screen.find("Exit from Building") != std::string::npos) {
+            s.press("Escape");
+            s.wait_for_gone("Exit from Building", 2000);
+        } else {
+            break;
+        }
         s.type("C");
     }
     EXPECT_TRUE(s.wait_for("Name        : Zed")) << s.capture();

@@ -241,7 +241,15 @@ bool leave_tombstone_and_scores(tmux_session& s) {
 }
 
 bool quit_to_the_end(tmux_session& s) {
+    // the messages of the turn before (one of the town's people come up and striking, say)
+    // may be waiting for a key, which takes the Q: they are answered and the Q typed again
     s.type("Q");
+    for (int tries = 0; tries < 5 && !s.wait_for("Do you really want to quit?", 3000); ++tries) {
+        if (s.capture().find("-more-") == std::string::npos) return false;
+        s.press("Escape");
+        s.wait_for_gone("-more-", 2000);
+        s.type("Q");
+    }
     if (!s.wait_for("Do you really want to quit?")) return false;
     s.type("y");
     return leave_tombstone_and_scores(s);
