@@ -565,6 +565,37 @@ TEST_F(AutoplayPlayer, QuaffsAKnownHealingPotionWhenAFightGoesBadly) {
     for (int slot = 0; slot < pack.count; ++slot) EXPECT_NE(pack.slots[slot].tval, TV_POTION1) << "the potion was quaffed";
 }
 
+// The status line tells only that the character is poisoned; how long the poison will last
+// the player reckons from the blows that made it sick. Half its hit points left and sick twice
+// on the tenth level, it heals rather than rests; the same hit points and poisoned it knows not
+// how, it rests.
+TEST_F(AutoplayPlayer, HealsWhenThePoisonItFeltWouldOutlastItsHitPoints) {
+    struct case_row {
+        int sick_messages;
+        bool quaffed;
+    } cases[] = {{2, true}, {0, false}};
+    for (const case_row& c : cases) {
+        SCOPED_TRACE(c.sick_messages);
+        TearDown();
+        SetUp();
+        carry_known(KIND_SHOP_CURE_LIGHT_WOUNDS);
+        hurt_to(30);
+        player.poison_turns = 40;
+        player.effective_stats[STAT_CON] = 10; // the poison hurts 1 a turn
+        draw_level({
+            "##########",
+            "#@......>#",
+            "##########",
+        });
+        dungeon.level = 10;
+        for (int n = 0; n < c.sick_messages; ++n) print_message("You feel very sick.");
+        play_drawn_level(20);
+        bool potion_left = false;
+        for (int slot = 0; slot < pack.count; ++slot) potion_left = potion_left || pack.slots[slot].tval == TV_POTION1;
+        EXPECT_EQ(potion_left, !c.quaffed);
+    }
+}
+
 TEST_F(AutoplayPlayer, AimsAWandAtTheMonsterBesideIt) {
     item_record wand{};
     copy_item_kind(wand, KIND_WAND_OF_MAGIC_MISSILE);

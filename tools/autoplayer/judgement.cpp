@@ -46,7 +46,7 @@ swing swing_with(const item_known& weapon) {
 
 bool can_read_now() {
     const self_known me = self();
-    return me.blind_turns == 0 && me.confusion_turns == 0 && me.in_light;
+    return !me.blinded && !me.confused && me.in_light;
 }
 
 spell_attack best_attack_spell(int mana_to_spend) {

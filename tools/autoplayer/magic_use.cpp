@@ -297,7 +297,7 @@ uint32_t spells_learnt(const magic_known& m) {
 
 int study_key() {
     const magic_known m = magic();
-    if (!m.may_study || self().confusion_turns > 0) return 0;
+    if (!m.may_study || self().confused) return 0;
     const int level = self().level;
     if (state.studied_at_level == level && state.spells_when_studied == spells_learnt(m)) return 0;
     state.studied_at_level = level;
@@ -365,11 +365,11 @@ int banish_key(int s) {
 
 int cure_key(bool hurt_by_the_unseen) {
     const self_known me = self();
-    if (me.fear_turns > 0)
+    if (me.afraid)
         if (int key = spell_or_item_key(cure_fear)) return key;
-    if (me.poison_turns > 0)
+    if (me.poisoned)
         if (int key = spell_or_item_key(cure_poison)) return key;
-    if (me.confusion_turns > 0)
+    if (me.confused)
         if (const int slot = item_for(cure_confusion); slot >= 0) return use_item_key(slot);
     if (hurt_by_the_unseen)
         if (int key = spell_or_item_key(see_invisible)) return key;

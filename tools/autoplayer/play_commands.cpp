@@ -34,6 +34,8 @@ constexpr int ITEM_RANGE = 40;
 constexpr int FLIGHT_RANGE = 10;
 // The share of its hit points, in tenths, below which the player goes after no monster.
 constexpr int HUNTING_HEALTH = 6;
+// Turns of poison a cloud of poison gas is reckoned to bring (12 and some more).
+constexpr double POISON_GAS_TURNS = 16;
 // How far the player goes to a staircase to rest on.
 constexpr int REST_STAIRS_RANGE = 12;
 // What the digging power must beat to get anywhere: the least of a vein's draw, and of granite's.
@@ -146,7 +148,7 @@ bool worth_picking_up(int y, int x) {
     return wanted_item(item) && floor_item_fits(y, x);
 }
 
-bool blind() { return me.blind_turns > 0; }
+bool blind() { return me.blinded; }
 bool lit() { return carried(WORN_LIGHT).p1 > 0 && !blind(); }
 
 int counted(const char* count, int command) {
@@ -356,12 +358,38 @@ int drop_junk_key() {
     return 'd';
 }
 
+// The turns of poison the player reckons are left: each "You feel very sick." adds what a blow
+// of a kind of the depth's level brings (6 to 5 + the level), a cloud of gas more, and the
+// poison wears off a turn at a time. The status line tells only that the player is poisoned.
+struct poison_reckoning {
+    double turns = 0;
+    int32_t turn = 0;
+};
+poison_reckoning poison;
+
+void reckon_poison(const std::string& message_row) {
+    if (!me.poisoned) {
+        poison = poison_reckoning{};
+        poison.turn = me.turn;
+        return;
+    }
+    poison.turns -= me.turn - poison.turn;
+    poison.turn = me.turn;
+    for (std::size_t at = message_row.find("You feel very sick"); at != std::string::npos;
+         at = message_row.find("You feel very sick", at + 1))
+        poison.turns += 5 + (me.depth + 1) / 2.0;
+    if (message_row.find("A pungent green gas surrounds you") != std::string::npos) poison.turns += POISON_GAS_TURNS;
+    poison.turns = std::max(poison.turns, 1.0);
+}
+
+// The poison would take the hit points left, with a margin for what the reckoning misses.
+bool poison_may_kill() { return me.poisoned && 2 * poison.turns * me.poison_a_turn + 2 >= me.hp; }
+
 int upkeep_key() {
     if (int key = eat_key()) return key;
     if (int key = light_key()) return key;
     // low, or poisoned past what the hit points last out: healed rather than rested
-    const bool poison_kills = me.poison_turns > 0 && me.hp <= 2 * me.poison_turns + 2;
-    if (me.hp < me.max_hp * 35 / 100 || poison_kills)
+    if (me.hp < me.max_hp * 35 / 100 || poison_may_kill())
         if (int key = heal_key(me.max_hp / 2 - me.hp)) return key;
     if (int key = cure_key(hurt_by_the_unseen_turn >= 0 && me.turn - hurt_by_the_unseen_turn < 20)) return key;
     if (int key = study_key()) return key;
@@ -483,7 +511,7 @@ int flight_key(const int* adjacent, int count, double fight_cost) {
         hurt_per_step += damage_taken_per_turn(kind);
         if (kind_moves_a_turn(kind) > 0 && !stands_still(adjacent[n])) all_slower = false;
     }
-    if (me.fear_turns > 0) all_slower = true;
+    if (me.afraid) all_slower = true;
     path_rules rules;
     rules.monster_cost = 60;
     plan_paths(rules);
@@ -550,21 +578,23 @@ int fight_key(int target) {
 }
 
 // How the character stood at the last rest, and the rests in a row that brought nothing back
-// (something unseen draining the mana, a condition that lasts): a few of them, and the player
-// rests no more for a while. A rest cut short by a monster coming into view is not one of them:
-// what stopped it was seen.
+// with nothing to wear off either (something unseen draining the mana): a few of them, and the
+// player rests no more for a while. A rest cut short by a monster coming into view is not one
+// of them: what stopped it was seen.
 struct rest_record {
-    int hp = 0, mana = 0, conditions = 0;
+    int hp = 0, mana = 0;
     int fruitless = 0;
     int32_t pause_until = 0;
 };
 rest_record rests;
 
-int condition_turns() { return me.confusion_turns + me.blind_turns + me.fear_turns + me.poison_turns; }
+bool any_condition() { return me.confused || me.blinded || me.afraid || me.poisoned; }
 
 int rest_key() {
     const int mana = magic().mana;
-    const bool gained = me.hp > rests.hp || mana > rests.mana || condition_turns() < rests.conditions;
+    // poison, fear, blindness and confusion wear off as the player rests, though nothing may
+    // come back meanwhile
+    const bool gained = me.hp > rests.hp || mana > rests.mana || any_condition();
     rests.fruitless = gained ? 0 : rests.fruitless + 1;
     if (rests.fruitless >= FRUITLESS_RESTS) {
         rests.fruitless = 0;
@@ -572,7 +602,6 @@ int rest_key() {
     }
     rests.hp = me.hp;
     rests.mana = mana;
-    rests.conditions = condition_turns();
     plan_key('*', "Rest for how long?");
     plan_key('\r', "Rest for how long?");
     return 'R';
@@ -587,7 +616,7 @@ bool needs_rest() {
     // a caster's mana comes back as it rests (one of two missiles gone is worth resting for)
     const magic_known m = magic();
     if (m.max_mana > 0 && m.mana * 10 < m.max_mana * 6) return true;
-    return me.confusion_turns > 0 || me.blind_turns > 0 || me.fear_turns > 0 || me.poison_turns > 0;
+    return any_condition();
 }
 
 // The cells next to monsters too strong to fight, kept away from.
@@ -924,7 +953,7 @@ int monster_beside_key(bool swarming) {
         reason = "escape";
         if (int key = escape_key(hp < me.max_hp / 4)) return key;
     }
-    if (me.fear_turns > 0) {
+    if (me.afraid) {
         reason = "cure fear";
         if (int key = cure_key(false)) return key;
     }
@@ -933,12 +962,12 @@ int monster_beside_key(bool swarming) {
     // it does while fear keeps the player from striking)
     {
         const double from_afar = attack_from_afar_damage(target);
-        const double blows = me.fear_turns > 0 ? 0 : melee_damage_per_turn(sighting_of(target).kind);
+        const double blows = me.afraid ? 0 : melee_damage_per_turn(sighting_of(target).kind);
         reason = "magic in a fight";
         if (from_afar > blows && !going_badly)
             if (int key = attack_from_afar_key(target)) return key;
     }
-    if (going_badly || me.fear_turns > 0) {
+    if (going_badly || me.afraid) {
         reason = "flee";
         if (int key = flight_key(adjacent, count, fight_cost)) return key;
     }
@@ -968,7 +997,7 @@ int unseen_attacker_key(const std::string& message_row) {
         hurt_by_the_unseen_turn = unseen_meal_turn = me.turn;
     }
     const bool blows = message_row.find("It ") != std::string::npos || blind();
-    if (!hurt || !blows || me.weak || me.poison_turns > 0) return 0;
+    if (!hurt || !blows || me.weak || me.poisoned) return 0;
     hurt_by_the_unseen_turn = me.turn;
     if (++unseen_attacks >= 2) level_dangerous = true;
     if (last_beside_turn >= 0 && me.turn - last_beside_turn < 20) {
@@ -1185,6 +1214,7 @@ int retreat_key() {
 
 int dungeon_key(const std::string& message_row) {
     read_last_answer(message_row);
+    reckon_poison(message_row);
     if (any_monster_visible()) rests.fruitless = 0;
     count_searches();
     if (going_round_in_circles()) break_the_circle();
@@ -1382,7 +1412,7 @@ void commands_read_message(const std::string& message_row) {
         // (the turn may have gone on between the two rows)
         notes.poisoner = row_begins_with_it && turn - last_blow_turn <= 1 ? last_blow_kind
                                                                           : kind_of_the_blow_before(message_row, sick);
-    } else if (self().poison_turns == 0) {
+    } else if (!self().poisoned) {
         // the poison is over once the status line no longer tells it ("You feel better." is
         // said of a wound healed too)
         notes.poisoner = -1;
@@ -1410,6 +1440,7 @@ void reset_commands() {
     turn_of_last_command = -1;
     hurt_by_the_unseen_turn = -1;
     unseen_meal_turn = -1;
+    poison = poison_reckoning{};
     sealed_magic_turn = -1000000;
     last_beside_turn = -1;
     door_y = door_x = -1;

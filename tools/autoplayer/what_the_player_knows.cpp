@@ -135,12 +135,12 @@ self_known self() {
     s.satiation = player.satiation;
     s.hungry = (player.status_flags & STATUS_HUNGRY) != 0;
     s.weak = (player.status_flags & STATUS_WEAK) != 0;
-    s.fear_turns = player.fear_turns;
-    s.blind_turns = player.blind_turns;
-    s.confusion_turns = player.confusion_turns;
+    s.afraid = player.fear_turns > 0;
+    s.blinded = player.blind_turns > 0;
+    s.confused = player.confusion_turns > 0;
     // before the first level the character stands nowhere
     s.in_light = inside_level(dungeon.player_row, dungeon.player_col) && !player_in_darkness();
-    s.poison_turns = player.poison_turns;
+    s.poisoned = player.poison_turns > 0;
     s.melee_skill = player.melee_skill + player.level * skill_gain_per_level(SKILL_COLUMN_MELEE);
     s.throwing_skill = player.missile_skill * 75 / 100 + player.level * skill_gain_per_level(SKILL_COLUMN_MISSILE);
     s.to_hit = player.shown_to_hit;

@@ -65,7 +65,8 @@ struct self_known {
     int32_t turn = 0;           // the game's turn counter
     int satiation = 0;
     bool hungry = false, weak = false;
-    int fear_turns = 0, blind_turns = 0, confusion_turns = 0, poison_turns = 0;
+    // the conditions the status line shows (not how long they will last, which it does not)
+    bool afraid = false, blinded = false, confused = false, poisoned = false;
     bool drained = false; // a stat or the experience below its best: a restore would help
     bool recall_active = false; // "The air about you becomes charged.": the recall is on its way
     bool in_light = false; // the character's cell is lit: there is light to read by
