@@ -728,6 +728,40 @@ TEST_F(AutoplayPlayer, BuysTorchesForALanternWhenNoOilIsForSale) {
     EXPECT_EQ(shop_screen_key(STORE_GENERAL, "Which item are you interested in?", ""), 'b') << "the torch";
 }
 
+// Food and light enough to set out with come first, then the flasks a mage throws, and only
+// then the rest of the food and light: a weak mage's pack is full long before its purse is
+// empty, and what fills it first is what it has.
+TEST_F(AutoplayPlayer, AMageBuysFlasksOnceItHasFoodAndLightToSetOutWith) {
+    player.class_index = CLASS_MAGE;
+    struct shop_case {
+        int rations, torches;
+        char entry;
+        const char* why;
+    } cases[] = {
+        {5, 5, 'a', "the ration: too little food to set out with"},
+        {8, 2, 'b', "the torch: too little light to set out with"},
+        {8, 5, 'c', "the flask, before the food and light for a long way"},
+    };
+    for (const shop_case& c : cases) {
+        SCOPED_TRACE(c.why);
+        pack = {};
+        carry(KIND_SHOP_RATION, c.rations);
+        carry(KIND_SHOP_TORCH, c.torches);
+        stores[STORE_GENERAL] = {};
+        for (int kind : {KIND_SHOP_RATION, KIND_SHOP_TORCH, KIND_SHOP_FLASK_OF_OIL}) {
+            store_entry& e = stores[STORE_GENERAL].stock[stores[STORE_GENERAL].stock_count++];
+            copy_item_kind(e.item, kind);
+            mark_store_bought(e.item);
+            e.price = -2;
+        }
+        player.gold = 500;
+        start_shopping();
+        ASSERT_EQ(next_shop_to_visit(), STORE_GENERAL);
+        EXPECT_EQ(shop_screen_key(STORE_GENERAL, "", ""), 'p');
+        EXPECT_EQ(shop_screen_key(STORE_GENERAL, "Which item are you interested in?", ""), c.entry);
+    }
+}
+
 } // namespace
 
 namespace {

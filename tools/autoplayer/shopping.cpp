@@ -22,6 +22,9 @@ int round_position = ROUND_LENGTH;
 constexpr int FOOD_WANTED = 100000;
 constexpr int FOOD_WITH_GOLD_TO_SPARE = 150000;
 constexpr int SPARE_TORCHES_WANTED = 10;
+// what is bought before anything else: eight rations and five torches
+constexpr int FOOD_TO_SET_OUT_WITH = 40000;
+constexpr int TORCHES_TO_SET_OUT_WITH = 5;
 constexpr int FLASKS_WANTED = 15;
 // Potions that heal and scrolls that take the player away, carried into the dungeon; flasks of
 // oil to throw. The share of the gold in hand each may take.
@@ -95,24 +98,36 @@ int throwing_flasks_wanted() {
     }
 }
 
+int food_choice(int s, int32_t gold) {
+    int p = cheapest(s, gold, [](const item_known& i) { return safe_food(i) && i.p1 >= 5000; });
+    if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return safe_food(i); });
+    return p;
+}
+
+// light: oil for a lantern, torches without one, and torches too when there is no oil to be had
+int light_choice(int s, int32_t gold) {
+    int p = has_lantern() ? cheapest(s, gold, [](const item_known& i) { return i.tval == TV_FLASK; }) : -1;
+    if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return is_torch(i); });
+    return p;
+}
+
 int general_store_choice(int s) {
     const int32_t gold = self().gold;
     const bool second_visit = round_position >= ROUND_LENGTH - 1;
-    if (food_in_pack() < FOOD_WANTED) {
-        int p = cheapest(s, gold, [](const item_known& i) { return safe_food(i) && i.p1 >= 5000; });
-        if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return safe_food(i); });
-        if (p >= 0) return p;
-    }
-    // light: oil for a lantern, torches without one, and torches too when there is no oil to be had
-    if (light_left() < SPARE_TORCHES_WANTED * 4000) {
-        int p = has_lantern() ? cheapest(s, gold, [](const item_known& i) { return i.tval == TV_FLASK; }) : -1;
-        if (p < 0) p = cheapest(s, gold, [](const item_known& i) { return is_torch(i); });
-        if (p >= 0) return p;
-    }
+    // food and light enough to set out with first, then the flasks to throw, then the rest of
+    // the food and light: a weak character's pack is full long before its purse is empty
+    if (food_in_pack() < FOOD_TO_SET_OUT_WITH)
+        if (int p = food_choice(s, gold); p >= 0) return p;
+    if (light_left() < TORCHES_TO_SET_OUT_WITH * 4000)
+        if (int p = light_choice(s, gold); p >= 0) return p;
     if (flasks_in_pack() < throwing_flasks_wanted() && !has_lantern()) {
         int p = cheapest(s, gold * THROWING_FLASKS_SHARE / 100, [](const item_known& i) { return i.tval == TV_FLASK; });
         if (p >= 0) return p;
     }
+    if (food_in_pack() < FOOD_WANTED)
+        if (int p = food_choice(s, gold); p >= 0) return p;
+    if (light_left() < SPARE_TORCHES_WANTED * 4000)
+        if (int p = light_choice(s, gold); p >= 0) return p;
     // a digger clears rubble, and digs round a door that will not open
     if (!has_digger()) {
         int p = cheapest(s, second_visit ? gold : gold / 3, [](const item_known& i) { return is_digger(i); });
