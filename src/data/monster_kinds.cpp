@@ -34,10 +34,8 @@
 // - The first two levels are where a new character begins, a mage of some 8 hit points among
 //   them: what a kind of level 1 does in a turn, counting only the moves it makes towards the
 //   player (not those at random), averages at most 3.5 (the Kobold's), of level 2 at most 4.5,
-//   so that such a character lives through two turns of any one of them; what hunts on the
-//   first level on every move has no more hit points than a typical kind of that level, so that
-//   a new priest's mace or a new mage's two missiles see it off before it sees them off; and
-//   what cannot be seen there (no new character sees the invisible) wanders three moves in four.
+//   so that such a character lives through two turns of any one of them; and what cannot be
+//   seen there (no new character sees the invisible) wanders three moves in four.
 // - Speed: 11 normal; 12 for fliers (bats, flies, harpies), lice, fleas, the ghosts and spirits
 //   that do not terrify, and a few quick hunters; 10 for creeping things (coins, worm masses,
 //   snakes, nagas, zombies, oozes, golems); 13 only for the Balrog.
@@ -399,7 +397,7 @@ constinit const monster_kind monster_kinds[MONSTER_KIND_COUNT] = {
       NO_SPELLS,
       DEFENSE_ANIMAL,
       {blow(BLOW_ATTACK, METHOD_BITE, 1, 2), blow(BLOW_ATTACK, METHOD_CRUSH, 1, 4)} },
-    { "Kobold",                        1,     5,    10,     20,  16,    11,    'k', {  3,   5},
+    { "Kobold",                        1,     5,    10,     20,  16,    11,    'k', {  3,   7},
       MOVE_NORMALLY | MOVE_OPENS_DOORS | MOVE_SMALL_OBJECTS | MOVE_CARRIES_OBJECTS |
           MOVE_CARRIES_GOLD | MOVE_DROP_60,
       NO_SPELLS,

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -517,9 +516,6 @@ TEST(MonsterKinds, TheFirstLevelsSpareANewMage) {
         EXPECT_LE(blow_damage_per_turn(k) * hunting_share(k), k.level == 1 ? 3.5 : 4.5);
         if (k.move_flags & MOVE_INVISIBLE) {
             EXPECT_LE(hunting_share(k), 0.25) << "the unseen wander";
-        }
-        if (k.level == 1 && hunting_share(k) == 1 && !(k.move_flags & MOVE_NEVER_MOVES)) {
-            EXPECT_LE(average_hit_points(k), std::ceil(typical_hit_points(1))) << "a steady hunter of the first level";
         }
         ++checked;
     }

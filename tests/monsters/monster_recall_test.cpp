@@ -48,7 +48,7 @@ TEST_F(MonsterRecall, EverythingKnownAboutAKoboldInWizardMode) {
               "At least 32767 of these creatures have been killed by contributors to your\n"
               "monster memory. It is normally found at depths of 50 feet, and moves at normal\n"
               "speed. A kill of this creature is worth 0.63 points for an 8th level character.\n"
-              "It has an armor rating of 16 and a life rating of 3d5. It can open doors. It is\n"
+              "It has an armor rating of 16 and a life rating of 3d7. It can open doors. It is\n"
               "susceptible to frost and fire. It is warm blooded. It is fairly observant of\n"
               "intruders, which it may notice from 200 feet. It may sometimes carry a small\n"
               "object or treasure. It can hit to attack with damage 1d6.\n"
