@@ -78,6 +78,28 @@ struct AutoplayPlayer : play_test {
 
     static bool went_down() { return dungeon.level == 2 && turn_state.level_done && !character.dead; }
 
+    // The shop holds these kinds and nothing else, in this order, known as a shop's goods are,
+    // at this price (negative: fixed).
+    static void stock_shop(int shop, std::initializer_list<int> kinds, int32_t price) {
+        stores[shop] = {};
+        for (int kind : kinds) {
+            store_entry& e = stores[shop].stock[stores[shop].stock_count++];
+            copy_item_kind(e.item, kind);
+            mark_store_bought(e.item);
+            e.price = price;
+        }
+    }
+
+    // With 500 gold, the round of the shops begun and walked on to this shop: the letter of
+    // the entry the player buys there, 0 when it buys nothing.
+    static char entry_bought_at(int shop) {
+        player.gold = 500;
+        start_shopping();
+        while (next_shop_to_visit() != shop) end_shop_visit(next_shop_to_visit());
+        if (shop_screen_key(shop, "", "") != 'p') return 0;
+        return static_cast<char>(shop_screen_key(shop, "Which item are you interested in?", ""));
+    }
+
     // A fighter with a main gauche who knows how to use it.
     static void arm_with_a_main_gauche() {
         wear_new_item(KIND_MAIN_GAUCHE);
@@ -693,18 +715,8 @@ TEST_F(AutoplayPlayer, BuysPotionsThatHealAndScrollsOfPhaseDoor) {
         {STORE_ALCHEMIST, item_kind_named("Phase Door", TV_SCROLL1), item_kind_named("Light", TV_SCROLL1)},
     };
     for (const auto& c : cases) {
-        stores[c.shop] = {};
-        for (int kind : {c.other, c.wanted}) {
-            store_entry& e = stores[c.shop].stock[stores[c.shop].stock_count++];
-            copy_item_kind(e.item, kind);
-            mark_store_bought(e.item);
-            e.price = -20;
-        }
-        player.gold = 500;
-        start_shopping();
-        while (next_shop_to_visit() != c.shop) end_shop_visit(next_shop_to_visit());
-        EXPECT_EQ(shop_screen_key(c.shop, "", ""), 'p') << c.shop;
-        EXPECT_EQ(shop_screen_key(c.shop, "Which item are you interested in?", ""), 'b') << "the second entry";
+        stock_shop(c.shop, {c.other, c.wanted}, -20);
+        EXPECT_EQ(entry_bought_at(c.shop), 'b') << "the second entry, at shop " << c.shop;
     }
 }
 
@@ -714,18 +726,8 @@ TEST_F(AutoplayPlayer, BuysTorchesForALanternWhenNoOilIsForSale) {
     copy_item_kind(pack.slots[SLOT_LIGHT], KIND_SHOP_LANTERN);
     pack.slots[SLOT_LIGHT].p1 = 500;
     ++pack.equipment_count;
-    stores[STORE_GENERAL] = {};
-    for (int kind : {KIND_SHOP_RATION, KIND_SHOP_TORCH}) {
-        store_entry& e = stores[STORE_GENERAL].stock[stores[STORE_GENERAL].stock_count++];
-        copy_item_kind(e.item, kind);
-        mark_store_bought(e.item);
-        e.price = -2;
-    }
-    player.gold = 500;
-    start_shopping();
-    ASSERT_EQ(next_shop_to_visit(), STORE_GENERAL);
-    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "", ""), 'p');
-    EXPECT_EQ(shop_screen_key(STORE_GENERAL, "Which item are you interested in?", ""), 'b') << "the torch";
+    stock_shop(STORE_GENERAL, {KIND_SHOP_RATION, KIND_SHOP_TORCH}, -2);
+    EXPECT_EQ(entry_bought_at(STORE_GENERAL), 'b') << "the torch";
 }
 
 // Food and light enough to set out with come first, then the flasks a mage throws, and only
@@ -747,18 +749,8 @@ TEST_F(AutoplayPlayer, AMageBuysFlasksOnceItHasFoodAndLightToSetOutWith) {
         pack = {};
         carry(KIND_SHOP_RATION, c.rations);
         carry(KIND_SHOP_TORCH, c.torches);
-        stores[STORE_GENERAL] = {};
-        for (int kind : {KIND_SHOP_RATION, KIND_SHOP_TORCH, KIND_SHOP_FLASK_OF_OIL}) {
-            store_entry& e = stores[STORE_GENERAL].stock[stores[STORE_GENERAL].stock_count++];
-            copy_item_kind(e.item, kind);
-            mark_store_bought(e.item);
-            e.price = -2;
-        }
-        player.gold = 500;
-        start_shopping();
-        ASSERT_EQ(next_shop_to_visit(), STORE_GENERAL);
-        EXPECT_EQ(shop_screen_key(STORE_GENERAL, "", ""), 'p');
-        EXPECT_EQ(shop_screen_key(STORE_GENERAL, "Which item are you interested in?", ""), c.entry);
+        stock_shop(STORE_GENERAL, {KIND_SHOP_RATION, KIND_SHOP_TORCH, KIND_SHOP_FLASK_OF_OIL}, -2);
+        EXPECT_EQ(entry_bought_at(STORE_GENERAL), c.entry);
     }
 }
 
