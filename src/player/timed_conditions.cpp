@@ -143,23 +143,9 @@ void fear_step() {
     }
 }
 
-// Poison hurts a sturdy character less, and not every turn.
 int poison_damage() {
-    int adjustment = hit_point_adjustment(p.effective_stats[STAT_CON]);
-    switch (adjustment) {
-    case -4: return 4;
-    case -3:
-    case -2: return 3;
-    case -1: return 2;
-    case 0: return 1;
-    case 1:
-    case 2:
-    case 3: return turn_state.game_turn % 2 == 0 ? 1 : 0;
-    case 4:
-    case 5: return turn_state.game_turn % 3 == 0 ? 1 : 0;
-    case 6: return turn_state.game_turn % 4 == 0 ? 1 : 0;
-    default: return adjustment < -4 ? 4 : 0;
-    }
+    const poison_hurt hurt = poison_hurt_for(p.effective_stats[STAT_CON]);
+    return turn_state.game_turn % hurt.every == 0 ? hurt.damage : 0;
 }
 void poison_turn() {
     damage_player(poison_damage(), "poison");
@@ -241,6 +227,23 @@ void recall_step() {
 }
 
 } // namespace
+
+poison_hurt poison_hurt_for(uint8_t constitution) {
+    const int adjustment = hit_point_adjustment(constitution);
+    switch (adjustment) {
+    case -3:
+    case -2: return {3, 1};
+    case -1: return {2, 1};
+    case 0: return {1, 1};
+    case 1:
+    case 2:
+    case 3: return {1, 2};
+    case 4:
+    case 5: return {1, 3};
+    case 6: return {1, 4};
+    default: return {adjustment < 0 ? 4 : 0, 1};
+    }
+}
 
 void update_monster_visibility() {
     if (player_hooks.sight_changed != nullptr) player_hooks.sight_changed();

@@ -55,6 +55,15 @@ extern const timed_condition_row timed_conditions[TIMED_CONDITION_COUNT];
 // Counts down the conditions first..last, in table order.
 void count_down_conditions(timed_condition first, timed_condition last);
 
+// What a turn of poison takes from a character of this constitution: `damage` on the turns the
+// game turn divides by `every`, nothing on the others. A sturdy character is hurt less and not
+// every turn.
+struct poison_hurt {
+    int damage;
+    int every;
+};
+poison_hurt poison_hurt_for(uint8_t constitution);
+
 // The bonuses of the conditions in force, for recalculate_bonuses.
 int timed_armour_in_force();
 bool timed_see_invisible_in_force();

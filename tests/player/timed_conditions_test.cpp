@@ -4,6 +4,7 @@
 
 #include "actions/play_level.h"
 #include "dungeon/player_record.h"
+#include "dungeon/turn_state.h"
 #include "player/player_harm.h"
 #include "player/player_stats.h"
 
@@ -117,6 +118,28 @@ TEST_F(TimedConditions, PoisonOnALongPoisonStaysLong) {
     player.current_hit_points = player.max_hit_points = 2000;
     poison_gas_damage("a Green Naga", 1000);
     EXPECT_EQ(player.poison_turns, 32767);
+}
+
+// Poison hurts by the constitution's hit-point adjustment: 4, 3, 2 or 1 every turn for the
+// frail, 1 on every second or third turn for the sturdy.
+TEST_F(TimedConditions, PoisonHurtsTheSturdyLessAndNotEveryTurn) {
+    struct con_case {
+        uint8_t constitution;
+        int damage, every;
+    } cases[] = {{3, 4, 1}, {4, 3, 1}, {5, 3, 1}, {6, 2, 1}, {10, 1, 1}, {17, 1, 2}, {94, 1, 2}, {117, 1, 3}};
+    for (const con_case& c : cases) {
+        SCOPED_TRACE(c.constitution);
+        const poison_hurt hurt = poison_hurt_for(c.constitution);
+        EXPECT_EQ(hurt.damage, c.damage);
+        EXPECT_EQ(hurt.every, c.every);
+        // twelve turns of poison take what the rule says
+        player.current_stats[STAT_CON] = player.effective_stats[STAT_CON] = c.constitution;
+        player.current_hit_points = player.max_hit_points = 1000;
+        player.poison_turns = 100;
+        for (turn_state.game_turn = 12; turn_state.game_turn < 24; ++turn_state.game_turn)
+            count_down_conditions(TIMED_POISON, TIMED_POISON);
+        EXPECT_EQ(1000 - player.current_hit_points, 12 / c.every * c.damage);
+    }
 }
 
 } // namespace

@@ -467,7 +467,8 @@ double damage_taken_per_turn(int kind) {
     double guess = typical_damage(level) * moves;
     bool all_dice = r.blows_seen > 0;
     double recalled = 0, supplies = 0, poison = 0;
-    const double lands = hit_chance(60 + 3 * level, self().armour);
+    const self_known me = self();
+    const double lands = hit_chance(60 + 3 * level, me.armour);
     for (const auto& b : r.blows) {
         if (!b.seen) continue;
         if (b.eats_food || b.absorbs_light) supplies += lands * SUPPLIES_LOST_AS_HIT_POINTS * moves;
@@ -476,7 +477,7 @@ double damage_taken_per_turn(int kind) {
         else all_dice = false;
         // the poison goes on hurting after the blow, for 6 to 5 + the kind's level turns, and
         // no hit points come back meanwhile
-        if (b.poisons) poison += lands * (5 + (level + 1) / 2.0) * self().poison_a_turn * moves;
+        if (b.poisons) poison += lands * (5 + (level + 1) / 2.0) * me.poison_a_turn * moves;
     }
     if (all_dice) guess = recalled * moves;
     const kind_lore& l = lore[kind];

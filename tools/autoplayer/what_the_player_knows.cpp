@@ -23,6 +23,7 @@
 #include "player/hit_roll.h"
 #include "player/player_stats.h"
 #include "player/spell_learning.h"
+#include "player/timed_conditions.h"
 #include "stores/store_stock.h"
 
 // The player's names for the game's numbers are the game's own.
@@ -154,9 +155,8 @@ self_known self() {
     s.strength = player.effective_stats[STAT_STR];
     s.charisma = player.effective_stats[STAT_CHR];
     // as a player learns it from the turns it has been poisoned: the sturdier, the less
-    const int adjustment = hit_point_adjustment(player.effective_stats[STAT_CON]);
-    if (adjustment <= 0) s.poison_a_turn = adjustment <= -2 ? (adjustment <= -4 ? 4 : 3) : 1 - adjustment;
-    else s.poison_a_turn = adjustment <= 3 ? 0.5 : adjustment <= 5 ? 1.0 / 3 : adjustment == 6 ? 0.25 : 0;
+    const poison_hurt hurt = poison_hurt_for(player.effective_stats[STAT_CON]);
+    s.poison_a_turn = static_cast<double>(hurt.damage) / hurt.every;
     return s;
 }
 
